@@ -1,0 +1,10 @@
+# Warnings and sanitizers for every target of the project (not for third-party code).
+add_library(lawnslide_options INTERFACE)
+target_compile_options(lawnslide_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(LAWNSLIDE_WERROR)
+  target_compile_options(lawnslide_options INTERFACE -Werror)
+endif()
+if(LAWNSLIDE_SANITIZE)
+  target_compile_options(lawnslide_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(lawnslide_options INTERFACE -fsanitize=address,undefined)
+endif()

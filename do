@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# lawnslide's one entry point: ./do play | test | build | bench | serve | fuzz | help
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  clang libclang-rt-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev libcpp-httplib-dev
+  libcurl4-openssl-dev nettle-dev libicu-dev libstb-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+  xvfb xauth sox
+)
+PRESET="${LAWNSLIDE_PRESET:-dev}"
+BUILD_DIR="build/${PRESET}"
+
+log() { printf '\033[1;32m==>\033[0m %s\n' "$*"; }
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  log "installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure() {
+  if [ ! -f "${BUILD_DIR}/build.ninja" ]; then
+    log "configuring (${PRESET})"
+    cmake --preset "${PRESET}"
+  fi
+}
+
+build() {
+  install_missing
+  configure
+  log "building (${PRESET})"
+  cmake --build "${BUILD_DIR}" -j "$(nproc)"
+}
+
+run_tests() {
+  log "testing (${PRESET})"
+  ctest --test-dir "${BUILD_DIR}" -j "$(nproc)" --output-on-failure --timeout 300 "$@"
+}
+
+case "${1:-help}" in
+  build) build ;;
+  play)
+    shift
+    build
+    exec "${BUILD_DIR}/app/lawnslide" "$@"
+    ;;
+  test)
+    shift
+    build
+    run_tests "$@"
+    if [ "${LAWNSLIDE_SANITIZE:-0}" = "1" ] && [ "${PRESET}" != "asan" ]; then
+      LAWNSLIDE_PRESET=asan "$0" test "$@"
+    fi
+    ;;
+  bench)
+    shift
+    LAWNSLIDE_PRESET=release
+    PRESET=release BUILD_DIR=build/release
+    build
+    for b in "${BUILD_DIR}"/bench/bench_*; do
+      [ -x "$b" ] || continue
+      log "$(basename "$b")"
+      "$b" "$@"
+    done
+    ;;
+  serve)
+    shift
+    build
+    exec "${BUILD_DIR}/app/lawnslide-server" "$@"
+    ;;
+  help|-h|--help)
+    cat <<'USAGE'
+usage: ./do COMMAND [ARGS]
+  play [ARGS]   install what is missing, build, run the game (ARGS go to lawnslide)
+  test [ARGS]   install, build, run every test through CTest (ARGS go to ctest)
+  build         install what is missing and build (preset from LAWNSLIDE_PRESET, default dev)
+  bench [ARGS]  build the release preset and run every benchmark
+  serve [ARGS]  run lawnslide-server, the local stand-in for the publisher's web endpoints
+Environment: LAWNSLIDE_PRESET=dev|release|asan, LAWNSLIDE_SANITIZE=1 (test again under ASan+UBSan)
+USAGE
+    ;;
+  *) echo "unknown command: $1 (try ./do help)" >&2; exit 2 ;;
+esac

@@ -1,0 +1,18 @@
+#pragma once
+// One include for game code: the engine's core model.
+#include "engine/core/Application.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
+#include "engine/core/World.h"
