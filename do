@@ -41,12 +41,12 @@ build() {
   install_missing
   configure
   log "building (${PRESET})"
-  cmake --build "${BUILD_DIR}" -j "$(nproc)"
+  cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}"
 }
 
 run_tests() {
   log "testing (${PRESET})"
-  ctest --test-dir "${BUILD_DIR}" -j "$(nproc)" --output-on-failure --timeout 300 "$@"
+  ctest --test-dir "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --output-on-failure --timeout 300 "$@"
 }
 
 case "${1:-help}" in
@@ -88,7 +88,8 @@ usage: ./do COMMAND [ARGS]
   build         install what is missing and build (preset from LAWNSLIDE_PRESET, default dev)
   bench [ARGS]  build the release preset and run every benchmark
   serve [ARGS]  run lawnslide-server, the local stand-in for the publisher's web endpoints
-Environment: LAWNSLIDE_PRESET=dev|release|asan, LAWNSLIDE_SANITIZE=1 (test again under ASan+UBSan)
+Environment: LAWNSLIDE_PRESET=dev|release|asan, LAWNSLIDE_SANITIZE=1 (test again under ASan+UBSan),
+  LAWNSLIDE_JOBS=N (parallel build and test jobs; default: all cores)
 USAGE
     ;;
   *) echo "unknown command: $1 (try ./do help)" >&2; exit 2 ;;
