@@ -1,0 +1,87 @@
+#pragma once
+// The front-end contract: a snapshot of what one frame shows, built by the engine and drawn by a
+// front end (SDL window, headless rasteriser). World items are in world space with the camera to
+// project them; UI items are already in screen pixels. Plain data: front ends never see objects.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Texture2D;
+
+// Column-major 4×4 matrix (OpenGL convention): m[column * 4 + row].
+using Matrix4 = std::array<float, 16>;
+
+enum class ShapeKind { Box, Quad, Sphere, Disc, Cylinder, Sprite };
+
+struct CameraView {
+  Vector3 position;
+  Quaternion rotation;
+  bool orthographic = true;
+  float orthographicSize = 5;  // half the view's height in world units
+  float fieldOfView = 60;      // vertical, degrees
+  float nearClip = 0.3f;
+  float farClip = 1000;
+  Color background = Color::Black();
+  Matrix4 view{};        // world → camera
+  Matrix4 projection{};  // camera → clip
+};
+
+struct WorldItem {
+  ShapeKind shape = ShapeKind::Box;
+  Matrix4 world{};  // local unit shape → world
+  Color color = Color::White();
+  int sortOrder = 0;
+  const Texture2D* texture = nullptr;  // sprites; lives as long as its asset
+  Rect uv{0, 0, 1, 1};
+};
+
+struct Particle {
+  Vector3 position;
+  float size = 0.1f;
+  Color color = Color::White();
+};
+
+struct TrailStrip {
+  std::vector<Vector3> points;  // oldest first
+  float width = 0.2f;
+  Color startColor = Color::White();
+  Color endColor = Color::Clear();
+};
+
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+struct UiItem {
+  enum class Kind { Rect, Image, Text } kind = Kind::Rect;
+  Rect screenRect;  // pixels, origin top-left, y down
+  Color color = Color::White();  // group alpha already applied
+  int sortOrder = 0;             // canvas sort order; items draw in vector order within it
+  const Texture2D* texture = nullptr;
+  Rect uv{0, 0, 1, 1};
+  float fillAmount = 1;  // horizontal fill for images
+  std::string text;
+  int fontSize = 14;  // pixels, already scaled to the screen
+  TextAlign align = TextAlign::MiddleCenter;
+  bool bold = false;
+  bool clipped = false;
+  Rect clipRect;
+};
+
+struct RenderFrame {
+  std::uint64_t frame = 0;
+  int screenWidth = 0;
+  int screenHeight = 0;
+  bool hasCamera = false;
+  CameraView camera;
+  std::vector<WorldItem> items;
+  std::vector<Particle> particles;
+  std::vector<TrailStrip> trails;
+  std::vector<UiItem> ui;  // back to front
+};
+
+}  // namespace Engine
