@@ -17,6 +17,10 @@ class Texture2D;
 // Column-major 4×4 matrix (OpenGL convention): m[column * 4 + row].
 using Matrix4 = std::array<float, 16>;
 
+// Unit shapes in local space, before WorldItem::world: Box — cube from -0.5 to 0.5 on each axis;
+// Quad and Sprite — square from -0.5 to 0.5 in the local XY plane, facing -Z; Disc — circle of
+// diameter 1 in the local XY plane; Sphere — diameter 1; Cylinder — diameter 1 around local Y,
+// height 1 from y -0.5 to 0.5. Y is up in the world, the camera looks along its local +Z.
 enum class ShapeKind { Box, Quad, Sphere, Disc, Cylinder, Sprite };
 
 struct CameraView {
