@@ -1,0 +1,140 @@
+#include "frontend/sdl/SdlWindow.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "frontend/sdl/PngFile.h"
+
+namespace Frontend {
+using namespace Engine;
+
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+}  // namespace
+
+SdlWindow::SdlWindow(const WindowDef& windowDef) : def(windowDef) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height, flags);
+  if (!window) Fail("SDL_CreateWindow");
+  SDL_SetWindowMinimumSize(window, 180, 320);
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) Fail("SDL_CreateRenderer");
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  text = std::make_unique<TextCache>(renderer);
+  UpdateViewport();
+}
+
+SdlWindow::~SdlWindow() {
+  text.reset();
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+}
+
+void SdlWindow::UpdateViewport() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  int vw = w, vh = static_cast<int>(static_cast<float>(w) / def.aspect + 0.5f);
+  if (vh > h) {
+    vh = h;
+    vw = static_cast<int>(static_cast<float>(h) * def.aspect + 0.5f);
+  }
+  viewport = {(w - vw) / 2, (h - vh) / 2, std::max(vw, 1), std::max(vh, 1)};
+}
+
+Vector2 SdlWindow::ToGamePixels(int windowX, int windowY) const {
+  int ww = 1, wh = 1, dw = 1, dh = 1;
+  SDL_GetWindowSize(window, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer, &dw, &dh);
+  float x = static_cast<float>(windowX) * static_cast<float>(dw) / static_cast<float>(std::max(ww, 1));
+  float y = static_cast<float>(windowY) * static_cast<float>(dh) / static_cast<float>(std::max(wh, 1));
+  return {x - static_cast<float>(viewport.x), y - static_cast<float>(viewport.y)};
+}
+
+bool SdlWindow::IsFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::ToggleFullscreen() {
+  SDL_SetWindowFullscreen(window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  UpdateViewport();
+}
+
+void SdlWindow::Draw(const RenderFrame& frame) {
+  UpdateViewport();
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 12, 18, 14, 255);  // letterbox bars
+  SDL_RenderClear(renderer);
+  SDL_RenderSetViewport(renderer, &viewport);
+  SDL_Color bg = ToSdl(frame.hasCamera ? frame.camera.background : Color::Black());
+  SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+  SDL_Rect all{0, 0, viewport.w, viewport.h};
+  SDL_RenderFillRect(renderer, &all);
+  DrawWorld(frame);
+  DrawUi(frame);
+  text->EndFrame();
+}
+
+void SdlWindow::DrawWorld(const RenderFrame& frame) {
+  mesher.Build(frame, Rect(0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)), triangles);
+  vertices.clear();
+  vertices.reserve(triangles.size() * 3);
+  for (const ScreenTriangle& tri : triangles)
+    for (const ScreenVertex& v : tri.v) vertices.push_back(SDL_Vertex{{v.x, v.y}, ToSdl(v.color), {0, 0}});
+  if (!vertices.empty())
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void SdlWindow::DrawUi(const RenderFrame& frame) {
+  std::vector<const UiItem*> order;
+  order.reserve(frame.ui.size());
+  for (const UiItem& item : frame.ui) order.push_back(&item);
+  std::stable_sort(order.begin(), order.end(), [](const UiItem* a, const UiItem* b) { return a->sortOrder < b->sortOrder; });
+  for (const UiItem* item : order) DrawUiItem(*item);
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlWindow::DrawUiItem(const UiItem& item) {
+  if (item.clipped) {
+    SDL_Rect clip{static_cast<int>(item.clipRect.x), static_cast<int>(item.clipRect.y),
+                  static_cast<int>(item.clipRect.width), static_cast<int>(item.clipRect.height)};
+    SDL_RenderSetClipRect(renderer, &clip);
+  } else {
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
+  SDL_Color c = ToSdl(item.color);
+  if (c.a == 0) return;
+  if (item.kind != UiItem::Kind::Text) {
+    SDL_FRect r{item.screenRect.x, item.screenRect.y, item.screenRect.width * std::clamp(item.fillAmount, 0.0f, 1.0f),
+                item.screenRect.height};
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer, &r);
+    return;
+  }
+  const TextCache::Entry* entry = text->Get(item.text, item.fontSize, item.bold, static_cast<int>(item.screenRect.width));
+  if (!entry) return;
+  int column = static_cast<int>(item.align) % 3, row = static_cast<int>(item.align) / 3;
+  float x = item.screenRect.x + (item.screenRect.width - static_cast<float>(entry->width)) * 0.5f * static_cast<float>(column);
+  float y = item.screenRect.y + (item.screenRect.height - static_cast<float>(entry->height)) * 0.5f * static_cast<float>(row);
+  SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(entry->texture, c.a);
+  SDL_FRect dst{x, y, static_cast<float>(entry->width), static_cast<float>(entry->height)};
+  SDL_RenderCopyF(renderer, entry->texture, nullptr, &dst);
+}
+
+void SdlWindow::Present() { SDL_RenderPresent(renderer); }
+
+void SdlWindow::SaveScreenshot(const std::filesystem::path& path) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(viewport.w) * static_cast<std::size_t>(viewport.h) * 4);
+  SDL_RenderSetViewport(renderer, nullptr);
+  if (SDL_RenderReadPixels(renderer, &viewport, SDL_PIXELFORMAT_ABGR8888, pixels.data(), viewport.w * 4) != 0)
+    Fail("SDL_RenderReadPixels");
+  WritePng(path, viewport.w, viewport.h, pixels);
+}
+
+}  // namespace Frontend

@@ -1,0 +1,62 @@
+#pragma once
+// The game's window: SDL2 renderer with vsync, resizable, high-DPI aware, letterboxed to the
+// portrait aspect of the reference resolution, with F11 fullscreen and PNG screenshots.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderFrame.h"
+#include "frontend/sdl/SceneMesher.h"
+#include "frontend/sdl/TextCache.h"
+
+namespace Frontend {
+
+struct WindowDef {
+  std::string title = "lawnslide";
+  int width = 540;
+  int height = 960;
+  bool hidden = false;  // offscreen rendering for screenshots
+  float aspect = 9.0f / 16.0f;  // width / height kept by the letterbox
+};
+
+class SdlWindow {
+ public:
+  explicit SdlWindow(const WindowDef& def);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // The letterboxed game area in drawable pixels.
+  SDL_Rect Viewport() const { return viewport; }
+  // Window coordinates (events) → game-area pixels, origin top-left.
+  Engine::Vector2 ToGamePixels(int windowX, int windowY) const;
+  void UpdateViewport();
+  void ToggleFullscreen();
+  bool IsFullscreen() const;
+
+  void Draw(const Engine::RenderFrame& frame);
+  void Present();
+  // Writes the last drawn game area as PNG; throws std::runtime_error on failure.
+  void SaveScreenshot(const std::filesystem::path& path);
+
+  SDL_Window* Handle() const { return window; }
+
+ private:
+  void DrawWorld(const Engine::RenderFrame& frame);
+  void DrawUi(const Engine::RenderFrame& frame);
+  void DrawUiItem(const Engine::UiItem& item);
+
+  WindowDef def;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Rect viewport{0, 0, 0, 0};
+  SceneMesher mesher;
+  std::vector<ScreenTriangle> triangles;
+  std::vector<SDL_Vertex> vertices;
+  std::unique_ptr<TextCache> text;
+};
+
+}  // namespace Frontend
