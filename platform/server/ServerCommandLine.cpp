@@ -1,0 +1,22 @@
+#include "platform/server/ServerCommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace LocalServices {
+
+void AddServerOptions(CLI::App& app, ServerConfig& config,
+                      const std::vector<std::unique_ptr<ServerModule>>& modules) {
+  app.add_option("--port,-p", config.port, "TCP port to listen on (0: any free port)")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 65535));
+  app.add_option("--host", config.host, "address to listen on")->capture_default_str();
+  for (const auto& module : modules) module->AddOptions(app);
+}
+
+std::string ModuleNames(const std::vector<std::unique_ptr<ServerModule>>& modules) {
+  std::string names;
+  for (const auto& module : modules) names += (names.empty() ? "" : ", ") + module->Name();
+  return names;
+}
+
+}  // namespace LocalServices

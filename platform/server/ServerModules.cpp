@@ -1,0 +1,16 @@
+#include "platform/server/ServerModules.h"
+
+#include "platform/server/CurrencyEndpoint.h"
+#include "platform/server/TimeEndpoint.h"
+
+namespace LocalServices {
+
+// Add a new endpoint group here: one line, its code in its own files.
+std::vector<std::unique_ptr<ServerModule>> MakeServerModules() {
+  std::vector<std::unique_ptr<ServerModule>> modules;
+  modules.push_back(std::make_unique<TimeEndpoint>());
+  modules.push_back(std::make_unique<CurrencyEndpoint>());
+  return modules;
+}
+
+}  // namespace LocalServices
