@@ -1,0 +1,51 @@
+// lawnslide-server: the local stand-in for the publisher's web endpoints.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+
+#include "game/foundation/settings/Settings.h"
+#include "game/foundation/web/CurrencySettings.h"
+#include "platform/server/LocalServer.h"
+#include "platform/server/ServerCommandLine.h"
+#include "platform/server/ServerModules.h"
+
+namespace {
+
+// The game's settings files and LAWNSLIDE_* variables, so both sides agree on the access key.
+Utilities::SettingsStore GameSettings(const std::filesystem::path& assets) {
+  Utilities::SettingsStore settings;
+  std::error_code error;
+  if (std::filesystem::is_directory(assets / "settings", error)) settings.LoadFolder(assets / "settings");
+  return settings;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  LocalServices::ServerConfig config;
+  auto modules = LocalServices::MakeServerModules();
+  std::filesystem::path assets = std::filesystem::path(LAWNSLIDE_SOURCE_DIR) / "assets";
+
+  CLI::App app{"lawnslide-server — answers the publisher's web endpoints on this machine, for\n"
+               "`lawnslide --local-services` and for tests.\nEndpoint groups: " +
+               LocalServices::ModuleNames(modules)};
+  app.add_option("--assets", assets, "folder whose settings/*.json hold the game's settings")->capture_default_str();
+  LocalServices::AddServerOptions(app, config, modules);
+  CLI11_PARSE(app, argc, argv);
+
+  Utilities::SettingsStore settings = GameSettings(assets);
+  config.currencyAccessKey = settings.GetString(Game::Scripts::Tools::CurrencyAccessKeySetting,
+                                                Game::Scripts::Tools::DefaultCurrencyAccessKey);
+
+  LocalServices::LocalServer server(config, std::move(modules));
+  if (!server.Bind()) {
+    std::fprintf(stderr, "lawnslide-server: cannot listen on %s:%d (address in use or not available)\n",
+                 config.host.c_str(), config.port);
+    return 1;
+  }
+  std::printf("lawnslide-server listening on http://%s:%d (%s)\n", config.host.c_str(), server.Port(),
+              LocalServices::ModuleNames(server.Modules()).c_str());
+  std::fflush(stdout);
+  server.Run();
+  return 0;
+}

@@ -1,0 +1,19 @@
+#include "game/foundation/web/PublisherServer.h"
+
+#include <gtest/gtest.h>
+
+#include "game/foundation/settings/Settings.h"
+
+namespace Game::Scripts::Tools {
+namespace {
+
+TEST(PublisherServer, ConfiguredAddressWithoutTrailingSlashAndLocalServicesOverride) {
+  Utilities::SettingsStore settings;
+  settings.SetOverride(ServerUrlSetting, "https://api.example.test//");
+  EXPECT_EQ(PublisherServerUrl(settings), "https://api.example.test");
+  UseLocalServices(settings);
+  EXPECT_EQ(PublisherServerUrl(settings), "http://127.0.0.1:8765");
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Tools
