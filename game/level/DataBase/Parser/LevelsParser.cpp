@@ -1,0 +1,109 @@
+#include "game/level/DataBase/Parser/LevelsParser.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace GameLogic::LevelLogic::DataBase::Parser {
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (;;) {
+    auto at = text.find(separator);
+    pieces.push_back(text.substr(0, at));
+    if (at == std::string_view::npos) return pieces;
+    text.remove_prefix(at + 1);
+  }
+}
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+}  // namespace
+
+LevelsParser::LevelsParser(const Engine::TextAsset* textAsset) { Read(textAsset); }
+
+LevelsParser::LevelsParser(std::string_view text, std::string fileName) : fileName(std::move(fileName)) {
+  ParseValue(text);
+}
+
+void LevelsParser::Read(const Engine::TextAsset* textAsset) {
+  if (!textAsset) {
+    Engine::Log::Error("textAsset is null");
+    return;
+  }
+  fileName = textAsset->GetName();
+  ParseValue(textAsset->Text());
+}
+
+void LevelsParser::ParseValue(std::string_view unparsedString) {
+  // Spreadsheet exports may start with a byte-order mark; it would otherwise become part of the
+  // first header's name.
+  if (unparsedString.starts_with(kUtf8ByteOrderMark)) unparsedString.remove_prefix(kUtf8ByteOrderMark.size());
+  std::string text(unparsedString);
+  std::replace(text.begin(), text.end(), '\r', '\t');
+  text += '\t';
+
+  std::string currentName;
+  int currentHeaderLine = 0;
+  std::vector<Row> rows;
+  int lineNumber = 0;
+  for (std::string_view line : Split(text, '\n')) {
+    ++lineNumber;
+    if (line.find(LevelHeaderName) != std::string_view::npos) {
+      if (!currentName.empty()) AppendLevel(currentName, currentHeaderLine, rows);
+      currentName = ParseLevelName(line, lineNumber);
+      currentHeaderLine = lineNumber;
+      rows.clear();
+    } else {
+      rows.push_back({std::string(Trim(line)) + '\t', lineNumber});
+    }
+  }
+  if (!currentName.empty()) AppendLevel(currentName, currentHeaderLine, rows);
+}
+
+void LevelsParser::AppendLevel(const std::string& name, int headerLine, const std::vector<Row>& rows) {
+  if (rows.empty()) Fail(headerLine, "level " + Quoted(name) + " has no row under its header");
+  levelsList.push_back({name, ParseLevelItems(rows, name), headerLine});
+}
+
+std::string LevelsParser::ParseLevelName(std::string_view fromString, int line) const {
+  for (std::string_view piece : Split(fromString, '\t'))
+    if (!piece.empty() && piece != LevelHeaderName) return std::string(piece);
+  Fail(line, "the header line names no level (expected a name after \"level\")");
+}
+
+Grid2D<std::optional<std::string>> LevelsParser::ParseLevelItems(const std::vector<Row>& aTargetItemList,
+                                                                  const std::string& levelName) const {
+  const int columns = static_cast<int>(std::count(aTargetItemList.front().text.begin(),
+                                                  aTargetItemList.front().text.end(), '\t'));
+  const int rowCount = static_cast<int>(aTargetItemList.size());
+  Grid2D<std::optional<std::string>> items(columns, rowCount);
+  for (int r = 0; r < rowCount; ++r) {
+    std::vector<std::string_view> pieces = Split(aTargetItemList[r].text, '\t');
+    pieces.pop_back();  // the empty text after the appended tab
+    const int cells = static_cast<int>(pieces.size());
+    if (cells > columns)
+      Fail(aTargetItemList[r].line, "row has " + std::to_string(cells) + " cells, more than the " +
+                                        std::to_string(columns) + " of the first row of level " + Quoted(levelName));
+    for (int c = 0; c < cells; ++c) items(c, r) = std::string(pieces[c]);
+  }
+  return items;
+}
+
+void LevelsParser::Fail(int line, std::string message) const {
+  throw LevelLoadException({fileName, line, std::move(message)});
+}
+
+}  // namespace GameLogic::LevelLogic::DataBase::Parser
