@@ -1,0 +1,75 @@
+#pragma once
+// The stored text form of the save records: compact JSON where every object begins with "$type"
+// (the record's namespace-qualified name, a comma, a blank and the module name) and every list or
+// array is an object of "$type" and "$values". Doubles are written in their shortest round-trip
+// form with a decimal point or exponent (-1.0, 2.5, 1e+20), whatever the locale.
+//
+// Reading is strict about shape and lenient about content: a tag outside the fixed table of save
+// records, a tag of another record than the one expected at that place, "$type" not first, or a
+// number of the wrong form fails the whole read; a missing member keeps its default, an unknown
+// one is ignored, and a null section is read as a default section.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "game/save/models/SaveData.h"
+
+namespace CoreScripts::Saves {
+
+// A stored text that is not the expected record; the message says where and what was wrong.
+class SaveFormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The writer refuses what it could not read back (a NaN or infinite number).
+class SaveWriteError : public std::domain_error {
+ public:
+  using std::domain_error::domain_error;
+};
+
+using Json = nlohmann::ordered_json;
+
+// One specialisation per save record, defined with the writer and reader.
+template <class T>
+struct TaggedJson;
+
+#define LAWNSLIDE_TAGGED_RECORD(Type)                                   \
+  template <>                                                           \
+  struct TaggedJson<Type> {                                             \
+    static const std::string& Tag();                                    \
+    static Json Write(const Type& record);                              \
+    static void Read(const Json& node, Type& record, std::string where); \
+  }
+
+LAWNSLIDE_TAGGED_RECORD(PlayerData::SaveModels::SaveData);
+LAWNSLIDE_TAGGED_RECORD(PlayerData::SaveModels::MoneyBoxData);
+LAWNSLIDE_TAGGED_RECORD(PlayerData::SaveModels::PlayerDatas::PlayerResourcesData);
+LAWNSLIDE_TAGGED_RECORD(PlayerData::SaveModels::PlayerDatas::PlayerProgressData);
+LAWNSLIDE_TAGGED_RECORD(PlayerData::SaveModels::PlayerDatas::PlayerStatisticData);
+LAWNSLIDE_TAGGED_RECORD(TimeManagement::Core::Saves::TimersData);
+LAWNSLIDE_TAGGED_RECORD(TimeManagement::Core::Saves::TimerObject);
+#undef LAWNSLIDE_TAGGED_RECORD
+
+// The fixed tag texts of the two collection types.
+const std::string& TimerListTag();
+const std::string& IntArrayTag();
+
+template <class T>
+std::string WriteTaggedJson(const T& record) {
+  return TaggedJson<T>::Write(record).dump();
+}
+
+// Throws SaveFormatError.
+Json ParseSaveText(std::string_view text);
+
+template <class T>
+T ReadTaggedJson(std::string_view text) {
+  T record{};
+  TaggedJson<T>::Read(ParseSaveText(text), record, "$");
+  return record;
+}
+
+}  // namespace CoreScripts::Saves
