@@ -1,0 +1,50 @@
+#include "engine/device/Random.h"
+
+#include <algorithm>
+#include <mutex>
+#include <random>
+
+namespace Engine {
+namespace {
+
+// 2^24 steps: every float of the result is reachable, 0 and 1 included.
+constexpr std::uint32_t kSteps = 1u << 24;
+
+struct Generator {
+  std::mutex lock;
+  std::mt19937 engine{std::random_device{}()};
+};
+
+Generator& Shared() {
+  static Generator generator;
+  return generator;
+}
+
+}  // namespace
+
+void Random::InitState(std::uint32_t seed) {
+  std::lock_guard guard(Shared().lock);
+  Shared().engine.seed(seed);
+}
+
+int Random::Range(int min, int max) {
+  if (max <= min) return min;
+  std::lock_guard guard(Shared().lock);
+  std::uniform_int_distribution<long long> pick(min, static_cast<long long>(max) - 1);
+  return static_cast<int>(pick(Shared().engine));
+}
+
+float Random::value() {
+  std::lock_guard guard(Shared().lock);
+  std::uniform_int_distribution<std::uint32_t> pick(0, kSteps);
+  return static_cast<float>(pick(Shared().engine)) / static_cast<float>(kSteps);
+}
+
+float Random::Range(float min, float max) {
+  float t = value();
+  if (t >= 1.0f) return max;
+  // Rounding must never step outside the range.
+  return std::clamp(min + (max - min) * t, std::min(min, max), std::max(min, max));
+}
+
+}  // namespace Engine

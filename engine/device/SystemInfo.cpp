@@ -1,0 +1,120 @@
+#include "engine/device/SystemInfo.h"
+
+#include <nettle/hmac.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/files/AtomicFile.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t kIdDigits = 32;
+constexpr const char* kAppKey = "lawnslide";
+constexpr const char* kIdFileName = "device-id";
+
+std::string Hex(const unsigned char* bytes, std::size_t count) {
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(count * 2);
+  for (std::size_t i = 0; i < count; ++i) {
+    out.push_back(digits[bytes[i] >> 4]);
+    out.push_back(digits[bytes[i] & 0xF]);
+  }
+  return out;
+}
+
+std::string Trimmed(const std::string& text) {
+  auto begin = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+  auto end = std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
+  return begin < end ? std::string(begin, end) : std::string();
+}
+
+bool IsHexId(const std::string& text) {
+  return text.size() == kIdDigits &&
+         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) && !std::isupper(c); });
+}
+
+std::string RandomId() {
+  std::random_device device;
+  std::array<unsigned char, kIdDigits / 2> bytes{};
+  for (auto& b : bytes) b = static_cast<unsigned char>(device() & 0xFF);
+  return Hex(bytes.data(), bytes.size());
+}
+
+std::optional<std::string> ReadIfPresent(const std::filesystem::path& file) {
+  try {
+    return ReadWholeFile(file);
+  } catch (const std::exception& e) {
+    Log::Warning("Device id: {}", e.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string AppSpecificIdFromMachineId(const std::string& machineIdText) {
+  std::string id = Trimmed(machineIdText);
+  // An all-zero or "uninitialized" id names no particular machine.
+  if (!IsHexId(id) || id.find_first_not_of('0') == std::string::npos) return "";
+  hmac_sha256_ctx context;
+  hmac_sha256_set_key(&context, id.size(), reinterpret_cast<const std::uint8_t*>(id.data()));
+  std::string message = kAppKey;
+  hmac_sha256_update(&context, message.size(), reinterpret_cast<const std::uint8_t*>(message.data()));
+  std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+  hmac_sha256_digest(&context, digest.size(), digest.data());
+  return Hex(digest.data(), kIdDigits / 2);
+}
+
+std::string StoredDeviceId(const std::filesystem::path& dataDir) {
+  if (dataDir.empty()) return RandomId();
+  std::filesystem::path file = dataDir / kIdFileName;
+  if (auto stored = ReadIfPresent(file)) {
+    std::string id = Trimmed(*stored);
+    if (IsHexId(id)) return id;
+    Log::Warning("Device id file {} is damaged; a new id replaces it", file.string());
+  }
+  std::string id = RandomId();
+  try {
+    std::filesystem::create_directories(dataDir);
+    WriteFileAtomically(file, id + "\n");
+  } catch (const std::exception& e) {
+    Log::Warning("Device id cannot be kept ({}); it lasts for this run only", e.what());
+  }
+  return id;
+}
+
+const std::string& DeviceInfo::DeviceUniqueIdentifier() {
+  if (!identifier) {
+    std::string fromMachine;
+    if (auto text = ReadIfPresent(machineIdFile)) fromMachine = AppSpecificIdFromMachineId(*text);
+    identifier = !fromMachine.empty() ? fromMachine : StoredDeviceId(world.App().dataPath);
+  }
+  return *identifier;
+}
+
+void DeviceInfo::SetMachineIdFile(std::filesystem::path file) {
+  machineIdFile = std::move(file);
+  identifier.reset();
+}
+
+std::string DeviceInfo::SystemLocale() const {
+  if (localeOverride) return *localeOverride;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return value;
+  return "";
+}
+
+std::string SystemInfo::deviceUniqueIdentifier() { return World::Current().Service<DeviceInfo>().DeviceUniqueIdentifier(); }
+std::string SystemInfo::systemLanguage() { return World::Current().Service<DeviceInfo>().SystemLocale(); }
+void SystemInfo::SetSystemLanguageOverride(std::optional<std::string> locale) {
+  World::Current().Service<DeviceInfo>().SetLocaleOverride(std::move(locale));
+}
+
+}  // namespace Engine
