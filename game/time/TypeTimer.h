@@ -1,9 +1,0 @@
-#pragma once
-// The kinds of persistent timer; stored in saves as their numbers.
-#include <cstdint>
-
-namespace TimeManagement::Core {
-
-enum class TypeTimer : std::int32_t { None = 0, NewModuleBuilding = 1 };
-
-}  // namespace TimeManagement::Core
