@@ -1,12 +1,17 @@
-// Placeholder entry point until the play loop lands: prints help.
+// lawnslide: the game. A window by default; --headless runs without one.
 #include <cstdio>
-#include <cstring>
+#include <exception>
+
+#include "app/lawnslide/Host.h"
+#include "app/lawnslide/Options.h"
 
 int main(int argc, char** argv) {
-  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::puts("lawnslide — a grid puzzle game\nusage: lawnslide [--help]");
-    return 0;
+  App::Options options;
+  if (auto exitCode = App::ParseOptions(argc, argv, options)) return *exitCode;
+  try {
+    return options.headless ? App::RunHeadless(options) : App::RunWindowed(options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lawnslide: %s\n", e.what());
+    return 1;
   }
-  std::puts("lawnslide: the play loop is not built yet; run with --help");
-  return 0;
 }

@@ -1,0 +1,39 @@
+#include "app/lawnslide/Options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace App {
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+  CLI::App cli{"lawnslide — slide the mower, mow every blade of grass."};
+  cli.set_version_flag("--version", LAWNSLIDE_VERSION);
+  cli.add_option("--data-dir", o.dataDir, "Folder for the save and preferences (default: $LAWNSLIDE_DATA_DIR, "
+                                          "else $XDG_DATA_HOME/lawnslide)");
+  cli.add_option("--assets", o.assetsDir, "Folder with the game's assets (levels, translations, settings)");
+  cli.add_option("--lang", o.language, "Play in this language for this run (e.g. English, Russian, German)");
+  cli.add_option("--level", o.level, "Start on this level number (1 = first); the save changes only on a win")
+      ->check(CLI::PositiveNumber);
+  cli.add_flag("--headless", o.headless, "Run without a window");
+  cli.add_option("--autoplay", o.autoplay, "Win this many levels by itself, then exit (0 when all were won)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--screenshot", o.screenshot, "Write a PNG of the screen after --frames frames, then exit");
+  cli.add_option("--frames", o.frames, "Frames to run before exiting (headless or screenshot)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_flag("--local-services", o.localServices, "Use lawnslide-server on 127.0.0.1:8765 for web endpoints");
+  cli.add_flag("--mute", o.mute, "No sound or music");
+  cli.add_option("--scene", o.scene, "Start in this scene (e.g. segment-walk)");
+  cli.add_flag("--sdk-test", o.sdkTest, "Open the SDK test screen");
+  cli.add_option("--consent", o.consent, "Answer the first-start consent dialog: accept or decline")
+      ->check(CLI::IsMember({"accept", "decline"}));
+  cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(180, 8192));
+  cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(320, 8192));
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  if (o.level) *o.level -= 1;  // the command line counts from 1, the save from 0
+  return std::nullopt;
+}
+
+}  // namespace App

@@ -1,0 +1,28 @@
+#pragma once
+// Command line of the game binary.
+#include <optional>
+#include <string>
+
+namespace App {
+
+struct Options {
+  std::string dataDir;          // empty: the default data folder
+  std::string assetsDir;        // empty: found next to the binary or in the source tree
+  std::string language;         // forced language for this run
+  std::optional<int> level;     // start on this level index (0-based) without touching the save
+  bool headless = false;
+  int autoplay = 0;             // levels to win by themselves (headless)
+  std::string screenshot;       // write a PNG after `frames` frames and exit
+  int frames = 0;               // frames to run (headless or screenshot); 0 = until quit
+  bool localServices = false;   // publisher endpoints on 127.0.0.1:8765
+  bool mute = false;
+  std::string scene;            // start scene by name (e.g. segment-walk)
+  bool sdkTest = false;
+  std::string consent;          // "accept" / "decline" answers the first-start consent dialog (headless)
+  int width = 540, height = 960;
+};
+
+// Parses argv; returns an exit code when the program should stop (help, version, bad input).
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+
+}  // namespace App

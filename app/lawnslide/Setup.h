@@ -1,0 +1,19 @@
+#pragma once
+// What every run of the game does before its first frame: folders, resources, content.
+#include <filesystem>
+
+#include "app/lawnslide/Options.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderFrame.h"
+
+namespace App {
+
+std::filesystem::path FindAssets(const Options& options);
+// Data folder, resources, settings overrides and the game's content; throws on unusable folders.
+void SetUpWorld(Engine::World& world, const Options& options);
+// The snapshot the front end draws this frame.
+void CollectFrame(Engine::World& world, Engine::RenderFrame& frame);
+// Focus loss first (so auto-savers write), then the quit notification.
+void ShutDown(Engine::World& world);
+
+}  // namespace App
