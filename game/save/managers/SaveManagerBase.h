@@ -1,0 +1,37 @@
+#pragma once
+// Owns the one live save: loads it at start (or makes a new default save) and writes it.
+// A stored save that exists but cannot be read is replaced by a default save, as before, but
+// its stored text is first copied aside (Saves/unreadable-<time>.dat in the data folder) with a
+// warning, so that the first automatic save does not destroy the player's progress.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/save/models/SaveData.h"
+
+namespace CoreScripts::PlayerData::SaveManagers {
+
+class SaveManagerBase {
+ public:
+  virtual ~SaveManagerBase() = default;
+
+  SaveModels::SaveData SaveData;
+
+  // forceSaveToCloud is for managers that keep a cloud copy; this one has none.
+  virtual void Save(bool forceSaveToCloud);
+  virtual void Load();
+
+ protected:
+  std::optional<SaveModels::SaveData> LoadPlayerSaveData();
+  void SetDefaultSettings(SaveModels::SaveData& data);
+  void SafeSave();
+  // The save with the larger SaveCount; current on a tie.
+  const SaveModels::SaveData& GetActualSave(const SaveModels::SaveData& current,
+                                             const SaveModels::SaveData& fromICloud) const;
+
+ private:
+  void KeepUnreadableCopy(const std::string& why);
+  std::string lastLoadFailure;
+};
+
+}  // namespace CoreScripts::PlayerData::SaveManagers

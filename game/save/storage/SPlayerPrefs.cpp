@@ -1,0 +1,70 @@
+#include "game/save/storage/SPlayerPrefs.h"
+
+#include <optional>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/save/storage/StoreSecrets.h"
+#include "game/save/storage/ValueText.h"
+
+namespace CoreScripts::Saves {
+
+using Engine::PlayerPrefs;
+
+std::string SPlayerPrefs::Md5(const std::string& s) {
+  const StoreSecrets& secrets = StoreSecrets::Current();
+  return StoreCipher::Md5Hex(s + secrets.SecretKey + secrets.DeviceIdentifier);
+}
+
+std::string SPlayerPrefs::Encrypt(const std::string& s) {
+  const StoreSecrets& secrets = StoreSecrets::Current();
+  return StoreCipher::Base64Encode(
+      StoreCipher::DesCbcEncrypt(StoreCipher::Utf8ToUtf16Le(s), secrets.Key, secrets.InitializationVector));
+}
+
+std::string SPlayerPrefs::Decrypt(const std::string& s) {
+  const StoreSecrets& secrets = StoreSecrets::Current();
+  return StoreCipher::Utf16LeToUtf8(
+      StoreCipher::DesCbcDecrypt(StoreCipher::Base64Decode(s), secrets.Key, secrets.InitializationVector));
+}
+
+bool SPlayerPrefs::HasKey(const std::string& key) { return PlayerPrefs::HasKey(GetEncryptKey(key)); }
+void SPlayerPrefs::DeleteKey(const std::string& key) { PlayerPrefs::DeleteKey(GetEncryptKey(key)); }
+void SPlayerPrefs::DeleteAll() { PlayerPrefs::DeleteAll(); }
+void SPlayerPrefs::Save() { PlayerPrefs::Save(); }
+
+void SPlayerPrefs::Store(const std::string& key, const std::string& text) {
+  PlayerPrefs::SetString(GetEncryptKey(key), Encrypt(text));
+  PlayerPrefs::Save();
+}
+
+void SPlayerPrefs::SetString(const std::string& key, const std::string& value) { Store(key, value); }
+void SPlayerPrefs::SetInt(const std::string& key, int value) { Store(key, ValueText::FormatInt(value)); }
+void SPlayerPrefs::SetFloat(const std::string& key, float value) { Store(key, ValueText::FormatFloat(value)); }
+void SPlayerPrefs::SetBool(const std::string& key, bool value) { Store(key, ValueText::FormatBool(value)); }
+
+template <class T, class Parse>
+T SPlayerPrefs::Read(const std::string& key, T defaultValue, Parse parse) {
+  std::string hashed = GetEncryptKey(key);
+  if (!PlayerPrefs::HasKey(hashed)) return defaultValue;
+  try {
+    std::optional<T> value = parse(Decrypt(PlayerPrefs::GetString(hashed, "")));
+    return value ? *value : defaultValue;
+  } catch (const CipherError&) {
+    return defaultValue;
+  }
+}
+
+std::string SPlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+  return Read<std::string>(key, defaultValue, [](std::string text) { return std::optional<std::string>(std::move(text)); });
+}
+int SPlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+  return Read<int>(key, defaultValue, [](const std::string& text) { return ValueText::ParseInt(text); });
+}
+float SPlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+  return Read<float>(key, defaultValue, [](const std::string& text) { return ValueText::ParseFloat(text); });
+}
+bool SPlayerPrefs::GetBool(const std::string& key, bool defaultValue) {
+  return Read<bool>(key, defaultValue, [](const std::string& text) { return ValueText::ParseBool(text); });
+}
+
+}  // namespace CoreScripts::Saves
