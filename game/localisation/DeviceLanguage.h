@@ -1,0 +1,25 @@
+#pragma once
+// The device's system language on the desktop, read from the POSIX locale variables.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/localisation/Language.h"
+
+namespace Kestrova {
+
+// A POSIX locale name ("ru_RU.UTF-8", "pt_BR", "zh_CN", "sr_RS@latin") or a language tag
+// ("zh-Hant") to its language. "C", "POSIX" and "" are English; an unlisted language is Unknown.
+Language LanguageFromLocale(std::string_view locale);
+
+// The first non-empty one of LC_ALL, LC_MESSAGES and LANG (the order in which they take effect
+// for messages), or "" when none is set.
+std::string DeviceLocale();
+
+Language DeviceLanguage();
+
+// What a player may pass to --lang: a language name in any letter case ("russian",
+// "ChineseSimplified") or a locale ("ru", "pt_BR"). Nothing for a name that means no language.
+std::optional<Language> LanguageFromOption(std::string_view name);
+
+}  // namespace Kestrova
