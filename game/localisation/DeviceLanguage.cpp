@@ -1,8 +1,9 @@
 #include "game/localisation/DeviceLanguage.h"
 
+#include "engine/device/SystemInfo.h"
+
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <utility>
 
 namespace Kestrova {
@@ -79,15 +80,17 @@ Language LanguageFromLocale(std::string_view locale) {
   return Language::Unknown;
 }
 
-std::string DeviceLocale() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return value;
+Language DeviceLanguage() {
+  // Asked at every lookup: map a locale only when it differs from the last one.
+  thread_local std::string lastLocale = "\x01";
+  thread_local Language lastLanguage = Language::Unknown;
+  std::string locale = Engine::SystemInfo::systemLanguage();
+  if (locale != lastLocale) {
+    lastLanguage = LanguageFromLocale(locale);
+    lastLocale = std::move(locale);
   }
-  return "";
+  return lastLanguage;
 }
-
-Language DeviceLanguage() { return LanguageFromLocale(DeviceLocale()); }
 
 std::optional<Language> LanguageFromOption(std::string_view name) {
   std::string wanted = Lower(name);

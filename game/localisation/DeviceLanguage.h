@@ -1,5 +1,5 @@
 #pragma once
-// The device's system language on the desktop, read from the POSIX locale variables.
+// The device's system language: the engine's raw system locale mapped to a Language.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +12,7 @@ namespace Kestrova {
 // ("zh-Hant") to its language. "C", "POSIX" and "" are English; an unlisted language is Unknown.
 Language LanguageFromLocale(std::string_view locale);
 
-// The first non-empty one of LC_ALL, LC_MESSAGES and LANG (the order in which they take effect
-// for messages), or "" when none is set.
-std::string DeviceLocale();
-
+// The current world's system locale (LC_ALL, LC_MESSAGES, LANG or the engine's override) mapped.
 Language DeviceLanguage();
 
 // What a player may pass to --lang: a language name in any letter case ("russian",

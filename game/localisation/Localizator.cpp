@@ -17,7 +17,6 @@ struct LocalizatorState {
   std::vector<Trans> translations;
   std::optional<std::vector<Language>> mLanguages;
   Engine::Event<> onLanguageChanged;
-  std::optional<Language> deviceLanguage;  // the system language does not change while running
   std::optional<Language> runLanguage;
 };
 
@@ -68,10 +67,9 @@ void Localizator::ParseTranslations() {
 Language Localizator::GetLanguage() {
   LocalizatorState& state = State();
   if (state.runLanguage) return *state.runLanguage;
-  if (!state.deviceLanguage) state.deviceLanguage = DeviceLanguage();
-  if (!Engine::PlayerPrefs::HasKey(kForceLangKey)) return *state.deviceLanguage;
+  if (!Engine::PlayerPrefs::HasKey(kForceLangKey)) return DeviceLanguage();
   // A value stored under another type is no forced language.
-  return static_cast<Language>(Engine::PlayerPrefs::GetInt(kForceLangKey, static_cast<int>(*state.deviceLanguage)));
+  return static_cast<Language>(Engine::PlayerPrefs::GetInt(kForceLangKey, static_cast<int>(DeviceLanguage())));
 }
 
 int Localizator::GetLangIndex(Language language) {

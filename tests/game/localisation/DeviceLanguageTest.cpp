@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/SystemInfo.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/Localizator.h"
 #include "tests/game/localisation/LocalisationFixture.h"
@@ -38,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DeviceLocale, FirstSetVariableWins) {
   Testing::LocaleEnvironment environment;
+  Testing::TestWorld world;
   environment.Set("de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8");
   EXPECT_EQ(Kestrova::DeviceLanguage(), Language::German);
   environment.Set("", "fr_FR.UTF-8", "ru_RU.UTF-8");  // empty counts as unset
@@ -45,14 +48,18 @@ TEST(DeviceLocale, FirstSetVariableWins) {
   environment.Set(std::nullopt, std::nullopt, "ru_RU.UTF-8");
   EXPECT_EQ(Kestrova::DeviceLanguage(), Language::Russian);
   environment.Set(std::nullopt, std::nullopt, std::nullopt);
-  EXPECT_EQ(Kestrova::DeviceLocale(), "");
   EXPECT_EQ(Kestrova::DeviceLanguage(), Language::English);
+  Engine::SystemInfo::SetSystemLanguageOverride("pt_BR");
+  EXPECT_EQ(Kestrova::DeviceLanguage(), Language::Portuguese);
 }
 
 TEST(DeviceLocale, ReachesTheLocalizatorWhenNothingIsForced) {
   Testing::LocaleEnvironment environment;
   environment.Set(std::nullopt, std::nullopt, "uk_UA.UTF-8");
   Testing::TestWorld world;
+  EXPECT_EQ(Kestrova::Localizator::GetLanguage(), Language::Ukrainian);
+  // A string under the key is no forced language.
+  Engine::PlayerPrefs::SetString(std::string(Kestrova::Localizator::FORCE_LANG_KEY), "Russian");
   EXPECT_EQ(Kestrova::Localizator::GetLanguage(), Language::Ukrainian);
 }
 
