@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/localisation/DeviceLanguage.h"
+
 namespace App {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
@@ -10,7 +12,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--data-dir", o.dataDir, "Folder for the save and preferences (default: $LAWNSLIDE_DATA_DIR, "
                                           "else $XDG_DATA_HOME/lawnslide)");
   cli.add_option("--assets", o.assetsDir, "Folder with the game's assets (levels, translations, settings)");
-  cli.add_option("--lang", o.language, "Play in this language for this run (e.g. English, Russian, German)");
+  cli.add_option("--lang", o.language, "Play in this language for this run (e.g. English, Russian, German, pt_BR)")
+      ->check(CLI::Validator(
+          [](std::string& name) {
+            return Kestrova::LanguageFromOption(name) ? std::string{}
+                                                      : "unknown language '" + name + "' (try Russian or pt_BR)";
+          },
+          "LANGUAGE"));
   cli.add_option("--level", o.level, "Start on this level number (1 = first); the save changes only on a win")
       ->check(CLI::PositiveNumber);
   cli.add_flag("--headless", o.headless, "Run without a window");

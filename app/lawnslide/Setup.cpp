@@ -5,6 +5,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/files/AtomicFile.h"
+#include "game/localisation/DeviceLanguage.h"
+#include "game/localisation/Localizator.h"
 
 namespace App {
 
@@ -29,6 +31,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   world.App().screenWidth = options.width;
   world.App().screenHeight = options.height;
   world.Assets().SetRoot(FindAssets(options));
+  if (!options.language.empty()) Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
 }
 
 void CollectFrame(Engine::World& world, Engine::RenderFrame& frame) {

@@ -137,6 +137,6 @@ void Localizator::ChangeLanguage() {
 
 Engine::Event<>& Localizator::OnLanguageChanged() { return State().onLanguageChanged; }
 
-void Localizator::ForceLanguageForRun(std::optional<Language> language) { State().runLanguage = language; }
+void Localizator::ForceLanguageForRun(std::optional<Language> language) { RawState().runLanguage = language; }
 
 }  // namespace Kestrova
