@@ -1,16 +1,9 @@
 #include "game/save/storage/DeviceIdentifier.h"
 
-#include <fstream>
+#include "engine/device/SystemInfo.h"
 
 namespace CoreScripts::Saves {
 
-std::string DeviceUniqueIdentifier() {
-  for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-    std::ifstream in(path);
-    std::string id;
-    if (in && std::getline(in, id) && !id.empty()) return id;
-  }
-  return "unknown-device";
-}
+std::string DeviceUniqueIdentifier() { return Engine::SystemInfo::deviceUniqueIdentifier(); }
 
 }  // namespace CoreScripts::Saves

@@ -4,8 +4,7 @@
 
 namespace CoreScripts::Saves {
 
-// The machine's id (/etc/machine-id, else /var/lib/dbus/machine-id). The one place to switch to
-// the engine's device information once it offers an identifier.
+// The engine's device identifier of the current world.
 std::string DeviceUniqueIdentifier();
 
 }  // namespace CoreScripts::Saves

@@ -1,0 +1,43 @@
+#include "game/save/autosave/AutoSaver.h"
+
+#include "game/save/facade/PlayerData.h"
+
+namespace Game::Scripts::Tools {
+
+using CoreScripts::PlayerData::PlayerData;
+
+void AutoSaver::SubscribeToPlayerData(CoreScripts::PlayerData::PlayerDataInitedEventList& event) {
+  event.Add([] {
+    // Init runs again after ClearSaves; one saver is enough.
+    if (Engine::FindObjectOfType<AutoSaver>(true)) return;
+    Engine::GameObject* holder = Engine::GameObject::Create("AutoSaver");
+    holder->AddComponent<AutoSaver>();
+    Engine::MarkSurvivesSceneLoads(holder);
+  });
+}
+
+void AutoSaver::OnStart() { StartRoutine(SaveLoop()); }
+
+Engine::Routine AutoSaver::SaveLoop() {
+  for (;;) {
+    co_await Engine::WaitRealSeconds{SavePeriod};
+    SaveIfInited();
+  }
+}
+
+void AutoSaver::OnFocusChanged(bool hasFocus) {
+  if (!hasFocus) SaveIfInited();
+}
+
+void AutoSaver::OnQuit() { SaveIfInited(); }
+
+void AutoSaver::SaveIfInited() {
+  if (!PlayerData::IsInited() || !PlayerData::GetSaveManager()) return;
+  try {
+    PlayerData::Save(false);
+  } catch (const std::exception& e) {
+    Engine::Log::Error("Auto-save failed ({}); trying again in {} s", e.what(), SavePeriod);
+  }
+}
+
+}  // namespace Game::Scripts::Tools

@@ -1,0 +1,31 @@
+#pragma once
+// AutoSaver: writes the save every 3 seconds of real time (whatever the game's time scale),
+// whenever the application loses focus, and when it quits. It is made, and kept across scene
+// loads, once the player data is inited. A save that fails (the store cannot write, the writer
+// refuses a number) is logged and tried again at the next tick; the loop never ends on it.
+#include "engine/Engine.h"
+
+namespace CoreScripts::PlayerData {
+class PlayerDataInitedEventList;
+}
+
+namespace Game::Scripts::Tools {
+
+class AutoSaver final : public Engine::Component {
+ public:
+  static constexpr double SavePeriod = 3.0;
+
+  // Done once per world when the player data starts: makes the "AutoSaver" object at Init.
+  static void SubscribeToPlayerData(CoreScripts::PlayerData::PlayerDataInitedEventList& event);
+
+ protected:
+  void OnStart() override;
+  void OnFocusChanged(bool hasFocus) override;
+  void OnQuit() override;
+
+ private:
+  Engine::Routine SaveLoop();
+  static void SaveIfInited();
+};
+
+}  // namespace Game::Scripts::Tools

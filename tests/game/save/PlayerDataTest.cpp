@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/save/autosave/AutoSaver.h"
+#include "game/save/facade/PlayerData.h"
+#include "game/save/storage/SPlayerPrefs.h"
+#include "game/time/TimeController.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using CoreScripts::Enums::TypeMoney;
+using CoreScripts::PlayerData::PlayerData;
+using CoreScripts::Saves::SPlayerPrefs;
+
+class PlayerDataTest : public ::testing::Test {
+ protected:
+  PlayerDataTest() { Open(); }
+  void Open() {
+    world.reset();
+    world = std::make_unique<Testing::TestWorld>();
+    Engine::Application::SetDataPath(dir.path().string());
+  }
+  void Start() {
+    PlayerData::LoadSaves();
+    PlayerData::Init();
+  }
+  std::uint32_t Count() { return PlayerData::GetCountSaves(); }
+
+  Testing::TempDir dir;
+  std::unique_ptr<Testing::TestWorld> world;
+};
+
+TEST_F(PlayerDataTest, InitNeedsLoadedSavesAndCallsSubscribersOnce) {
+  int early = 0, late = 0;
+  PlayerData::PlayerDataInitedEvent().Add([&] { ++early; });
+  PlayerData::Init();
+  EXPECT_FALSE(PlayerData::IsInited());
+  EXPECT_EQ(PlayerData::DataProgress(), nullptr);
+  EXPECT_THROW((void)PlayerData::GetCountSaves(), std::logic_error);
+
+  Start();
+  EXPECT_TRUE(PlayerData::IsInited());
+  EXPECT_EQ(early, 1);
+  EXPECT_NE(TimeManagement::Core::TimeController::Instance(), nullptr);
+  EXPECT_EQ(PlayerData::PlayerDataInitedEvent().Add([&] { ++late; }), 0u);
+  EXPECT_EQ(late, 1);
+  PlayerData::Init();  // already inited
+  EXPECT_EQ(early, 1);
+  EXPECT_EQ(PlayerData::DataResources()->Diamonds(), 5u);
+  EXPECT_EQ(PlayerData::DataStatistic()->GetNowSession(), 0);
+}
+
+TEST_F(PlayerDataTest, SaveKeepsProgressAndBalancesForTheNextRun) {
+  Start();
+  PlayerData::DataProgress()->SetCurrentLevelIndex(7);
+  PlayerData::DataStatistic()->NewSession();
+  PlayerData::DataResources()->AddMoney(2.5, TypeMoney::Coin);
+  PlayerData::DataResources()->AddMoney(3, TypeMoney::Diamond);
+  PlayerData::Save();
+  EXPECT_EQ(Count(), 1u);
+
+  Open();
+  Start();
+  EXPECT_EQ(PlayerData::DataProgress()->CurrentLevelIndex(), 7);
+  EXPECT_EQ(PlayerData::DataStatistic()->GetNowSession(), 1);
+  EXPECT_EQ(PlayerData::DataResources()->Coins(), 2.5);
+  EXPECT_EQ(PlayerData::DataResources()->Diamonds(), 8u);
+  EXPECT_EQ(Count(), 1u);
+}
+
+TEST_F(PlayerDataTest, DestroyStopsEverythingButTheInitedFlag) {
+  Start();
+  PlayerData::Destroy();
+  world->Step();
+  EXPECT_TRUE(PlayerData::IsInited());
+  EXPECT_EQ(PlayerData::DataResources(), nullptr);
+  EXPECT_EQ(PlayerData::GetSaveManager(), nullptr);
+  EXPECT_EQ(TimeManagement::Core::TimeController::Instance(), nullptr);
+  PlayerData::Save();  // no manager: nothing to write
+  EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
+  world->StepSeconds(4);
+  EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
+}
+
+TEST_F(PlayerDataTest, AutoSaverWritesEveryThreeRealSecondsEvenWhenTheGameIsStopped) {
+  Start();
+  Engine::Time::SetTimeScale(0);
+  Engine::GameObject* saver = world->world().Find("AutoSaver");
+  ASSERT_NE(saver, nullptr);
+  EXPECT_TRUE(saver->SurvivesSceneLoads());
+  world->StepSeconds(2.9);
+  EXPECT_EQ(Count(), 0u);
+  EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
+  world->StepSeconds(0.2);
+  EXPECT_EQ(Count(), 1u);
+  EXPECT_TRUE(SPlayerPrefs::HasKey("Data"));
+  // Each wait starts on the frame the last one ended, so allow a frame per period.
+  world->StepSeconds(3.1);
+  EXPECT_EQ(Count(), 2u);
+  world->StepSeconds(3.1);
+  EXPECT_EQ(Count(), 3u);
+}
+
+TEST_F(PlayerDataTest, AutoSaverWritesAtOnceOnFocusLossAndOnQuit) {
+  Start();
+  world->Step();
+  world->world().SetFocus(false);
+  EXPECT_EQ(Count(), 1u);
+  world->world().SetFocus(true);
+  EXPECT_EQ(Count(), 1u);
+  world->world().NotifyQuit();
+  EXPECT_EQ(Count(), 2u);
+}
+
+TEST_F(PlayerDataTest, AFailingSaveIsLoggedAndTheLoopGoesOn) {
+  Engine::LogCapture log;
+  Start();
+  PlayerData::SetSyncTimeOfLastSave(std::nan(""));  // the writer refuses it
+  world->StepSeconds(3.1);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Auto-save failed"));
+  EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
+  PlayerData::SetSyncTimeOfLastSave(1000);
+  PlayerData::SetTimeOfFirstSave(1000);
+  world->StepSeconds(3);
+  EXPECT_TRUE(SPlayerPrefs::HasKey("Data"));
+}
+
+TEST_F(PlayerDataTest, ClearedSaveIsWrittenBackByTheNextAutoSave) {
+  Start();
+  PlayerData::DataProgress()->SetCurrentLevelIndex(3);
+  PlayerData::Save();
+  PlayerData::ClearSaves();
+  EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
+  PlayerData::Init();  // may run again after ClearSaves, without a second auto-saver
+  EXPECT_EQ(world->world().FindObjectsOfType<Game::Scripts::Tools::AutoSaver>().size(), 1u);
+  world->StepSeconds(3.1);
+  EXPECT_TRUE(SPlayerPrefs::HasKey("Data"));
+
+  Engine::PlayerPrefs::SetString("plain", "x");
+  PlayerData::ClearAllSaves();
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey("plain"));
+  EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
+}
+
+}  // namespace
