@@ -81,6 +81,7 @@ void Input::Apply(const KeyChange& change) {
 }
 
 void Input::Apply(const MouseMove& change) {
+  mouseSeen = true;
   if (change.position == mousePos) return;
   mousePos = change.position;
   for (int b = 0; b < kMouseButtons; ++b)

@@ -62,6 +62,7 @@ class Input {
   // pulling both ways give 0. Any other name throws std::invalid_argument.
   float Axis(std::string_view name) const;
   Vector2 MousePosition() const { return mousePos; }
+  bool MousePresent() const { return mouseSeen; }  // a mouse has reported a position
   Vector2 ScrollDelta() const { return scrollDelta; }
   const std::vector<Touch>& Touches() const { return touches; }
   Vector3 Acceleration() const { return accel; }
@@ -126,6 +127,7 @@ class Input {
   std::array<bool, kKeyCount> keysDown{};
   std::array<bool, kKeyCount> keysUp{};
   Vector2 mousePos;
+  bool mouseSeen = false;
   Vector2 scrollDelta;
   Vector3 accel;
   std::vector<Finger> fingers;
