@@ -2,6 +2,8 @@
 
 namespace GameLogic::LevelLogic::DataBase {
 
+LevelsDataBase::LevelsDataBase() : LevelsDataBase(Parser::LevelsParser()) {}
+
 LevelsDataBase::LevelsDataBase(const Engine::TextAsset* textAsset) : LevelsDataBase(Parser::LevelsParser(textAsset)) {}
 
 LevelsDataBase::LevelsDataBase(const Parser::LevelsParser& parser)

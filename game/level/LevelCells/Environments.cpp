@@ -1,6 +1,6 @@
 #include "game/level/LevelCells/Environments.h"
 
-#include "game/level/LevelRandom.h"
+#include "engine/device/Random.h"
 
 namespace GameLogic::LevelLogic::LevelCells {
 
@@ -12,7 +12,7 @@ void Environments::Hide() {
 void Environments::Show() {
   Hide();
   if (environments.empty()) return;
-  auto& chosen = environments[static_cast<std::size_t>(RandomRange(0, static_cast<int>(environments.size())))];
+  auto& chosen = environments[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(environments.size())))];
   if (chosen) chosen->SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/level/LevelLogicSettings.h"
 
 namespace GameLogic::LevelLogic::DataBase::Parser {
 namespace {
@@ -31,6 +32,11 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
 }  // namespace
+
+LevelsParser::LevelsParser() {
+  const LevelLogicSettings* settings = LevelLogicSettings::Instance();
+  Read(settings ? settings->FileOfLevels() : nullptr);
+}
 
 LevelsParser::LevelsParser(const Engine::TextAsset* textAsset) { Read(textAsset); }
 

@@ -1,0 +1,122 @@
+#include "game/level/LevelGenerator.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "game/level/LevelCells/LevelCell.h"
+#include "game/level/LevelLogicSettings.h"
+
+namespace GameLogic::LevelLogic {
+
+using Enums::TypeLevelItem;
+using LevelCells::LevelCell;
+
+namespace {
+
+std::runtime_error PrefabError(TypeLevelItem type, const std::string& what) {
+  return std::runtime_error("A prefab is null! " + what + " for " + std::string(Enums::ToString(type)) + " cells");
+}
+
+}  // namespace
+
+LevelGenerator::LevelGenerator(Engine::GameObject* centerOfLevel) : centerOfLevel(centerOfLevel) {}
+
+const LevelLogicSettings& LevelGenerator::Settings() const {
+  const LevelLogicSettings* settings = LevelLogicSettings::Instance();
+  if (!settings) throw std::runtime_error("A prefab is null! There are no level settings to take cell templates from");
+  return *settings;
+}
+
+void LevelGenerator::CheckTemplates(const DataBase::LevelGrid& level) const {
+  const LevelLogicSettings& settings = Settings();
+  bool checked[Enums::TypeLevelItemCount] = {};
+  for (int c = 0; c < level.Columns(); ++c)
+    for (int r = 0; r < level.Rows(); ++r) {
+      const TypeLevelItem type = level(c, r);
+      bool& done = checked[static_cast<int>(type)];
+      if (done) continue;
+      done = true;
+      const auto* prefabs = settings.CellPrefabs(type);
+      if (!prefabs || prefabs->empty()) throw PrefabError(type, "LevelLogicSettings has no cell template");
+      for (const auto& prefab : *prefabs)
+        if (!prefab) throw PrefabError(type, "LevelLogicSettings lists a missing cell template");
+    }
+}
+
+void LevelGenerator::MakeNewLevel(const DataBase::LevelGrid& typeLevelPreview) {
+  CheckTemplates(typeLevelPreview);
+  Clear();
+  const float scale = Settings().ScaleOfCell();
+  dimensionsOfActualLevel = typeLevelPreview.Dimensions();
+  auto level = std::make_shared<CellGrid>(typeLevelPreview.Columns(), typeLevelPreview.Rows(), nullptr);
+  try {
+    for (int i = 0; i < typeLevelPreview.Columns(); ++i)
+      for (int j = 0; j < typeLevelPreview.Rows(); ++j) Place(*level, i, j, typeLevelPreview(i, j), scale);
+  } catch (...) {
+    for (int i = 0; i < level->Columns(); ++i)
+      for (int j = 0; j < level->Rows(); ++j)
+        if (LevelCell* cell = (*level)(i, j)) cell->gameObject().SetActive(false);
+    amountWalkableCells = 0;
+    throw;
+  }
+  actualLevel = std::move(level);
+}
+
+void LevelGenerator::Place(CellGrid& level, int column, int row, TypeLevelItem type, float scale) {
+  LevelCell* cell = GetCell(type);
+  cell->Init();
+  const float w = static_cast<float>(level.Columns()), h = static_cast<float>(level.Rows());
+  cell->transform().SetLocalPosition(
+      {scale * static_cast<float>(column) - w * scale / 2, 0, scale * static_cast<float>(row) - h * scale / 2});
+  level(column, row) = cell;
+  cell->SetCoordinates({column, row});
+  if (type == TypeLevelItem::StartPosition) {
+    coordinatesOfStartPosition = {column, row};
+    ++amountWalkableCells;
+  } else if (type == TypeLevelItem::Resource) {
+    ++amountWalkableCells;
+  }
+}
+
+void LevelGenerator::Clear() {
+  if (!actualLevel) return;
+  amountWalkableCells = 0;
+  for (int i = 0; i < actualLevel->Columns(); ++i)
+    for (int j = 0; j < actualLevel->Rows(); ++j)
+      if (LevelCell* cell = (*actualLevel)(i, j); Engine::IsLive(cell)) cell->gameObject().SetActive(false);
+  actualLevel.reset();
+}
+
+LevelCell* LevelGenerator::GetCell(TypeLevelItem type) {
+  auto& cells = pool[type];
+  for (const auto& cell : cells)
+    if (LevelCell* live = cell.Get(); live && !live->gameObject().activeSelf()) {
+      live->gameObject().SetActive(true);
+      return live;
+    }
+  LevelCell* created = CreateNewCell(type);
+  cells.emplace_back(created);
+  created->gameObject().SetActive(true);
+  return created;
+}
+
+LevelCell* LevelGenerator::CreateNewCell(TypeLevelItem type) {
+  const Engine::Template* prefab = Settings().GetCellPrefab(type);
+  if (!prefab) throw PrefabError(type, "LevelLogicSettings has no cell template");
+  Engine::GameObject* clone = Engine::Instantiate(prefab, centerOfLevel.Get());
+  LevelCell* cell = clone ? clone->GetComponent<LevelCell>() : nullptr;
+  if (!cell) {
+    if (clone) Engine::DestroyImmediate(clone);
+    throw PrefabError(type, "the cell template \"" + prefab->GetName() + "\" has no LevelCell component");
+  }
+  clone->SetActive(false);
+  return cell;
+}
+
+Engine::Vector3 LevelGenerator::StartPosition() const {
+  if (!actualLevel) throw std::logic_error("no level is built, so there is no start position");
+  return (*actualLevel)[coordinatesOfStartPosition]->transform().position();
+}
+
+}  // namespace GameLogic::LevelLogic

@@ -1,0 +1,51 @@
+#pragma once
+// Builds the current level's cells under the level-centre node from a type grid. Cells are
+// pooled by type and only deactivated between levels, so levels that fit the pool create
+// no object at all.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/level/DataBase/ParserToDataBaseConverter.h"
+#include "game/level/ILevelSolver.h"
+
+namespace GameLogic::LevelLogic {
+
+class LevelLogicSettings;
+
+class LevelGenerator {
+ public:
+  explicit LevelGenerator(Engine::GameObject* centerOfLevel);
+
+  // Checks that every type the level uses has a template before the old level is cleared, so a
+  // broken template table leaves the old level standing; throws "A prefab is null!" naming the
+  // type. A failure part-way leaves no level (and no null cell) behind.
+  void MakeNewLevel(const DataBase::LevelGrid& typeLevelPreview);
+  void Clear();
+
+  const std::shared_ptr<const CellGrid>& ActualLevel() const { return actualLevel; }
+  Engine::Vector2Int DimensionsOfActualLevel() const { return dimensionsOfActualLevel; }
+  Engine::Vector2Int CoordinatesOfStartPosition() const { return coordinatesOfStartPosition; }
+  int AmountWalkableCells() const { return amountWalkableCells; }
+  // World position of the start cell; throws when no level is built.
+  Engine::Vector3 StartPosition() const;
+  // Every cell ever created, by the type it was created for.
+  const std::map<Enums::TypeLevelItem, std::vector<Engine::Ref<LevelCells::LevelCell>>>& Pool() const { return pool; }
+
+ private:
+  const LevelLogicSettings& Settings() const;
+  void CheckTemplates(const DataBase::LevelGrid& level) const;
+  void Place(CellGrid& level, int column, int row, Enums::TypeLevelItem type, float scale);
+  LevelCells::LevelCell* GetCell(Enums::TypeLevelItem type);
+  LevelCells::LevelCell* CreateNewCell(Enums::TypeLevelItem type);
+
+  Engine::Ref<Engine::GameObject> centerOfLevel;
+  std::map<Enums::TypeLevelItem, std::vector<Engine::Ref<LevelCells::LevelCell>>> pool;
+  std::shared_ptr<const CellGrid> actualLevel;
+  Engine::Vector2Int dimensionsOfActualLevel;
+  Engine::Vector2Int coordinatesOfStartPosition;
+  int amountWalkableCells = 0;
+};
+
+}  // namespace GameLogic::LevelLogic
