@@ -1,0 +1,76 @@
+// One full PlayerData::Save of a typical save (serialise, encipher, store write), with the store
+// in memory and with its file on disk (atomic write with fsync); and the first two steps alone.
+#include <benchmark/benchmark.h>
+
+#include "game/save/facade/PlayerData.h"
+#include "game/save/json/SaveJson.h"
+#include "game/save/storage/SPlayerPrefs.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using CoreScripts::PlayerData::PlayerData;
+using CoreScripts::PlayerData::SaveModels::SaveData;
+
+// A player some way in: level, coins with fractions, sessions, a few timers with arguments.
+void MakeTypical() {
+  PlayerData::LoadSaves();
+  PlayerData::Init();
+  PlayerData::DataProgress()->SetCurrentLevelIndex(137);
+  PlayerData::DataStatistic()->NewSession();
+  PlayerData::DataResources()->AddMoney(1234.75, CoreScripts::Enums::TypeMoney::Coin);
+  auto& timers = PlayerData::GetSaveManager()->SaveData.TimersData.Timers;
+  for (int i = 0; i < 3; ++i) {
+    auto timer = std::make_shared<TimeManagement::Core::Saves::TimerObject>();
+    timer->Initialize(TimeManagement::Core::TypeTimer::NewModuleBuilding, 1700000000.0 + i, 1700003600.5 + i,
+                      std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{i, 10 * i}));
+    timers.push_back(timer);
+  }
+}
+
+void BM_PlayerDataSaveInMemoryStore(benchmark::State& state) {
+  Testing::TestWorld t;
+  MakeTypical();
+  for (auto _ : state) PlayerData::Save(false);
+  state.counters["bytes"] = static_cast<double>(CoreScripts::Saves::WriteTaggedJson(PlayerData::GetSaveManager()->SaveData).size());
+}
+BENCHMARK(BM_PlayerDataSaveInMemoryStore)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayerDataSaveWithFileWrite(benchmark::State& state) {
+  Testing::TempDir dir;
+  Testing::TestWorld t;
+  Engine::Application::SetDataPath(dir.path().string());
+  MakeTypical();
+  for (auto _ : state) PlayerData::Save(false);
+}
+BENCHMARK(BM_PlayerDataSaveWithFileWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_SerialiseOnly(benchmark::State& state) {
+  Testing::TestWorld t;
+  MakeTypical();
+  const SaveData& save = PlayerData::GetSaveManager()->SaveData;
+  for (auto _ : state) benchmark::DoNotOptimize(CoreScripts::Saves::WriteTaggedJson(save));
+}
+BENCHMARK(BM_SerialiseOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_EncipherOnly(benchmark::State& state) {
+  Testing::TestWorld t;
+  MakeTypical();
+  std::string text = CoreScripts::Saves::WriteTaggedJson(PlayerData::GetSaveManager()->SaveData);
+  for (auto _ : state) benchmark::DoNotOptimize(CoreScripts::Saves::SPlayerPrefs::Encrypt(text));
+}
+BENCHMARK(BM_EncipherOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadAndDecipher(benchmark::State& state) {
+  Testing::TestWorld t;
+  MakeTypical();
+  PlayerData::Save(false);
+  for (auto _ : state) {
+    CoreScripts::PlayerData::SaveManagers::SaveManagerBase manager;
+    manager.Load();
+    benchmark::DoNotOptimize(manager.SaveData.SaveCount);
+  }
+}
+BENCHMARK(BM_LoadAndDecipher)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
