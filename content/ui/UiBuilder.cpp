@@ -1,0 +1,75 @@
+#include "content/ui/UiBuilder.h"
+
+#include "content/ui/Palette.h"
+
+namespace Content::Ui {
+using namespace Engine;
+using namespace Engine::UI;
+
+Canvas* MakeCanvas(const std::string& name, int sortingOrder, GameObject* parent) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* canvas = go->AddComponent<Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  if (parent) canvas->overrideSorting = true;
+  auto* scaler = go->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = kReferenceResolution;
+  scaler->matchWidthOrHeight = 0.5f;
+  go->AddComponent<RectTransform>()->Stretch();
+  return canvas;
+}
+
+RectDef Fill(float margin) { return RectDef{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin}}; }
+
+RectTransform* MakeRect(GameObject* parent, const std::string& name, const RectDef& rect) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->anchorMin = rect.anchorMin;
+  rt->anchorMax = rect.anchorMax;
+  rt->pivot = rect.pivot;
+  rt->anchoredPosition = rect.position;
+  rt->sizeDelta = rect.size;
+  return rt;
+}
+
+Image* MakeImage(GameObject* parent, const std::string& name, const RectDef& rect, Color color) {
+  auto* image = MakeRect(parent, name, rect)->gameObject().AddComponent<Image>();
+  image->color = color;
+  return image;
+}
+
+Text* MakeText(GameObject* parent, const std::string& name, const RectDef& rect, const std::string& value,
+               int fontSize, Color color, TextAlign align, bool bold) {
+  auto* text = MakeRect(parent, name, rect)->gameObject().AddComponent<Text>();
+  text->text = value;
+  text->fontSize = fontSize;
+  text->color = color;
+  text->alignment = align;
+  text->fontStyle = bold ? FontStyle::Bold : FontStyle::Normal;
+  text->raycastTarget = false;
+  return text;
+}
+
+Image* MakePanel(GameObject* parent, const std::string& name, const RectDef& rect, Color face, Color edge,
+                 float edgeWidth) {
+  Image* back = MakeImage(parent, name, rect, edge);
+  Image* front = MakeImage(&back->gameObject(), "Face", Fill(edgeWidth), face);
+  front->raycastTarget = false;
+  return back;
+}
+
+Button* MakeButton(GameObject* parent, const std::string& name, const RectDef& rect, const std::string& value,
+                   Color face, Color lip, Text** label, int fontSize) {
+  Image* base = MakeImage(parent, name, rect, lip);
+  GameObject* go = &base->gameObject();
+  Image* top = MakeImage(go, "Face", RectDef{{0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, -14}}, face);
+  top->raycastTarget = false;
+  Text* text = MakeText(&top->gameObject(), "Label", Fill(8), value, fontSize, Palette::TextLight,
+                        TextAlign::MiddleCenter, true);
+  if (label) *label = text;
+  auto* button = go->AddComponent<Button>();
+  button->targetGraphic = top;
+  return button;
+}
+
+}  // namespace Content::Ui

@@ -1,0 +1,42 @@
+#pragma once
+// Small recipes for building UI in content: canvases, rectangles, images, texts and buttons
+// with the game's look. Sizes are in canvas units of a 1080×1920 reference screen.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UI.h"
+
+namespace Content::Ui {
+
+inline constexpr Engine::Vector2 kReferenceResolution{1080, 1920};
+
+// A screen-space overlay canvas scaled from the reference resolution (matching width and height halfway).
+Engine::UI::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0, Engine::GameObject* parent = nullptr);
+
+struct RectDef {
+  Engine::Vector2 anchorMin{0.5f, 0.5f};
+  Engine::Vector2 anchorMax{0.5f, 0.5f};
+  Engine::Vector2 pivot{0.5f, 0.5f};
+  Engine::Vector2 position;
+  Engine::Vector2 size{100, 100};
+};
+// A full-parent rectangle with an inset margin on each side.
+RectDef Fill(float margin = 0);
+
+Engine::UI::RectTransform* MakeRect(Engine::GameObject* parent, const std::string& name, const RectDef& rect);
+Engine::UI::Image* MakeImage(Engine::GameObject* parent, const std::string& name, const RectDef& rect,
+                             Engine::Color color);
+Engine::UI::Text* MakeText(Engine::GameObject* parent, const std::string& name, const RectDef& rect,
+                           const std::string& text, int fontSize, Engine::Color color,
+                           Engine::TextAlign align = Engine::TextAlign::MiddleCenter, bool bold = false);
+
+// A panel with a soft edge: an edge colour behind a slightly smaller face.
+Engine::UI::Image* MakePanel(Engine::GameObject* parent, const std::string& name, const RectDef& rect,
+                             Engine::Color face, Engine::Color edge, float edgeWidth = 8);
+
+// A button with a darker lip under its face and a centred label (returned through `label`).
+Engine::UI::Button* MakeButton(Engine::GameObject* parent, const std::string& name, const RectDef& rect,
+                               const std::string& text, Engine::Color face, Engine::Color lip,
+                               Engine::UI::Text** label = nullptr, int fontSize = 56);
+
+}  // namespace Content::Ui
