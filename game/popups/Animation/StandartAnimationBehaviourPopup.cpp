@@ -1,0 +1,48 @@
+#include "game/popups/Animation/StandartAnimationBehaviourPopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+
+namespace PopupSystemAsset::Core::Scripts::Animation {
+
+using Engine::UI::CanvasGroup;
+
+void StandartAnimationBehaviourPopup::Initializing() {
+  CanvasGroup* group = GetComponent<CanvasGroup>();
+  if (!group) group = gameObject().AddComponent<CanvasGroup>();
+  cg = group;
+  cg->alpha = 0;
+  cg->blocksRaycasts = false;
+}
+
+Engine::Tween StandartAnimationBehaviourPopup::FadeTo(float alpha, float seconds, Engine::Ease ease) {
+  Engine::Ref<CanvasGroup> group = cg;
+  return Engine::Tweens::To([group] { return group ? group->alpha : 0.0f; },
+                            [group](float a) {
+                              if (group) group->alpha = a;
+                            },
+                            alpha, seconds)
+      .SetEase(ease)
+      .SetTarget(group.Get());
+}
+
+void StandartAnimationBehaviourPopup::Show(const Engine::Sequence& sequence) {
+  if (!cg) return;
+  cg->blocksRaycasts = true;
+  cg->interactable = false;
+  Engine::Ref<CanvasGroup> group = cg;
+  sequence.Join(FadeTo(1, AnimTimeAppear, EasyShow).OnComplete([group] {
+    if (!group) return;
+    group->blocksRaycasts = true;
+    group->interactable = true;
+  }));
+}
+
+void StandartAnimationBehaviourPopup::Close(const Engine::Sequence& sequence) {
+  if (!cg) return;
+  cg->blocksRaycasts = true;
+  cg->interactable = false;
+  sequence.Join(FadeTo(0, AnimTimeDisappear, EasyClose));
+}
+
+}  // namespace PopupSystemAsset::Core::Scripts::Animation
