@@ -41,7 +41,7 @@ std::vector<Engine::Vector2Int> Missing(const StopGraph& graph, const Bits& cove
 }
 
 // A core position from which some other core position cannot be reached.
-std::optional<Trap> FindDisconnection(const StopGraph& graph, const std::vector<bool>& core) {
+std::optional<Trap> FindDisconnection(const StopGraph& graph, const std::vector<bool>& core, const Bits& reachable) {
   for (std::size_t n = 0; n < graph.Nodes().size(); ++n) {
     if (!core[n]) continue;
     std::vector<bool> reach = graph.ReachableFrom(static_cast<int>(n));
@@ -60,25 +60,28 @@ std::optional<Trap> FindDisconnection(const StopGraph& graph, const std::vector<
             at = run.to;
             break;
           }
-      trap.lostGrass = Missing(graph, covered);
+      for (Engine::Vector2Int cell : Missing(graph, covered))
+        if (reachable.Test(graph.ResourceBit(cell))) trap.lostGrass.push_back(cell);
       return trap;
     }
   }
   return std::nullopt;
 }
 
-// With a strongly connected core: a first run after which some grass is out of reach.
-std::optional<Trap> FindLostFirstRun(const StopGraph& graph, const std::vector<bool>& core) {
+// With a strongly connected core: a first run after which grass that was in reach is not any more.
+std::optional<Trap> FindLostFirstRun(const StopGraph& graph, const std::vector<bool>& core, const Bits& reachable) {
   const Bits coreCoverage = Coverage(graph, core);
-  const auto& firstRuns = graph.Nodes()[StopGraph::Start].runs;
-  if (core[StopGraph::Start] || firstRuns.empty()) {
-    if (coreCoverage.All()) return std::nullopt;
-    return Trap{{}, std::nullopt, Missing(graph, coreCoverage)};
-  }
-  for (const Run& first : firstRuns) {
+  auto lost = [&](const Bits& covered) {
+    std::vector<Engine::Vector2Int> cells;
+    for (int bit = 0; bit < graph.ResourceCount(); ++bit)
+      if (reachable.Test(bit) && !covered.Test(bit)) cells.push_back(graph.ResourceCell(bit));
+    return cells;
+  };
+  if (core[StopGraph::Start]) return std::nullopt;  // every run stays available
+  for (const Run& first : graph.Nodes()[StopGraph::Start].runs) {
     Bits covered = coreCoverage;
     covered |= first.mowed;
-    if (!covered.All()) return Trap{{first.direction}, std::nullopt, Missing(graph, covered)};
+    if (auto cells = lost(covered); !cells.empty()) return Trap{{first.direction}, std::nullopt, std::move(cells)};
   }
   return std::nullopt;
 }
@@ -99,15 +102,17 @@ LevelReport Analyse(const LevelGrid& level, std::size_t maxStates) {
   }
 
   std::vector<bool> all(graph.Nodes().size(), true);
-  report.unreachableResources = Missing(graph, Coverage(graph, all));
+  const Bits reachable = Coverage(graph, all);
+  report.unreachableResources = Missing(graph, reachable);
   const std::vector<bool> core = Core(graph);
-  report.trap = FindDisconnection(graph, core);
+  report.trap = FindDisconnection(graph, core, reachable);
   report.stronglyConnected = !report.trap.has_value();
-  if (report.stronglyConnected) report.trap = FindLostFirstRun(graph, core);
+  if (report.stronglyConnected) report.trap = FindLostFirstRun(graph, core, reachable);
 
   if (report.TrapFree()) {
-    // Every first run leaves all grass in reach of a strongly connected core: solvable.
-    report.solvable = SearchStatus::Solved;
+    // From a strongly connected core every run can be taken again, so the grass in reach of
+    // the start stays in reach: solvable exactly when that is all of it.
+    report.solvable = report.unreachableResources.empty() ? SearchStatus::Solved : SearchStatus::Unsolvable;
   } else if (!report.unreachableResources.empty()) {
     report.solvable = SearchStatus::Unsolvable;
   } else {

@@ -25,9 +25,10 @@ class LevelChecker {
   LevelChecker(const LevelSource& source, CheckOutcome& outcome) : source(source), outcome(outcome) {}
 
   void Check(const LevelReport& report) {
-    if (report.starts == 0) Problem(source.headerLine, "has no start cell");
+    Summary(report);
+    if (report.starts == 0) Problem(source.headerLine, "no start cell");
     if (report.starts > 1)
-      Problem(source.headerLine, "has " + std::to_string(report.starts) + " start cells; it needs exactly one");
+      Problem(source.headerLine, std::to_string(report.starts) + " start cells; a level needs exactly one");
     for (Engine::Vector2Int cell : report.unreachableResources)
       Problem(RowLine(cell.y), "grass at " + CellText(cell) + " can never be mowed");
     if (report.trap) ReportTrap(report, *report.trap);
@@ -36,7 +37,6 @@ class LevelChecker {
                                      ? std::string("cannot be solved")
                                      : "could not be settled within the state limit (" +
                                            std::to_string(report.searchedStates) + " states)");
-    Summary(report);
   }
 
   bool HadProblem() const { return hadProblem; }
@@ -57,18 +57,21 @@ class LevelChecker {
     std::string text = Prefix(source.headerLine) + std::to_string(report.columns) + "x" + std::to_string(report.rows) +
                        ", " + std::to_string(report.resources) + " grass, " + std::to_string(report.starts) +
                        (report.starts == 1 ? " start" : " starts") + ", " +
-                       std::to_string(report.unreachableResources.size()) + " unreachable, stop graph " +
-                       (report.stronglyConnected ? "strongly connected" : "not strongly connected") + ", " +
+                       std::to_string(report.unreachableResources.size()) + " unreachable, " +
+                       (report.starts == 0           ? "no stop graph"
+                        : report.stronglyConnected ? "stop graph strongly connected"
+                                                   : "stop graph not strongly connected") +
+                       ", " +
                        (report.solvable == SearchStatus::Solved     ? "solvable"
                         : report.solvable == SearchStatus::Unknown ? "solvable: unknown"
                                                                    : "unsolvable") +
-                       (report.TrapFree() ? ", trap-free" : ", has a trap");
+                       (report.starts == 0 ? "" : report.TrapFree() ? ", trap-free" : ", has a trap");
     outcome.lines.push_back(text);
   }
 
   void Problem(int line, const std::string& what) {
     hadProblem = true;
-    outcome.lines.push_back(source.file + ":" + std::to_string(line) + ": error: level \"" + source.name + "\" " + what);
+    outcome.lines.push_back(source.file + ":" + std::to_string(line) + ": error: level \"" + source.name + "\": " + what);
   }
 
   std::string Prefix(int line) const {

@@ -34,6 +34,8 @@ class Rng {
 
 enum class Carve { Unknown, Open, Closed };
 
+void FitFileFormat(LevelGrid& level);
+
 class Carver {
  public:
   Carver(Rng& rng, int columns, int rows) : rng(rng), cells(columns, rows, Carve::Unknown) {}
@@ -75,6 +77,8 @@ class Carver {
     LevelGrid grid;
     int interiorBarriers = 0;
     int largestInteriorBlock = 0;  // 4-connected
+    int emptyCells = 0;
+    Vector2Int lawnSpan;  // columns and rows between the outermost grass cells
   };
   Result Level() const;
 
@@ -167,12 +171,38 @@ Carver::Result Carver::Level() const {
       else if (!outside[p] || nearLawn(p))
         level[p] = TypeLevelItem::Barrier;
     }
-  for (int r = 0; r < h; ++r)
-    if (level(0, r) == TypeLevelItem::None) level(0, r) = TypeLevelItem::Barrier;
-  if (level(w - 1, 0) == TypeLevelItem::None) level(w - 1, 0) = TypeLevelItem::Barrier;
+  FitFileFormat(level);
   Result result{std::move(level)};
   MeasureInterior(outside, result);
+  Vector2Int low{w, h}, high{-1, -1};
+  for (int c = 0; c < w; ++c)
+    for (int r = 0; r < h; ++r) {
+      result.emptyCells += result.grid(c, r) == TypeLevelItem::None;
+      if (cells(c, r) != Carve::Open) continue;
+      low = {std::min(low.x, c), std::min(low.y, r)};
+      high = {std::max(high.x, c), std::max(high.y, r)};
+    }
+  result.lawnSpan = {high.x - low.x + 1, high.y - low.y + 1};
   return result;
+}
+
+// The level file trims each row, so a row cannot start with an empty cell and the first row
+// cannot end with one. Mirror the level if that needs fewer changes (a mirrored level plays the
+// same), then fill those margins with barriers, solid so they read as hedge.
+void FitFileFormat(LevelGrid& level) {
+  const int w = level.Columns(), h = level.Rows();
+  auto leadingEmpty = [&](bool mirrored) {
+    int count = 0;
+    for (int r = 0; r < h; ++r)
+      for (int c = 0; c < w && level(mirrored ? w - 1 - c : c, r) == TypeLevelItem::None; ++c) ++count;
+    return count;
+  };
+  if (leadingEmpty(true) < leadingEmpty(false))
+    for (int c = 0; c < w / 2; ++c)
+      for (int r = 0; r < h; ++r) std::swap(level(c, r), level(w - 1 - c, r));
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w && level(c, r) == TypeLevelItem::None; ++c) level(c, r) = TypeLevelItem::Barrier;
+  for (int c = w - 1; c >= 0 && level(c, 0) == TypeLevelItem::None; --c) level(c, 0) = TypeLevelItem::Barrier;
 }
 
 // Interior blocks: how many cells, and how big the largest one is (big ones look like dead land).
@@ -219,10 +249,12 @@ std::vector<DesignedLevel> DesignLevels(const DesignOptions& options) {
     Carver carver(rng, options.columns, options.rows);
     carver.Shape();
     if (!carver.Run(rng.Between(area * 2 / 5, area * 3 / 5))) continue;
-    auto [level, interiorBarriers, largestBlock] = carver.Level();
-    // Pleasant fields: some obstacles inside the lawn, but no large dead patches.
+    auto [level, interiorBarriers, largestBlock, emptyCells, lawnSpan] = carver.Level();
+    // Pleasant fields: the lawn fills the grid, with some obstacles inside but no large dead
+    // patches and not too much empty space around.
     if (area >= 36 && interiorBarriers == 0) continue;
-    if (largestBlock > std::max(4, area / 14)) continue;
+    if (largestBlock > std::max(4, area / 20)) continue;
+    if (emptyCells * 5 > area || lawnSpan.x < options.columns - 1 || lawnSpan.y < options.rows - 1) continue;
     if (!seen.insert(Key(level)).second) continue;
     const LevelReport report = Analyse(level, options.maxStates);
     if (!report.Ok()) continue;

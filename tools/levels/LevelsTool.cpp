@@ -65,7 +65,7 @@ int Solve(const Options& o, std::ostream& out) {
     SearchResult result = Tools::Levels::Solve(StopGraph(db.GetLevel(i)), o.maxStates);
     out << o.file << ":" << source.headerLine << ": level \"" << source.name << "\": ";
     if (result.status == SearchStatus::Solved)
-      out << result.swipes.size() << " swipes: " << SwipesText(result.swipes);
+      out << result.swipes.size() << (result.swipes.size() == 1 ? " swipe: " : " swipes: ") << SwipesText(result.swipes);
     else if (result.status == SearchStatus::Unsolvable)
       out << "unsolvable";
     else
