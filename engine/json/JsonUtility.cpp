@@ -1,0 +1,16 @@
+#include "engine/json/JsonUtility.h"
+
+namespace Engine {
+
+Json JsonUtility::Parse(std::string_view text) {
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    // nlohmann's text already names line and column; drop its "[json.exception...] " tag.
+    std::string what = e.what();
+    auto tagEnd = what.find("] ");
+    throw JsonParseError("JSON text is not valid: " + (tagEnd == std::string::npos ? what : what.substr(tagEnd + 2)));
+  }
+}
+
+}  // namespace Engine
