@@ -58,4 +58,18 @@ void BM_RaycastTop(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastTop)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 
+// The walk also passes the world's other objects (a level grid of cells) on its way.
+class Cell : public Component {};
+
+void BM_RaycastTopBesideWorldObjects(benchmark::State& state) {
+  Testing::TestWorld t;
+  BuildScreen(10);
+  GameObject* grid = GameObject::Create("grid");
+  for (int i = 0; i < state.range(0); ++i) GameObject::Create("cell", grid)->AddComponent<Cell>();
+  t.Step();
+  EventSystem& events = t.world().Service<EventSystem>();
+  for (auto _ : state) benchmark::DoNotOptimize(events.RaycastTop({540, 960}));
+}
+BENCHMARK(BM_RaycastTopBesideWorldObjects)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

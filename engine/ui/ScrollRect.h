@@ -21,7 +21,7 @@ class ScrollRect : public Component,
                    public IScrollHandler {
  public:
   Ref<RectTransform> content;
-  Ref<RectTransform> viewport;  // its own rectangle when not set
+  Ref<RectTransform> viewport;  // its own rectangle or one below it; its own when not set
   bool horizontal = true;
   bool vertical = true;
   MovementType movementType = MovementType::Clamped;

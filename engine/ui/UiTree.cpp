@@ -1,6 +1,8 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "engine/core/World.h"
@@ -13,6 +15,24 @@ namespace Engine::UI {
 
 namespace {
 
+enum Kind : std::uint8_t { kRect = 1, kGraphic = 2, kGroup = 4, kCanvas = 8, kScroll = 16 };
+
+// What a component is to the UI, worked out once per concrete type: the walk visits every object
+// of the world each time, and repeated dynamic casts would dominate it. Main thread only.
+std::uint8_t KindOf(const Component& component) {
+  static std::vector<std::pair<const std::type_info*, std::uint8_t>> known;
+  const std::type_info* type = &typeid(component);
+  for (const auto& [seen, kind] : known)
+    if (seen == type) return kind;
+  std::uint8_t kind = (dynamic_cast<const RectTransform*>(&component) ? kRect : 0) |
+                      (dynamic_cast<const Graphic*>(&component) ? kGraphic : 0) |
+                      (dynamic_cast<const CanvasGroup*>(&component) ? kGroup : 0) |
+                      (dynamic_cast<const Canvas*>(&component) ? kCanvas : 0) |
+                      (dynamic_cast<const ScrollRect*>(&component) ? kScroll : 0);
+  known.emplace_back(type, kind);
+  return kind;
+}
+
 struct Context {
   bool inCanvas = false;
   RectSpace space;
@@ -24,24 +44,47 @@ struct Context {
 
 class Walker {
  public:
-  explicit Walker(World& world) {
-    for (ScrollRect* scroll : world.FindObjectsOfType<ScrollRect>())
-      if (scroll->IsActiveAndEnabled()) viewports.insert(scroll->ViewportObject());
-  }
-
   void Walk(GameObject& go, Context ctx) {
     if (!go.activeSelf()) return;
-    if (!Enter(go, ctx)) return;
-    if (ctx.inCanvas) EmitGraphics(go, ctx);
+    Parts parts = Sort(go);
+    if (!Enter(go, parts, ctx)) return;
+    if (ctx.inCanvas) EmitGraphics(ctx);
     for (Transform* child : go.transform().Children()) Walk(child->gameObject(), ctx);
   }
 
   std::vector<UiNode> nodes;
 
  private:
+  // The UI components of one object, found in one pass (type checks dominate the walk's cost).
+  // Its groups and graphics go to scratch lists that are used up before the walk goes deeper.
+  struct Parts {
+    Canvas* canvas = nullptr;
+    RectTransform* rect = nullptr;
+  };
+
+  Parts Sort(GameObject& go) {
+    Parts parts;
+    groups.clear();
+    graphics.clear();
+    const Component* own = &go.transform();
+    for (const auto& c : go.Components()) {
+      Component* component = c.get();
+      if (component == own || !component->IsAlive()) continue;
+      std::uint8_t kind = KindOf(*component);
+      if ((kind & kRect) && !parts.rect) parts.rect = static_cast<RectTransform*>(component);
+      if (kind & kGraphic) graphics.push_back(static_cast<Graphic*>(component));
+      if (kind & kGroup) groups.push_back(static_cast<CanvasGroup*>(component));
+      if ((kind & kCanvas) && !parts.canvas) parts.canvas = static_cast<Canvas*>(component);
+      // A scroll view clips its viewport, which is its own object or one below it.
+      if ((kind & kScroll) && component->IsActiveAndEnabled())
+        viewports.insert(static_cast<ScrollRect*>(component)->ViewportObject());
+    }
+    return parts;
+  }
+
   // Applies what this object changes for itself and its subtree; false skips the subtree.
-  bool Enter(GameObject& go, Context& ctx) {
-    auto* canvas = go.GetComponent<Canvas>();
+  bool Enter(const GameObject& go, const Parts& parts, Context& ctx) {
+    Canvas* canvas = parts.canvas;
     bool startsCanvas = false;
     if (canvas) {
       if (!canvas->enabled()) return false;
@@ -52,9 +95,9 @@ class Walker {
     if (!ctx.inCanvas) return true;
     if (startsCanvas)
       ctx.space = canvas->Space();
-    else if (auto* rt = go.GetComponent<RectTransform>())
-      ctx.space = LayoutChild(ctx.space, rt->Def());
-    for (CanvasGroup* group : go.GetComponents<CanvasGroup>())
+    else if (parts.rect)
+      ctx.space = LayoutChild(ctx.space, parts.rect->Def());
+    for (CanvasGroup* group : groups)
       if (group->enabled()) ctx.group = Combine(ctx.group, *group);
     if (viewports.contains(&go)) {
       Rect rect = ctx.space.PixelRect();
@@ -64,8 +107,8 @@ class Walker {
     return true;
   }
 
-  void EmitGraphics(GameObject& go, const Context& ctx) {
-    for (Graphic* graphic : go.GetComponents<Graphic>()) {
+  void EmitGraphics(const Context& ctx) {
+    for (Graphic* graphic : graphics) {
       if (!graphic->enabled()) continue;
       UiNode node;
       node.graphic = graphic;
@@ -81,6 +124,8 @@ class Walker {
   }
 
   std::unordered_set<const GameObject*> viewports;
+  std::vector<CanvasGroup*> groups;
+  std::vector<Graphic*> graphics;
 };
 
 }  // namespace
@@ -92,7 +137,7 @@ bool UiNode::Hit(Vector2 p) const {
 }
 
 std::vector<UiNode> CollectUiNodes(World& world) {
-  Walker walker(world);
+  Walker walker;
   for (GameObject* root : world.RootObjects()) walker.Walk(*root, Context{});
   std::stable_sort(walker.nodes.begin(), walker.nodes.end(),
                    [](const UiNode& a, const UiNode& b) { return a.sortOrder < b.sortOrder; });
