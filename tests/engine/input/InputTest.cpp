@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,12 @@ struct AxisCase {
   float horizontal;
   float vertical;
 };
+
+void PrintTo(const AxisCase& c, std::ostream* os) {
+  *os << "keys";
+  for (Key k : c.held) *os << " " << static_cast<int>(k);
+  *os << " -> " << c.horizontal << "," << c.vertical;
+}
 
 class AxisTest : public ::testing::TestWithParam<AxisCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -22,6 +24,10 @@ struct ScaleCase {
   float match;
   float expected;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << c.screen.x << "x" << c.screen.y << " match " << c.match;
+}
 
 class ScaleFactorTest : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -50,6 +56,8 @@ struct ResolutionCase {
   Vector2 screen;
   float scale;
 };
+
+void PrintTo(const ResolutionCase& c, std::ostream* os) { *os << c.screen.x << "x" << c.screen.y; }
 
 class AnchorLayoutTest : public ::testing::TestWithParam<ResolutionCase> {};
 
