@@ -1,5 +1,10 @@
 #include "game/time/TimeSynchronizer.h"
 
+#include <cmath>
+
+#include "engine/web/WebRequest.h"
+#include "game/foundation/web/PublisherServer.h"
+#include "game/save/facade/PlayerData.h"
 #include "game/time/ServerTimeBody.h"
 
 namespace TimeManagement::Core {
@@ -10,7 +15,19 @@ struct SynchronizerEvents {
 };
 
 // The synchronised time recorded with the loaded save, or -1.0 when nothing recorded one.
-double StoredSyncTime() { return -1.0; }
+double StoredSyncTime() {
+  using CoreScripts::PlayerData::PlayerData;
+  return PlayerData::GetSaveManager() ? PlayerData::GetSyncTimeOfLastSave() : -1.0;
+}
+
+// A request still running when its routine is stopped (focus lost) is abandoned, not left to
+// finish for nobody.
+struct AbortUnlessDone {
+  std::shared_ptr<Engine::WebRequest> request;
+  ~AbortUnlessDone() {
+    if (request && !request->IsDone()) request->Abort();
+  }
+};
 
 }  // namespace
 
@@ -42,9 +59,17 @@ void TimeSynchronizer::HandleFocus(bool focused) {
 }
 
 Engine::Routine TimeSynchronizer::LocalClock() {
+  // Seconds are counted from where this run of the clock began, not from the frame each wait
+  // happened to end on, so frame lengths do not make the clock fall behind real time.
+  constexpr double slack = 1e-6;  // rounding of summed frame times
+  const double start = Engine::Time::realtimeSinceStartup();
+  double counted = 0;
   for (;;) {
-    co_await Engine::WaitRealSeconds{1.0};
-    lastSuccessSyncExternalTime += 1.0;
+    double now = Engine::Time::realtimeSinceStartup();
+    co_await Engine::WaitRealSeconds{start + counted + 1.0 - now - slack};
+    double elapsed = std::floor(Engine::Time::realtimeSinceStartup() - start + slack);
+    lastSuccessSyncExternalTime += elapsed - counted;
+    counted = elapsed;
   }
 }
 
@@ -67,7 +92,16 @@ Engine::Routine TimeSynchronizer::Synchronizing() {
 
 Engine::Routine TimeSynchronizer::FetchServerTime(std::optional<std::int64_t>& seconds) {
   seconds.reset();
-  co_await Engine::WaitFrame{};
+  AbortUnlessDone guard{Engine::WebRequest::Get(Game::Scripts::Tools::PublisherServerAddress("/timestamp.php"))};
+  auto& request = guard.request;
+  request->timeout = static_cast<int>(RequestTimeLimit);
+  request->SendWebRequest();
+  // The limit also runs on the world's own real-time clock, so a server that never answers
+  // cannot hold up the retries whatever the transport does.
+  double deadline = Engine::Time::realtimeSinceStartup() + RequestTimeLimit;
+  co_await Engine::WaitUntil{
+      [&request, deadline] { return request->IsDone() || Engine::Time::realtimeSinceStartup() >= deadline; }};
+  if (request->result() == Engine::WebRequestResult::Success) seconds = ParseServerTimeBody(request->text());
 }
 
 }  // namespace TimeManagement::Core
