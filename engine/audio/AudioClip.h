@@ -1,0 +1,42 @@
+#pragma once
+// AudioClip: a named sound as PCM frames (interleaved floats in [-1, 1]). The samples sit in a
+// shared, immutable block so a backend can keep playing them even if the clip asset goes away.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+struct AudioData {
+  std::vector<float> samples;  // frames × channels, interleaved
+  int channels = 1;
+  int frequency = 44100;       // frames per second
+  int Frames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
+  double Seconds() const { return frequency > 0 ? static_cast<double>(Frames()) / frequency : 0.0; }
+};
+
+class AudioClip final : public Object {
+ public:
+  // A silent clip of lengthFrames frames; throws std::invalid_argument for non-positive channels
+  // or frequency, or a negative length.
+  static std::unique_ptr<AudioClip> Create(std::string name, int lengthFrames, int channels, int frequency);
+  // A clip over the given samples (interleaved, whole frames).
+  static std::unique_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples, int channels, int frequency);
+
+  int samples() const { return data->Frames(); }  // frames, as the engine counts a clip's samples
+  int channels() const { return data->channels; }
+  int frequency() const { return data->frequency; }
+  float length() const { return static_cast<float>(data->Seconds()); }
+
+  // Copies samples into the clip from frame offsetFrames on; false when they do not fit.
+  bool SetData(const std::vector<float>& interleaved, int offsetFrames);
+  const std::shared_ptr<const AudioData>& Data() const { return data; }
+
+ private:
+  explicit AudioClip(std::shared_ptr<const AudioData> data) : data(std::move(data)) {}
+  std::shared_ptr<const AudioData> data;
+};
+
+}  // namespace Engine

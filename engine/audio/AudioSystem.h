@@ -1,0 +1,49 @@
+#pragma once
+// The world's audio: the backend (silent NullAudioBackend until a front end installs a device
+// backend), the master volume, and the per-frame step that moves play heads and keeps placed
+// sources' positions current.
+#include <memory>
+#include <vector>
+
+#include "engine/audio/IAudioBackend.h"
+#include "engine/core/Event.h"
+
+namespace Engine {
+
+class AudioSource;
+class World;
+
+class AudioSystem {
+ public:
+  explicit AudioSystem(World& world);
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  IAudioBackend& Backend() { return *backend; }
+  // Every source drops its voices first: they belonged to the old backend.
+  void SetBackend(std::unique_ptr<IAudioBackend> replacement);
+
+  float MasterVolume() const { return masterVolume; }
+  void SetMasterVolume(float volume);  // clamped to [0, 1]
+
+ private:
+  friend class AudioSource;
+  void Register(AudioSource* source);
+  void Unregister(AudioSource* source);
+  void StepFrame();
+  World& world;
+  std::unique_ptr<IAudioBackend> backend;
+  float masterVolume = 1.0f;
+  SubscriptionId hook = 0;
+  std::vector<AudioSource*> sources;
+};
+
+// The master listener volume of the current world.
+class AudioListener {
+ public:
+  static float volume();
+  static void SetVolume(float value);
+};
+
+}  // namespace Engine
