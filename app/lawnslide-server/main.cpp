@@ -1,6 +1,7 @@
 // lawnslide-server: the local stand-in for the publisher's web endpoints.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "game/foundation/settings/Settings.h"
@@ -24,12 +25,18 @@ Utilities::SettingsStore GameSettings(const std::filesystem::path& assets) {
 int main(int argc, char** argv) {
   LocalServices::ServerConfig config;
   auto modules = LocalServices::MakeServerModules();
-  std::filesystem::path assets = std::filesystem::path(LAWNSLIDE_SOURCE_DIR) / "assets";
+  const char* assetsVariable = std::getenv("LAWNSLIDE_ASSETS_DIR");
+  std::filesystem::path assets = assetsVariable && *assetsVariable
+                                     ? std::filesystem::path(assetsVariable)
+                                     : std::filesystem::path(LAWNSLIDE_SOURCE_DIR) / "assets";
 
   CLI::App app{"lawnslide-server — answers the publisher's web endpoints on this machine, for\n"
                "`lawnslide --local-services` and for tests.\nEndpoint groups: " +
                LocalServices::ModuleNames(modules)};
-  app.add_option("--assets", assets, "folder whose settings/*.json hold the game's settings")->capture_default_str();
+  app.add_option("--assets", assets,
+                 "folder whose settings/*.json hold the game's settings (default: $LAWNSLIDE_ASSETS_DIR, else the "
+                 "source tree's assets)")
+      ->capture_default_str();
   LocalServices::AddServerOptions(app, config, modules);
   CLI11_PARSE(app, argc, argv);
 

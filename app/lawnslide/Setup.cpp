@@ -5,6 +5,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/files/AtomicFile.h"
+#include "game/foundation/settings/Settings.h"
+#include "game/foundation/web/PublisherServer.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/Localizator.h"
 
@@ -32,6 +34,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   world.App().screenHeight = options.height;
   world.Assets().SetRoot(FindAssets(options));
   if (!options.language.empty()) Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
+  if (options.localServices) Game::Scripts::Tools::UseLocalServices(world.Service<Utilities::SettingsStore>());
 }
 
 void CollectFrame(Engine::World& world, Engine::RenderFrame& frame) {
