@@ -1,5 +1,6 @@
 #include "content/popups/WinPopupTemplate.h"
 
+#include "content/popups/LawnPicture.h"
 #include "content/popups/RoundedPanel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
@@ -20,31 +21,6 @@ namespace {
 
 Ui::RectDef Centered(Vector2 position, Vector2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
 
-// A strip of freshly mowed lawn with the mower at its end: what the player just did.
-void BuildLawn(GameObject* window) {
-  constexpr int kStripes = 7;
-  constexpr float kStripe = 96, kHeight = 190;
-  Engine::UI::RectTransform* lawn =
-      MakeRoundedPanel(window, "Lawn", Centered({0, 70}, {kStripes * kStripe + 16, kHeight + 16}), Palette::GrassUncut,
-                       Palette::Hedge, 20, 8);
-  for (int i = 0; i < kStripes; ++i) {
-    Color color = i % 2 == 0 ? Palette::GrassCut : Palette::GrassCutAlt;
-    float x = (i - (kStripes - 1) / 2.0f) * kStripe;
-    Ui::MakeImage(&lawn->gameObject(), "Stripe" + std::to_string(i), Centered({x, 0}, {kStripe, kHeight - 24}), color)
-        ->raycastTarget = false;
-  }
-  GameObject* mower = &Ui::MakeRect(&lawn->gameObject(), "Mower", Centered({kStripes * kStripe / 2 - 70, 0}, {110, 90}))
-                           ->gameObject();
-  auto part = [mower](const char* name, Vector2 position, Vector2 size, Color color) {
-    Ui::MakeImage(mower, name, Centered(position, size), color)->raycastTarget = false;
-  };
-  part("Handle", {-62, 30}, {60, 12}, Palette::Wheel);
-  part("Body", {0, 4}, {100, 56}, Palette::Mower);
-  part("Hood", {0, 20}, {64, 20}, Palette::MowerDark);
-  part("WheelBack", {-34, -30}, {30, 30}, Palette::Wheel);
-  part("WheelFront", {34, -30}, {30, 30}, Palette::Wheel);
-}
-
 }  // namespace
 
 GameObject* BuildWinPopup(GameObject* parent) {
@@ -63,7 +39,7 @@ GameObject* BuildWinPopup(GameObject* parent) {
 
   Ui::MakeText(w, "Title", Centered({0, 320}, {800, 130}), Localizator::Translate("win_title"), 92, Palette::TextDark,
                Engine::TextAlign::MiddleCenter, true);
-  BuildLawn(w);
+  MakeLawnPicture(w, Centered({0, 70}, {688, 206}));
   Ui::MakeText(w, "Text", Centered({0, -110}, {800, 120}), Localizator::Translate("win_text"), 52, Palette::TextDark);
 
   Engine::UI::Button* next = Ui::MakeButton(w, "Continue", Centered({0, -290}, {560, 150}),

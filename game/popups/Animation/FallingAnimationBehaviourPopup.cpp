@@ -1,7 +1,7 @@
 #include "game/popups/Animation/FallingAnimationBehaviourPopup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 
 namespace PopupSystemAsset::Core::Scripts::Animation {
 
@@ -14,14 +14,7 @@ float FallingAnimationBehaviourPopup::LowerEdgeOffset() const {
 }
 
 Engine::Tween FallingAnimationBehaviourPopup::WindowYTo(float y, float seconds, Engine::Ease ease) {
-  Engine::Ref<RectTransform> window = Window;
-  return Engine::Tweens::To([window] { return window ? window->anchoredPosition.y : 0.0f; },
-                            [window](float value) {
-                              if (window) window->anchoredPosition.y = value;
-                            },
-                            y, seconds)
-      .SetEase(ease)
-      .SetTarget(window.Get());
+  return Engine::Tweens::AnchorPosY(*Window, y, seconds).SetEase(ease);
 }
 
 void FallingAnimationBehaviourPopup::Show(const Engine::Sequence& sequence) {

@@ -1,7 +1,7 @@
 #include "game/popups/Animation/StandartAnimationBehaviourPopup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 
 namespace PopupSystemAsset::Core::Scripts::Animation {
 
@@ -16,14 +16,7 @@ void StandartAnimationBehaviourPopup::Initializing() {
 }
 
 Engine::Tween StandartAnimationBehaviourPopup::FadeTo(float alpha, float seconds, Engine::Ease ease) {
-  Engine::Ref<CanvasGroup> group = cg;
-  return Engine::Tweens::To([group] { return group ? group->alpha : 0.0f; },
-                            [group](float a) {
-                              if (group) group->alpha = a;
-                            },
-                            alpha, seconds)
-      .SetEase(ease)
-      .SetTarget(group.Get());
+  return Engine::Tweens::Fade(*cg, alpha, seconds).SetEase(ease);
 }
 
 void StandartAnimationBehaviourPopup::Show(const Engine::Sequence& sequence) {

@@ -1,0 +1,44 @@
+#include "content/boot/BootScene.h"
+
+#include "content/popups/LawnPicture.h"
+#include "content/ui/Palette.h"
+#include "content/ui/UiBuilder.h"
+#include "game/flow/InitSceneScript.h"
+#include "game/flow/LoadingCanvas.h"
+#include "game/localisation/Localizator.h"
+
+namespace Content::Boot {
+
+using Engine::GameObject;
+using Engine::Vector2;
+using Game::Scripts::InitSceneScripts::InitSceneScript;
+using Game::Scripts::InitSceneScripts::LoadingCanvas;
+namespace Palette = Content::Palette;
+
+namespace {
+
+Ui::RectDef Centered(Vector2 position, Vector2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+
+// The loading screen: the game's name over a lawn, and a translated "Loading…".
+void BuildLoadingOverlay() {
+  Engine::UI::Canvas* canvas = Ui::MakeCanvas("LoadingCanvas", kOverlaySortingOrder);
+  GameObject* root = &canvas->gameObject();
+  auto* overlay = root->AddComponent<LoadingCanvas>();
+  overlay->canvasGroup = root->AddComponent<Engine::UI::CanvasGroup>();
+  Ui::MakeImage(root, "Background", Ui::Fill(0), Palette::Hedge);  // also keeps pointers off the scene below
+  Ui::MakeImage(root, "Sky", {{0, 0.62f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Palette::Sky)->raycastTarget = false;
+  Ui::MakeText(root, "Title", Centered({0, 360}, {1000, 200}), "lawnslide", 150, Palette::TextLight,
+               Engine::TextAlign::MiddleCenter, true);
+  Popups::MakeLawnPicture(root, Centered({0, 40}, {784, 220}));
+  Ui::MakeText(root, "Loading", Centered({0, -420}, {900, 100}), Kestrova::Localizator::Translate("loading"), 56,
+               Palette::TextLight);
+}
+
+}  // namespace
+
+void BuildBootScene() {
+  GameObject::Create("InitScene")->AddComponent<InitSceneScript>();
+  BuildLoadingOverlay();
+}
+
+}  // namespace Content::Boot
