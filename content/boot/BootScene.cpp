@@ -5,7 +5,7 @@
 #include "content/ui/UiBuilder.h"
 #include "game/flow/InitSceneScript.h"
 #include "game/flow/LoadingCanvas.h"
-#include "game/localisation/Localizator.h"
+#include "game/localisation/LocalizeText.h"
 
 namespace Content::Boot {
 
@@ -30,8 +30,8 @@ void BuildLoadingOverlay() {
   Ui::MakeText(root, "Title", Centered({0, 360}, {1000, 200}), "lawnslide", 150, Palette::TextLight,
                Engine::TextAlign::MiddleCenter, true);
   Popups::MakeLawnPicture(root, Centered({0, 40}, {784, 220}));
-  Ui::MakeText(root, "Loading", Centered({0, -420}, {900, 100}), Kestrova::Localizator::Translate("loading"), 56,
-               Palette::TextLight);
+  Engine::UI::Text* loading = Ui::MakeText(root, "Loading", Centered({0, -420}, {900, 100}), "", 56, Palette::TextLight);
+  loading->gameObject().AddComponent<Kestrova::LocalizeText>()->Id = "loading";
 }
 
 }  // namespace

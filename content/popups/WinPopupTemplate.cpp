@@ -5,7 +5,7 @@
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "game/gameplay/WinPopup.h"
-#include "game/localisation/Localizator.h"
+#include "game/localisation/LocalizeText.h"
 #include "game/popups/Animation/ScalingAnimationBehaviourPopup.h"
 
 namespace Content::Popups {
@@ -14,7 +14,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 using Kestrova::CaseType;
-using Kestrova::Localizator;
+using Kestrova::LocalizeText;
 namespace Palette = Content::Palette;
 
 namespace {
@@ -37,14 +37,19 @@ GameObject* BuildWinPopup(GameObject* parent) {
   popup->windowRectTransform = window;
   GameObject* w = &window->gameObject();
 
-  Ui::MakeText(w, "Title", Centered({0, 320}, {800, 130}), Localizator::Translate("win_title"), 92, Palette::TextDark,
-               Engine::TextAlign::MiddleCenter, true);
+  Engine::UI::Text* title = Ui::MakeText(w, "Title", Centered({0, 320}, {800, 130}), "", 92, Palette::TextDark,
+                                         Engine::TextAlign::MiddleCenter, true);
+  title->gameObject().AddComponent<LocalizeText>()->Id = "win_title";
   MakeLawnPicture(w, Centered({0, 70}, {688, 206}));
-  Ui::MakeText(w, "Text", Centered({0, -110}, {800, 120}), Localizator::Translate("win_text"), 52, Palette::TextDark);
+  Engine::UI::Text* body = Ui::MakeText(w, "Text", Centered({0, -110}, {800, 120}), "", 52, Palette::TextDark);
+  body->gameObject().AddComponent<LocalizeText>()->Id = "win_text";
 
-  Engine::UI::Button* next = Ui::MakeButton(w, "Continue", Centered({0, -290}, {560, 150}),
-                                            Localizator::Translate("continue", CaseType::Uppercase), Palette::Accent,
-                                            Palette::AccentDark, nullptr, 60);
+  Engine::UI::Text* label = nullptr;
+  Engine::UI::Button* next = Ui::MakeButton(w, "Continue", Centered({0, -290}, {560, 150}), "", Palette::Accent,
+                                            Palette::AccentDark, &label, 60);
+  auto* labelText = label->gameObject().AddComponent<LocalizeText>();
+  labelText->Id = "continue";
+  labelText->letters = CaseType::Uppercase;
   Engine::Ref<WinPopup> self(popup);
   next->onClick.Add([self] {
     if (self) self->PressYes();

@@ -20,6 +20,7 @@ class WinPopupContentTest : public ::testing::Test {
  protected:
   WinPopupContentTest() {
     Engine::Log::SetConsoleEnabled(false);
+    Engine::Application::SetDataPath(dir.path().string());  // a language choice is stored
     t.world().Assets().SetRoot(Testing::SourceDir() / "assets");
     Content::Popups::InstallPopupContent(t.world().Assets());
     BackPressHandler::Init();
@@ -39,6 +40,7 @@ class WinPopupContentTest : public ::testing::Test {
   }
   Engine::UI::Button* Continue(WinPopup* popup) { return popup->gameObject().GetComponentInChildren<Engine::UI::Button>(); }
 
+  Testing::TempDir dir;
   Testing::TestWorld t;
 };
 
@@ -58,6 +60,9 @@ TEST_F(WinPopupContentTest, ShowsTranslatedTextsOverADimmedScreen) {
   EXPECT_EQ(TextOf(popup, "Title"), "Отлично!");
   EXPECT_EQ(TextOf(popup, "Text"), "Вся трава скошена!");
   EXPECT_EQ(TextOf(popup, "Label"), "ПРОДОЛЖИТЬ");
+  Localizator::ChangeLanguage(Language::German);
+  EXPECT_EQ(TextOf(popup, "Title"), "Gut gemacht!") << "the texts follow a change of language";
+  EXPECT_EQ(TextOf(popup, "Label"), "WEITER");
   Engine::Rect shade;
   for (auto* image : popup->gameObject().GetComponentsInChildren<Engine::UI::Image>())
     if (image->gameObject().GetName() == "Shade") shade = image->rectTransform()->ScreenRect();
