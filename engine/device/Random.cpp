@@ -34,6 +34,13 @@ int Random::Range(int min, int max) {
   return static_cast<int>(pick(Shared().engine));
 }
 
+int Random::RangeInclusive(int min, int max) {
+  if (max < min) return min;
+  std::lock_guard guard(Shared().lock);
+  std::uniform_int_distribution<int> pick(min, max);
+  return pick(Shared().engine);
+}
+
 float Random::value() {
   std::lock_guard guard(Shared().lock);
   std::uniform_int_distribution<std::uint32_t> pick(0, kSteps);

@@ -1,5 +1,7 @@
 #include "engine/device/SystemInfo.h"
 
+#include "engine/device/Culture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -112,6 +114,28 @@ TEST_F(LocaleTest, OverrideBeatsTheEnvironmentUntilCleared) {
   EXPECT_EQ(SystemInfo::systemLanguage(), "uk_UA");
   SystemInfo::SetSystemLanguageOverride(std::nullopt);
   EXPECT_EQ(SystemInfo::systemLanguage(), "de_DE.UTF-8");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CultureTest, DecimalMarkFollowsTheLocale) {
+  EXPECT_EQ(Engine::Culture::DecimalSeparatorOf(""), ".");
+  EXPECT_EQ(Engine::Culture::DecimalSeparatorOf("C.UTF-8"), ".");
+  EXPECT_EQ(Engine::Culture::DecimalSeparatorOf("en_US.UTF-8"), ".");
+  EXPECT_EQ(Engine::Culture::DecimalSeparatorOf("de_DE.UTF-8"), ",");
+  EXPECT_EQ(Engine::Culture::DecimalSeparatorOf("ru_RU"), ",");
+  {
+    Engine::ScopedCulture german("de_DE");
+    EXPECT_EQ(Engine::Culture::DecimalSeparator(), ",");
+    {
+      Engine::ScopedCulture english("en_GB");
+      EXPECT_EQ(Engine::Culture::DecimalSeparator(), ".");
+    }
+    EXPECT_EQ(Engine::Culture::CurrentLocale(), "de_DE");
+  }
+  EXPECT_EQ(Engine::Culture::LocaleOverride(), std::nullopt);
 }
 
 }  // namespace
