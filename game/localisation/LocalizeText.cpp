@@ -1,12 +1,12 @@
 #include "game/localisation/LocalizeText.h"
 
 #include "engine/core/GameObject.h"
+#include "game/foundation/extensions/Extentions.h"
 #include "game/localisation/Localizator.h"
 
 namespace Kestrova {
 
-// Templates are recipes here, never live objects, so a component that runs is never on one.
-bool LocalizeText::IsTemplate() const { return false; }
+bool LocalizeText::IsTemplate() const { return CoreScripts::BaseScripts::Extentions::IsItAPrefab(&gameObject()); }
 
 void LocalizeText::OnCreate() {
   if (IsTemplate()) return;
