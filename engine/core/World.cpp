@@ -129,7 +129,7 @@ void World::OnAttached(Component* component) {
 }
 
 void World::Refresh(Component* c) {
-  if (!c->IsAlive() || dynamic_cast<Transform*>(c)) return;
+  if (!c->IsAlive() || c == c->owner->transformComponent) return;  // a Transform has no hooks
   if (buildDepth > 0) {
     if (std::find(pendingRefresh.begin(), pendingRefresh.end(), c) == pendingRefresh.end()) pendingRefresh.push_back(c);
     return;
@@ -152,15 +152,24 @@ void World::Refresh(Component* c) {
 }
 
 void World::RefreshHierarchy(GameObject& object) {
-  // Copy first: hooks may add components or children.
-  std::vector<Ref<Component>> list;
-  for (auto& c : object.components) list.emplace_back(c.get());
-  for (auto& c : list)
-    if (c) Refresh(c.Get());
-  std::vector<Ref<GameObject>> children;
-  for (Transform* child : object.transform().Children()) children.emplace_back(&child->gameObject());
-  for (auto& child : children)
-    if (child) RefreshHierarchy(*child);
+  // Copy first: hooks may add components or children. The copies go on one reused stack per
+  // kind (pooled objects are switched on and off in bulk, and allocating two lists per object
+  // was most of the cost); an object with nothing but its Transform runs no hook at all.
+  thread_local std::vector<Ref<Component>> componentStack;
+  thread_local std::vector<Ref<GameObject>> childStack;
+  if (object.components.size() > 1) {
+    const std::size_t base = componentStack.size();
+    for (auto& c : object.components) componentStack.emplace_back(c.get());
+    for (std::size_t i = base; i < componentStack.size(); ++i)
+      if (Component* c = componentStack[i].Get()) Refresh(c);
+    componentStack.resize(base);
+  }
+  if (object.transform().Children().empty()) return;
+  const std::size_t base = childStack.size();
+  for (Transform* child : object.transform().Children()) childStack.emplace_back(&child->gameObject());
+  for (std::size_t i = base; i < childStack.size(); ++i)
+    if (GameObject* child = childStack[i].Get()) RefreshHierarchy(*child);
+  childStack.resize(base);
 }
 
 void World::EndBuild() {

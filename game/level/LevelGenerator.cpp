@@ -47,6 +47,7 @@ void LevelGenerator::CheckTemplates(const DataBase::LevelGrid& level) const {
 void LevelGenerator::MakeNewLevel(const DataBase::LevelGrid& typeLevelPreview) {
   CheckTemplates(typeLevelPreview);
   Clear();
+  scanStart.clear();
   const float scale = Settings().ScaleOfCell();
   dimensionsOfActualLevel = typeLevelPreview.Dimensions();
   auto level = std::make_shared<CellGrid>(typeLevelPreview.Columns(), typeLevelPreview.Rows(), nullptr);
@@ -90,13 +91,16 @@ void LevelGenerator::Clear() {
 
 LevelCell* LevelGenerator::GetCell(TypeLevelItem type) {
   auto& cells = pool[type];
-  for (const auto& cell : cells)
-    if (LevelCell* live = cell.Get(); live && !live->gameObject().activeSelf()) {
+  std::size_t& start = scanStart[type];
+  for (std::size_t i = start; i < cells.size(); ++i)
+    if (LevelCell* live = cells[i].Get(); live && !live->gameObject().activeSelf()) {
+      start = i + 1;
       live->gameObject().SetActive(true);
       return live;
     }
   LevelCell* created = CreateNewCell(type);
   cells.emplace_back(created);
+  start = cells.size();
   created->gameObject().SetActive(true);
   return created;
 }

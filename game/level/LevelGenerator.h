@@ -42,6 +42,10 @@ class LevelGenerator {
 
   Engine::Ref<Engine::GameObject> centerOfLevel;
   std::map<Enums::TypeLevelItem, std::vector<Engine::Ref<LevelCells::LevelCell>>> pool;
+  // Per type, where the scan for a free cell starts during one build: every cell before it was
+  // taken by this build, so the scan still finds the first inactive cell, without rescanning
+  // the taken ones for each cell of a large level.
+  std::map<Enums::TypeLevelItem, std::size_t> scanStart;
   std::shared_ptr<const CellGrid> actualLevel;
   Engine::Vector2Int dimensionsOfActualLevel;
   Engine::Vector2Int coordinatesOfStartPosition;
