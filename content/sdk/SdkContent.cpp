@@ -1,0 +1,65 @@
+#include "content/sdk/SdkContent.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "game/foundation/settings/Settings.h"
+#include "game/sdk/IDChecker/KestrovaCustomID.h"
+#include "game/sdk/IDChecker/KestrovaIDSettings.h"
+
+namespace Content::Sdk {
+
+namespace {
+
+using Kestrova::IDChecker::KestrovaCustomID;
+using Kestrova::IDChecker::KestrovaIDSettings;
+
+std::filesystem::path UnderRoot(const Engine::ResourceStore& store, const std::filesystem::path& file) {
+  return file.is_absolute() ? file : store.Root() / file;
+}
+
+std::unique_ptr<Engine::Object> LoadTokenSettings(const Engine::ResourceStore& store) {
+  std::filesystem::path file = UnderRoot(store, Utilities::Settings::GetString(TokenFileSetting, DefaultTokenFile));
+  auto text = ReadAssetFile(file);
+  if (!text) return nullptr;
+  auto asset = std::make_unique<KestrovaIDSettings>();
+  asset->JsonString = std::move(*text);
+  return asset;
+}
+
+std::unique_ptr<Engine::Object> LoadCustomId(const Engine::ResourceStore& store) {
+  std::filesystem::path file = UnderRoot(store, CustomIdFile);
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return nullptr;  // optional: only editor tooling reads it
+  auto text = ReadAssetFile(file);
+  if (!text) return nullptr;
+  auto asset = std::make_unique<KestrovaCustomID>();
+  asset->SetJSON(*text);
+  return asset;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadAssetFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    Engine::Log::Warning("{} cannot be read: no such file", file.string());
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in.good() && !in.eof()) {
+    Engine::Log::Warning("{} cannot be read", file.string());
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+void InstallSdkContent(Engine::ResourceStore& store) {
+  store.AddAsset(KestrovaIDSettings::AssetName, [&store] { return LoadTokenSettings(store); });
+  store.AddAsset(KestrovaCustomID::AssetName, [&store] { return LoadCustomId(store); });
+}
+
+}  // namespace Content::Sdk

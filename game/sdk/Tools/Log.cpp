@@ -1,0 +1,27 @@
+#include "game/sdk/Tools/Log.h"
+
+namespace KestrovaSDK {
+
+LogType LogTypeFromLevel(Engine::LogLevel level) {
+  switch (level) {
+    case Engine::LogLevel::Error: return LogType::Error;
+    case Engine::LogLevel::Warning: return LogType::Warning;
+    case Engine::LogLevel::Trace:
+    case Engine::LogLevel::Debug:
+    case Engine::LogLevel::Info: break;
+  }
+  return LogType::Log;
+}
+
+std::string Log::GetTruncatedMessage() const {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    bool continuation = (static_cast<unsigned char>(message[i]) & 0xC0) == 0x80;
+    if (continuation) continue;
+    if (characters == MaxMessageLength) return message.substr(0, i);
+    ++characters;
+  }
+  return message;
+}
+
+}  // namespace KestrovaSDK
