@@ -212,6 +212,18 @@ std::vector<std::uint8_t> SettingsStore::GetBytes(const std::string& key, const 
   return defaultValue;
 }
 
+nlohmann::json SettingsStore::GetObject(const std::string& key, const nlohmann::json& defaultValue) {
+  auto found = Lookup(key);
+  if (!found) return defaultValue;
+  if (found->value.is_object()) return found->value;
+  if (found->value.is_string()) {
+    nlohmann::json parsed = nlohmann::json::parse(found->value.get<std::string>(), nullptr, false);
+    if (parsed.is_object()) return parsed;
+  }
+  Reject(key, *found, "a JSON object");
+  return defaultValue;
+}
+
 SettingsStore& Settings::Store() { return Engine::World::Current().Service<SettingsStore>(); }
 std::string Settings::GetString(const std::string& key, const std::string& defaultValue) {
   return Store().GetString(key, defaultValue);
@@ -224,6 +236,9 @@ bool Settings::GetBool(const std::string& key, bool defaultValue) { return Store
 std::vector<std::uint8_t> Settings::GetBytes(const std::string& key, const std::vector<std::uint8_t>& defaultValue,
                                              bool exactSize) {
   return Store().GetBytes(key, defaultValue, exactSize);
+}
+nlohmann::json Settings::GetObject(const std::string& key, const nlohmann::json& defaultValue) {
+  return Store().GetObject(key, defaultValue);
 }
 void Settings::SetOverride(const std::string& key, nlohmann::json value) {
   Store().SetOverride(key, std::move(value));

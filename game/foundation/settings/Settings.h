@@ -46,6 +46,9 @@ class SettingsStore {
   // exactSize is set (cipher keys), else any even number of digits is accepted.
   std::vector<std::uint8_t> GetBytes(const std::string& key, const std::vector<std::uint8_t>& defaultValue,
                                      bool exactSize = true);
+  // A table of named values: a JSON object in a settings file, or its JSON text in the
+  // environment. Anything else is rejected (logged, without the value) and gives the default.
+  nlohmann::json GetObject(const std::string& key, const nlohmann::json& defaultValue);
 
   // LAWNSLIDE_SERVER_URL for "server_url".
   static std::string EnvironmentName(const std::string& key);
@@ -75,6 +78,7 @@ class Settings {
   static bool GetBool(const std::string& key, bool defaultValue);
   static std::vector<std::uint8_t> GetBytes(const std::string& key, const std::vector<std::uint8_t>& defaultValue,
                                             bool exactSize = true);
+  static nlohmann::json GetObject(const std::string& key, const nlohmann::json& defaultValue);
   static void SetOverride(const std::string& key, nlohmann::json value);
 };
 

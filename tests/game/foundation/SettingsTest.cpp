@@ -13,7 +13,7 @@ using Utilities::SettingsStore;
 class SettingsTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (const char* name : {"LAWNSLIDE_SERVER_URL", "LAWNSLIDE_RETRIES", "LAWNSLIDE_SAVE_KEY"}) unsetenv(name);
+    for (const char* name : {"LAWNSLIDE_SERVER_URL", "LAWNSLIDE_RETRIES", "LAWNSLIDE_SAVE_KEY", "LAWNSLIDE_TABLE"}) unsetenv(name);
   }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(dir.path() / name) << text;
@@ -66,6 +66,22 @@ TEST_F(SettingsTest, WrongTypesFallBackToTheDefaultWithAnError) {
   EXPECT_DOUBLE_EQ(store.GetDouble("scale", 0), 1.5);
   EXPECT_TRUE(store.GetBool("flag", false));
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Setting \"retries\" from file s.json is not a whole number"));
+}
+
+TEST_F(SettingsTest, ObjectsComeFromFilesOrJsonTextInTheEnvironment) {
+  Write("t.json", R"({"table": {"com.a": "http://a"}, "flat": "http://b"})");
+  SettingsStore store;
+  store.LoadFolder(dir.path());
+  const nlohmann::json none = nlohmann::json::object();
+  EXPECT_EQ(store.GetObject("table", none), (nlohmann::json{{"com.a", "http://a"}}));
+  EXPECT_EQ(store.GetObject("missing", none), none);
+  EXPECT_EQ(store.GetObject("flat", none), none);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Setting \"flat\" from file t.json is not a JSON object"));
+  setenv("LAWNSLIDE_TABLE", R"({"com.b": "http://b"})", 1);
+  EXPECT_EQ(store.GetObject("table", none), (nlohmann::json{{"com.b", "http://b"}}));
+  setenv("LAWNSLIDE_TABLE", "{secret", 1);
+  EXPECT_EQ(store.GetObject("table", none), none);
+  EXPECT_FALSE(log.Contains("secret"));
 }
 
 TEST_F(SettingsTest, BrokenFileIsReportedWithLineAndSkipped) {
