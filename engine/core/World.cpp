@@ -166,7 +166,12 @@ void World::RefreshHierarchy(GameObject& object) {
   }
   if (object.transform().Children().empty()) return;
   const std::size_t base = childStack.size();
-  for (Transform* child : object.transform().Children()) childStack.emplace_back(&child->gameObject());
+  for (Transform* child : object.transform().Children()) {
+    // A leaf with only its Transform has nothing to refresh; a component or child added to it
+    // by a hook meanwhile is refreshed when it is added.
+    GameObject& go = child->gameObject();
+    if (go.components.size() > 1 || !child->Children().empty()) childStack.emplace_back(&go);
+  }
   for (std::size_t i = base; i < childStack.size(); ++i)
     if (GameObject* child = childStack[i].Get()) RefreshHierarchy(*child);
   childStack.resize(base);

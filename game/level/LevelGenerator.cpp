@@ -47,7 +47,7 @@ void LevelGenerator::CheckTemplates(const DataBase::LevelGrid& level) const {
 void LevelGenerator::MakeNewLevel(const DataBase::LevelGrid& typeLevelPreview) {
   CheckTemplates(typeLevelPreview);
   Clear();
-  scanStart.clear();
+  scanStart.fill(0);
   const float scale = Settings().ScaleOfCell();
   dimensionsOfActualLevel = typeLevelPreview.Dimensions();
   auto level = std::make_shared<CellGrid>(typeLevelPreview.Columns(), typeLevelPreview.Rows(), nullptr);
@@ -90,8 +90,8 @@ void LevelGenerator::Clear() {
 }
 
 LevelCell* LevelGenerator::GetCell(TypeLevelItem type) {
-  auto& cells = pool[type];
-  std::size_t& start = scanStart[type];
+  auto& cells = pool[static_cast<std::size_t>(type)];
+  std::size_t& start = scanStart[static_cast<std::size_t>(type)];
   for (std::size_t i = start; i < cells.size(); ++i)
     if (LevelCell* live = cells[i].Get(); live && !live->gameObject().activeSelf()) {
       start = i + 1;

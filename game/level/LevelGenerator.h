@@ -2,7 +2,7 @@
 // Builds the current level's cells under the level-centre node from a type grid. Cells are
 // pooled by type and only deactivated between levels, so levels that fit the pool create
 // no object at all.
-#include <map>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -30,8 +30,9 @@ class LevelGenerator {
   int AmountWalkableCells() const { return amountWalkableCells; }
   // World position of the start cell; throws when no level is built.
   Engine::Vector3 StartPosition() const;
-  // Every cell ever created, by the type it was created for.
-  const std::map<Enums::TypeLevelItem, std::vector<Engine::Ref<LevelCells::LevelCell>>>& Pool() const { return pool; }
+  using CellList = std::vector<Engine::Ref<LevelCells::LevelCell>>;
+  // Every cell ever created, indexed by the type it was created for.
+  const std::array<CellList, Enums::TypeLevelItemCount>& Pool() const { return pool; }
 
  private:
   const LevelLogicSettings& Settings() const;
@@ -41,11 +42,11 @@ class LevelGenerator {
   LevelCells::LevelCell* CreateNewCell(Enums::TypeLevelItem type);
 
   Engine::Ref<Engine::GameObject> centerOfLevel;
-  std::map<Enums::TypeLevelItem, std::vector<Engine::Ref<LevelCells::LevelCell>>> pool;
+  std::array<CellList, Enums::TypeLevelItemCount> pool;
   // Per type, where the scan for a free cell starts during one build: every cell before it was
   // taken by this build, so the scan still finds the first inactive cell, without rescanning
   // the taken ones for each cell of a large level.
-  std::map<Enums::TypeLevelItem, std::size_t> scanStart;
+  std::array<std::size_t, Enums::TypeLevelItemCount> scanStart{};
   std::shared_ptr<const CellGrid> actualLevel;
   Engine::Vector2Int dimensionsOfActualLevel;
   Engine::Vector2Int coordinatesOfStartPosition;

@@ -41,6 +41,7 @@ int LevelIndex(const LevelsDataBase& db, int level, const std::string& path) {
 struct Options {
   std::string file;
   int level = 0;
+  bool oneLevel = false;  // --level was given
   std::size_t maxStates = DefaultMaxStates;
   DesignOptions design;
   std::string size = "5x5";
@@ -58,7 +59,7 @@ int Check(const Options& o, std::ostream& out) {
 int Solve(const Options& o, std::ostream& out) {
   LevelsDataBase db = LoadLevels(o.file);
   int first = 0, last = db.AmountLevels() - 1;
-  if (o.level) first = last = LevelIndex(db, o.level, o.file);
+  if (o.oneLevel) first = last = LevelIndex(db, o.level, o.file);
   bool allSolved = db.AmountLevels() > 0;
   for (int i = first; i <= last; ++i) {
     const auto& source = db.GetSource(i);
@@ -134,7 +135,7 @@ int RunLevelsTool(int argc, const char* const* argv, std::ostream& out, std::ost
 
   auto* solve = app.add_subcommand("solve", "Shortest swipe sequence that mows every grass cell");
   solve->add_option("FILE", o.file, "level file")->required();
-  solve->add_option("--level", o.level, "only the N-th level of the file (1 = first)");
+  auto* solveLevel = solve->add_option("--level", o.level, "only the N-th level of the file (1 = first)");
   solve->add_option("--max-states", o.maxStates, "give up with \"unknown\" past this many states");
 
   auto* generate = app.add_subcommand("generate", "Make new solvable, trap-free levels in the level file format");
@@ -159,6 +160,7 @@ int RunLevelsTool(int argc, const char* const* argv, std::ostream& out, std::ost
   } catch (const CLI::ParseError& e) {
     return app.exit(e, out, err);
   }
+  o.oneLevel = solveLevel->count() > 0;
   try {
     if (check->parsed()) return Check(o, out);
     if (solve->parsed()) return Solve(o, out);

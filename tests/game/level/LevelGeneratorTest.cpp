@@ -31,7 +31,7 @@ class LevelGeneratorTest : public testing::Test {
   GrassLevelCell* Grass(int c, int r) { return dynamic_cast<GrassLevelCell*>((*generator.ActualLevel())(c, r)); }
   int ActiveCells() const {
     int active = 0;
-    for (const auto& [type, cells] : generator.Pool())
+    for (const auto& cells : generator.Pool())
       for (const auto& cell : cells) active += cell->gameObject().activeSelf();
     return active;
   }

@@ -72,6 +72,7 @@ TEST_F(LevelsTool, SolveAndShowOneLevel) {
   ToolRun show = RunTool({"show", file, "--level", "1"});
   EXPECT_EQ(show.code, 0);
   EXPECT_NE(show.out.find("S 1 1\n"), std::string::npos) << show.out;
+  EXPECT_EQ(RunTool({"solve", file, "--level", "0"}).code, 1);
   ToolRun outOfRange = RunTool({"show", file, "--level", "3"});
   EXPECT_EQ(outOfRange.code, 1);
   EXPECT_NE(outOfRange.err.find("has 2 levels"), std::string::npos);
