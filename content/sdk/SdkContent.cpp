@@ -3,10 +3,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/sdk/InterstitialTemplate.h"
 #include "engine/core/Log.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/sdk/IDChecker/KestrovaCustomID.h"
 #include "game/sdk/IDChecker/KestrovaIDSettings.h"
+#include "game/sdk/Native/NativeContract.h"
 
 namespace Content::Sdk {
 
@@ -60,6 +62,7 @@ std::optional<std::string> ReadAssetFile(const std::filesystem::path& file) {
 void InstallSdkContent(Engine::ResourceStore& store) {
   store.AddAsset(KestrovaIDSettings::AssetName, [&store] { return LoadTokenSettings(store); });
   store.AddAsset(KestrovaCustomID::AssetName, [&store] { return LoadCustomId(store); });
+  store.AddTemplate(Kestrova::NativeContract::DesktopContent::InterstitialTemplate, &BuildInterstitial);
 }
 
 }  // namespace Content::Sdk

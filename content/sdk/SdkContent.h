@@ -2,7 +2,8 @@
 // The SDK's content: the token configuration asset ("KestrovaIDSettings"), read from the JSON file
 // named by the setting "sdk_token_file" (default settings/sdk/KestrovaIDSettings.json under the
 // assets folder), and the attribution keys ("KestrovaCustomID", settings/sdk/KestrovaCustomID.json
-// when present).
+// when present), and the template of the publisher's own interstitial that the desktop SDK
+// stand-in shows.
 #include <filesystem>
 #include <optional>
 #include <string>

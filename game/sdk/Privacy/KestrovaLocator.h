@@ -1,0 +1,39 @@
+#pragma once
+// KestrovaLocator: where callers find the SDK's shared state. This part holds the player's privacy
+// choices, set by the consent step and read by the ad networks:
+//
+//   auto& privacy = Kestrova::KestrovaLocator::userPrivacyData();
+//   privacy.GetSaveUserData();                 // at start-up
+//   privacy.SetCanShowPersonalizedAds(true);   // stored at once
+//
+// Each choice lives in the plain preferences store and is written to disk as soon as it changes,
+// so a crash right after the consent step does not ask the player again. Per world.
+#include <string>
+
+namespace Kestrova {
+
+class KestrovaLocator {
+ public:
+  struct UserPrivacy {
+    static constexpr const char* CanShowPersonalizedAdsKey = "CanShowPersonalizedAds";
+    static constexpr const char* IsEuUserKey = "isEuUser";
+    static constexpr const char* UserAgeKey = "userAge";
+    static constexpr int UnknownAge = -1;
+
+    // Until loaded: the values of a player who has not been asked yet.
+    bool canShowPersonalizedAds = false;
+    bool isEuUser = true;
+    int userAge = UnknownAge;
+    static constexpr bool isKid = false;
+
+    void SetCanShowPersonalizedAds(bool value);
+    void SetEuUser(bool value);
+    void SetUserAge(int value);
+    // Loads all three (not stored: false, true, -1).
+    void GetSaveUserData();
+  };
+
+  static UserPrivacy& userPrivacyData();
+};
+
+}  // namespace Kestrova

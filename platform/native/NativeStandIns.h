@@ -1,0 +1,21 @@
+#pragma once
+// The desktop stand-ins of the phone's native classes, registered on the world's native bridge
+// under the names the game calls (game/sdk/Native/NativeContract.h):
+//   com.kestrova.sdk.TolvApplication                 the publisher's SDK (PublisherSdkStandIn)
+//   org.kestrova.reffererreceiver.InstallReceiver     getReferrer(): the setting "install_referrer";
+//                                                     empty (the default) is an organic install
+//   com.kestrova.library.rootcheck.RootChecker        isDeviceRooted(): whether the game runs as root
+// Later stand-ins (consent dialog, notification manager, mediation adapter) register here too.
+namespace Engine {
+class World;
+}
+
+namespace Platform {
+
+inline constexpr const char* InstallReferrerSetting = "install_referrer";
+// What the store reports for an install that no campaign led to.
+inline constexpr const char* OrganicReferrer = "utm_source=google-play&utm_medium=organic";
+
+void InstallNativeStandIns(Engine::World& world);
+
+}  // namespace Platform

@@ -1,0 +1,20 @@
+#pragma once
+// Opening web links from the desktop stand-ins. A link may have come from outside the game, so
+// only plain http(s) addresses are opened, and xdg-open is started directly (no shell), with the
+// address as its one argument.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// An absolute http:// or https:// address with a host, printable ASCII only (no spaces, quotes,
+// backslashes or control characters), at most 2048 characters.
+bool IsWebLink(std::string_view url);
+
+// Opens url in the desktop's browser; false when it is not a web link or xdg-open cannot start.
+bool OpenWebLink(const std::string& url);
+
+using WebLinkOpener = std::function<bool(const std::string& url)>;
+
+}  // namespace Platform
