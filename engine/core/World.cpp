@@ -104,6 +104,7 @@ void World::RunPhysicsSteps() {
     physicsAccumulator -= step;
     ++time.physicsStepCount;
     ForEachLive([](Component* c) { c->OnPhysicsStep(); });
+    RunPhaseHooks(FramePhase::PhysicsStep);
     routines.Resume(RoutinePhase::PhysicsStep, Stamp());
   }
   physicsAccumulator = std::min(physicsAccumulator, step);

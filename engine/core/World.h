@@ -27,7 +27,8 @@
 
 namespace Engine {
 
-enum class FramePhase { Input, Tweens, AfterFrame };
+// PhysicsStep hooks run inside each fixed step, after every OnPhysicsStep (the simulation itself).
+enum class FramePhase { Input, Tweens, AfterFrame, PhysicsStep };
 
 struct AppState {
   int targetFrameRate = -1;

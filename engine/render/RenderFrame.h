@@ -2,6 +2,11 @@
 // The front-end contract: a snapshot of what one frame shows, built by the engine and drawn by a
 // front end (SDL window, headless rasteriser). World items are in world space with the camera to
 // project them; UI items are already in screen pixels. Plain data: front ends never see objects.
+//
+// Built by RenderService (engine/render/RenderService.h): the world part from the live renderers,
+// particle systems and trails seen through the main camera (WorldCollector), then the UI part.
+// Draw order in the world: lower sortOrder first (it already folds in the sorting layer), then
+// far to near; particles and trails after the items of their sort order.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -21,6 +26,8 @@ using Matrix4 = std::array<float, 16>;
 // Quad and Sprite — square from -0.5 to 0.5 in the local XY plane, facing -Z; Disc — circle of
 // diameter 1 in the local XY plane; Sphere — diameter 1; Cylinder — diameter 1 around local Y,
 // height 1 from y -0.5 to 0.5. Y is up in the world, the camera looks along its local +Z.
+// A Sprite's uv rectangle maps local (-0.5, -0.5) to (uv.x, uv.y) and (0.5, 0.5) to
+// (uv.xMax, uv.yMax); texture v runs upwards (row 0 is the picture's bottom).
 enum class ShapeKind { Box, Quad, Sphere, Disc, Cylinder, Sprite };
 
 struct CameraView {
@@ -32,6 +39,9 @@ struct CameraView {
   float nearClip = 0.3f;
   float farClip = 1000;
   Color background = Color::Black();
+  // Camera space is x right, y up, z forward (left-handed). projection maps it to clip space
+  // with x, y in -1..1 across the view (y up) and z from near (-1) to far (+1); the view's
+  // aspect is screenWidth / screenHeight.
   Matrix4 view{};        // world → camera
   Matrix4 projection{};  // camera → clip
 };
@@ -54,8 +64,9 @@ struct Particle {
 struct TrailStrip {
   std::vector<Vector3> points;  // oldest first
   float width = 0.2f;
-  Color startColor = Color::White();
-  Color endColor = Color::Clear();
+  Color startColor = Color::White();  // at the newest point
+  Color endColor = Color::Clear();    // at the oldest point
+  int sortOrder = 0;
 };
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
