@@ -73,8 +73,9 @@ int RunWindowed(const Options& options) {
     window.SaveScreenshot(options.screenshot);
     std::printf("screenshot: %s\n", options.screenshot.c_str());
   }
+  int code = AutoplayExitCode(world);
   ShutDown(world);
-  return 0;
+  return code;
 }
 
 int RunHeadless(const Options& options) {
@@ -88,8 +89,9 @@ int RunHeadless(const Options& options) {
     world.Frame();
     if (options.frames > 0 && ++frames >= options.frames) break;
   }
+  int code = AutoplayExitCode(world);
   ShutDown(world);
-  return 0;
+  return code;
 }
 
 }  // namespace App

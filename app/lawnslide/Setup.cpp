@@ -3,14 +3,44 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/lawnslide/Autoplay.h"
+#include "content/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/render/RenderService.h"
+#include "engine/ui/UiCollector.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/foundation/web/PublisherServer.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/Localizator.h"
+#include "game/save/facade/PlayerData.h"
 
 namespace App {
+namespace {
+using CoreScripts::PlayerData::PlayerData;
+
+int levelBeforeOverride = -1;  // the saved level a --level run must not overwrite without a win
+int levelOverride = -1;
+
+void ApplyLevelOverride(const Options& options) {
+  if (!options.level) return;
+  auto* progress = PlayerData::DataProgress();
+  if (!progress) return;
+  levelBeforeOverride = progress->CurrentLevelIndex();
+  levelOverride = *options.level;
+  progress->SetCurrentLevelIndex(levelOverride);
+}
+
+void StartScene(Engine::World& world, const Options& options) {
+  int index = 0;
+  if (!options.scene.empty()) {
+    index = world.Scenes().BuildIndexOf(options.scene);
+    if (index < 0) throw std::runtime_error("no scene named '" + options.scene + "'");
+  }
+  world.Scenes().Load(index);
+}
+
+}  // namespace
 
 std::filesystem::path FindAssets(const Options& options) {
   std::vector<std::filesystem::path> candidates;
@@ -35,16 +65,33 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   world.Assets().SetRoot(FindAssets(options));
   if (!options.language.empty()) Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
   if (options.localServices) Game::Scripts::Tools::UseLocalServices(world.Service<Utilities::SettingsStore>());
+  Content::InstallGame(world);
+  // The boot scene loads the saves; --level takes effect as soon as they are there.
+  PlayerData::PlayerDataInitedEvent().Add([options] { ApplyLevelOverride(options); });
+  if (options.autoplay > 0) {
+    Engine::GameObject* driver = Engine::GameObject::Create("Autoplay");
+    Engine::MarkSurvivesSceneLoads(driver);
+    driver->AddComponent<Autoplay>()->levelsToWin = options.autoplay;
+  }
+  StartScene(world, options);
+}
+
+int AutoplayExitCode(Engine::World& world) {
+  auto* autoplay = world.FindObjectOfType<Autoplay>(true);
+  return autoplay && !autoplay->Succeeded() ? 1 : 0;
 }
 
 void CollectFrame(Engine::World& world, Engine::RenderFrame& frame) {
   frame = Engine::RenderFrame{};
-  frame.frame = world.GetTime().frameCount;
-  frame.screenWidth = world.App().screenWidth;
-  frame.screenHeight = world.App().screenHeight;
+  Engine::CollectRenderFrame(world, frame);
+  Engine::UI::UiCollector::Collect(world, frame);
 }
 
 void ShutDown(Engine::World& world) {
+  if (levelOverride >= 0) {
+    auto* progress = PlayerData::DataProgress();
+    if (progress && progress->CurrentLevelIndex() == levelOverride) progress->SetCurrentLevelIndex(levelBeforeOverride);
+  }
   world.SetFocus(false);
   world.NotifyQuit();
 }

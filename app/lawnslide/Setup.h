@@ -13,6 +13,8 @@ std::filesystem::path FindAssets(const Options& options);
 void SetUpWorld(Engine::World& world, const Options& options);
 // The snapshot the front end draws this frame.
 void CollectFrame(Engine::World& world, Engine::RenderFrame& frame);
+// 1 when an autoplay run did not win every level it was asked to, else 0.
+int AutoplayExitCode(Engine::World& world);
 // Focus loss first (so auto-savers write), then the quit notification.
 void ShutDown(Engine::World& world);
 

@@ -32,7 +32,7 @@ std::unique_ptr<Engine::Object> MakeSettings(Engine::ResourceStore& assets) {
       Row(assets, TypeLevelItem::None, {LevelPaths::EmptyCell}),
       Row(assets, TypeLevelItem::Barrier, {LevelPaths::RockBarrierCell, LevelPaths::PlantBarrierCell}),
       Row(assets, TypeLevelItem::StartPosition, {LevelPaths::StartCell}),
-      Row(assets, TypeLevelItem::Resource, {LevelPaths::GrassCell}),
+      Row(assets, TypeLevelItem::Resource, {LevelPaths::GrassCell, LevelPaths::GrassCellAlt}),
   };
   return settings;
 }

@@ -26,6 +26,12 @@ void SyntheticSwipe::Queue(Vector2 direction, Vector2 origin) {
   if (steps.size() == 4) PushNext();  // the first step reaches the very next frame
 }
 
+void SyntheticSwipe::Tap(Vector2 position) {
+  steps.push_back({position, TouchPhase::Began});
+  steps.push_back({position, TouchPhase::Ended});
+  if (steps.size() == 2) PushNext();
+}
+
 void SyntheticSwipe::PushNext() {
   if (steps.empty() || world.GetTime().frameCount == lastPushFrame) return;
   lastPushFrame = world.GetTime().frameCount;

@@ -1,5 +1,5 @@
 #pragma once
-// Plays a quick flick of the first finger (pointer 0) over the next frames — down, two moves, up —
+// Plays a quick flick (or a tap) of the first finger (pointer 0) over the next frames — down, two moves, up —
 // so keyboard swipes and autoplay go through exactly the path a real drag takes.
 #include <cstdint>
 #include <deque>
@@ -22,6 +22,8 @@ class SyntheticSwipe {
 
   // direction: screen axes (x right, y up); origin: where the finger lands, in screen pixels.
   void Queue(Vector2 direction, Vector2 origin);
+  // A press and release at one point over the next two frames.
+  void Tap(Vector2 position);
   bool Busy() const { return !steps.empty(); }
 
  private:

@@ -1,0 +1,116 @@
+#include "app/lawnslide/Autoplay.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/SyntheticSwipe.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/PlayerObject.h"
+#include "game/level/LevelController.h"
+#include "game/save/facade/PlayerData.h"
+#include "tools/levels/LevelSearch.h"
+
+namespace App {
+using GameLogic::LevelLogic::Enums::Direction;
+
+namespace {
+
+Engine::Vector2 ScreenDirection(Direction d) {
+  switch (d) {
+    case Direction::Left: return {-1, 0};
+    case Direction::Right: return {1, 0};
+    case Direction::Top: return {0, 1};
+    case Direction::Down: return {0, -1};
+    case Direction::None: break;
+  }
+  return {0, 0};
+}
+
+int SavedIndex() {
+  auto* progress = CoreScripts::PlayerData::PlayerData::DataProgress();
+  return progress ? progress->CurrentLevelIndex() : -1;
+}
+
+}  // namespace
+
+bool Autoplay::Plan(int levelIndex) {
+  auto* levels = Engine::FindObjectOfType<GameLogic::LevelLogic::LevelController>();
+  if (!levels || !levels->LevelsDataBase()) return false;
+  Tools::Levels::StopGraph graph(levels->LevelsDataBase()->GetLevel(levelIndex));
+  Tools::Levels::SearchResult result = Tools::Levels::Solve(graph);
+  if (result.status != Tools::Levels::SearchStatus::Solved) {
+    std::printf("level %d: no solution found (%s)\n", levelIndex + 1, Tools::Levels::ToString(result.status));
+    return false;
+  }
+  swipes = result.swipes;
+  plannedLevel = levelIndex;
+  nextSwipe = 0;
+  awaitingRun = false;
+  retries = 0;
+  framesOnLevel = 0;
+  return true;
+}
+
+void Autoplay::OnUpdate() {
+  if (finished) return;
+  auto* game = Engine::FindObjectOfType<GameLogic::GameController>();
+  if (!game) return;
+  if (game->ShowsError()) return Finish(false, "the game shows its error screen");
+  auto* player = game->Player();
+  int index = SavedIndex();
+  if (index < 0 || !player) return;
+  if (plannedLevel >= 0 && index > plannedLevel) {
+    auto* levels = Engine::FindObjectOfType<GameLogic::LevelLogic::LevelController>();
+    std::printf("level %d: won with %zu swipes, %d cells mowed\n", plannedLevel + 1, swipes.size(),
+                levels ? levels->AmountCellsWithResources() - 1 : 0);
+    std::fflush(stdout);
+    plannedLevel = -1;
+    if (++levelsWon >= levelsToWin) return Finish(true, "");
+  }
+  if (++framesOnLevel > maxFramesPerLevel) return Finish(false, "no progress on this level");
+  if (plannedLevel < 0) {
+    // Won and waiting for the next level: close whatever popup asks for a press.
+    if (!player->CanMove()) return PressVisibleButton();
+    if (!Plan(index)) return Finish(false, "cannot plan the level");
+  }
+  auto& synthetic = gameObject().world().Service<Engine::SyntheticSwipe>();
+  if (player->IsMoving() || !player->CanMove() || synthetic.Busy()) return;
+  if (awaitingRun) {
+    awaitingRun = false;
+    bool moved = Engine::Vector3::Distance(player->transform().position(), positionBeforeSwipe) > 1e-3f;
+    if (moved) {
+      ++nextSwipe;
+      retries = 0;
+    } else if (++retries > 20) {
+      return Finish(false, "a swipe does not move the mower");
+    }
+  }
+  if (nextSwipe >= swipes.size()) return;
+  Engine::Vector2 centre{static_cast<float>(Engine::Screen::width()) / 2, static_cast<float>(Engine::Screen::height()) / 2};
+  positionBeforeSwipe = player->transform().position();
+  awaitingRun = true;
+  synthetic.Queue(ScreenDirection(swipes[nextSwipe]), centre);
+}
+
+void Autoplay::PressVisibleButton() {
+  auto& synthetic = gameObject().world().Service<Engine::SyntheticSwipe>();
+  if (synthetic.Busy() || framesOnLevel % 15 != 0) return;
+  for (auto* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
+    if (!button->IsInteractable()) continue;
+    auto* rect = button->GetComponent<Engine::UI::RectTransform>();
+    if (!rect) continue;
+    gameObject().world().Service<Engine::SyntheticSwipe>().Tap(rect->ScreenRect().Center());
+    return;
+  }
+}
+
+void Autoplay::Finish(bool success, const char* why) {
+  finished = true;
+  succeeded = success;
+  if (!success) std::printf("autoplay stopped after %d won levels: %s\n", levelsWon, why);
+  gameObject().world().RequestQuit();
+}
+
+}  // namespace App

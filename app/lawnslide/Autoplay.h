@@ -1,0 +1,44 @@
+#pragma once
+// Plays levels by itself through real swipe events: for each level it finds the shortest swipe
+// sequence with the level tool's solver and sends the swipes one by one as finger flicks, then
+// closes the win popup through its button, as a player would.
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/level/Enums/Direction.h"
+
+namespace App {
+
+class Autoplay : public Engine::Component {
+ public:
+  int levelsToWin = 1;
+  int maxFramesPerLevel = 30 * 120;
+
+  bool Finished() const { return finished; }
+  bool Succeeded() const { return succeeded; }
+  int LevelsWon() const { return levelsWon; }
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  bool Plan(int levelIndex);
+  void Finish(bool success, const char* why);
+  void PressVisibleButton();
+
+  std::vector<GameLogic::LevelLogic::Enums::Direction> swipes;
+  int plannedLevel = -1;
+  std::size_t nextSwipe = 0;
+  // A flick that landed on something else (the loading overlay, say) moved nothing: send it again.
+  bool awaitingRun = false;
+  Engine::Vector3 positionBeforeSwipe;
+  int retries = 0;
+  int levelsWon = 0;
+  int framesOnLevel = 0;
+  bool finished = false;
+  bool succeeded = false;
+};
+
+}  // namespace App

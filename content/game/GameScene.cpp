@@ -1,0 +1,83 @@
+#include "content/game/GameScene.h"
+
+#include "content/game/LevelFraming.h"
+#include "content/game/PlayerTemplate.h"
+#include "content/ui/Palette.h"
+#include "content/ui/UiBuilder.h"
+#include "content/world/Shapes.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/MainController.h"
+#include "game/gameplay/SwipeDetector.h"
+#include "game/level/LevelController.h"
+#include "game/localisation/Localizator.h"
+
+namespace Content {
+using namespace Engine;
+namespace P = Palette;
+
+namespace {
+
+struct Screen {
+  UI::Text* caption;
+  GameObject* errorScreen;
+  UI::Text* errorText;
+};
+
+Screen BuildUi() {
+  UI::Canvas* canvas = Ui::MakeCanvas("GameCanvas");
+  GameObject* root = &canvas->gameObject();
+  // A clear catcher under everything takes the drags that become swipes.
+  UI::Image* swipeArea = Ui::MakeImage(root, "SwipeArea", Ui::Fill(), Color::Clear());
+  swipeArea->gameObject().AddComponent<Helpers::Detectors::SwipeDetector>();
+  Ui::RectDef top{{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {0, 180}};
+  Ui::MakeText(root, "CaptionShadow", {top.anchorMin, top.anchorMax, top.pivot, top.position + Vector2{4, -6}, top.size},
+               "", 96, P::TextDark.WithAlpha(0.35f), TextAlign::MiddleCenter, true);
+  UI::Text* caption = Ui::MakeText(root, "Caption", top, "", 96, P::TextLight, TextAlign::MiddleCenter, true);
+
+  UI::Image* error = Ui::MakeImage(root, "ErrorScreen", Ui::Fill(), P::Shade.WithAlpha(0.92f));
+  UI::Image* panel = Ui::MakePanel(&error->gameObject(), "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {920, 900}},
+                                   P::Panel, P::PanelEdge, 10);
+  Ui::MakeText(&panel->gameObject(), "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-80, 120}},
+               Kestrova::Localizator::Translate("error_title"), 72, P::TextDark, TextAlign::MiddleCenter, true);
+  UI::Text* detail = Ui::MakeText(&panel->gameObject(), "Detail", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {-100, -260}},
+                                  "", 44, P::TextDark, TextAlign::UpperCenter);
+  error->gameObject().SetActive(false);
+  return {caption, &error->gameObject(), detail};
+}
+
+}  // namespace
+
+void BuildGameScene() {
+  GameObject* level = GameObject::Create("Level");
+  GameObject* centre = GameObject::Create("CenterOfLevel", level);
+  auto* levelController = level->AddComponent<GameLogic::LevelLogic::LevelController>();
+  levelController->centerOfLevel = centre;
+  ShapeRenderer* bed = Shapes::Box(level, "GardenBed", {0, -0.42f, 0}, {1, 1, 1}, P::Soil * Color(0.8f, 0.8f, 0.8f));
+  bed->sortingOrder = -10;  // one big slab under everything: draw it first, whatever its depth
+
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag(Camera::MainCameraTag);
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->orthographic = false;
+  camera->fieldOfView = 40;
+  camera->backgroundColor = P::Sky;
+  auto* framing = cameraObject->AddComponent<LevelFraming>();
+  framing->levelController = levelController;
+  framing->bed = &bed->gameObject();
+
+  Screen screen = BuildUi();
+  GameObject* controllers = GameObject::Create("GameController");
+  auto* game = controllers->AddComponent<GameLogic::GameController>();
+  World::Current().Assets().AddTemplate("Player", BuildPlayer);
+  game->playerObjectPrefab = Resources::Load<Template>("Player");
+  game->levelText = screen.caption;
+  game->errorScreen = screen.errorScreen;
+  game->errorText = screen.errorText;
+  auto* main = controllers->AddComponent<GameLogic::MainController>();
+  main->levelController = levelController;
+  main->gameController = game;
+}
+
+}  // namespace Content

@@ -1,0 +1,85 @@
+#include "game/gameplay/GameController.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include "engine/core/World.h"
+#include "game/gameplay/PlayerObject.h"
+#include "game/gameplay/SwipeDetector.h"
+#include "game/localisation/Localizator.h"
+#include "game/save/facade/PlayerData.h"
+
+namespace GameLogic {
+using LevelLogic::Enums::Direction;
+using PlayerDataFacade = CoreScripts::PlayerData::PlayerData;
+
+namespace {
+int SavedLevelIndex() {
+  auto* progress = PlayerDataFacade::DataProgress();
+  return progress ? progress->CurrentLevelIndex() : 0;
+}
+}  // namespace
+
+void GameController::Init(LevelLogic::ILevelController* controller) {
+  levelController = controller;
+  Engine::GameObject* piece = Engine::Instantiate(playerObjectPrefab);
+  playerObject = piece ? piece->GetComponent<PlayerScripts::PlayerObject>() : nullptr;
+  if (!playerObject) throw std::runtime_error("The player template has no PlayerObject");
+  swipeSubscription = Helpers::Detectors::SwipeDetector::SwipingEvent().Add([this](Direction d) { SwipeHandler(d); });
+  playerObject->PassCellEvent.Add([this] { StepPassHandler(); });
+  playerObject->FinishMovingEvent.Add([this](LevelLogic::LevelCells::IWalkableCell* c) { FinishMovingHandler(c); });
+  CreateNewLevel();
+  RefreshLevel();
+}
+
+void GameController::OnDestroy() { Helpers::Detectors::SwipeDetector::SwipingEvent().Remove(swipeSubscription); }
+
+void GameController::CreateNewLevel() {
+  try {
+    levelController->MakeNewLevel(SavedLevelIndex());
+  } catch (const LevelLogic::DataBase::LevelLoadException& e) {
+    ShowError(e.Error().Text());
+    return;
+  }
+  playerObject->SetPosition(levelController->StartPosition());
+  levelSolver = levelController->LevelSolver();
+  amountResources = 1;
+}
+
+void GameController::RefreshLevel() {
+  if (showsError || !levelText) return;
+  levelText->text =
+      fmt::format("{} {}", Kestrova::Localizator::Translate("level", Kestrova::CaseType::Capitalize), SavedLevelIndex() + 1);
+}
+
+void GameController::ShowError(const std::string& detail) {
+  showsError = true;
+  levelSolver = nullptr;
+  Engine::Log::Error("No level can be shown: {}", detail);
+  if (playerObject) playerObject->gameObject().SetActive(false);
+  if (levelText) levelText->text = "";
+  if (errorScreen) errorScreen->SetActive(true);
+  if (errorText) errorText->text = Kestrova::Localizator::Translate("error_levels") + "\n\n" + detail;
+}
+
+void GameController::SwipeHandler(Direction dir) {
+  if (dir == Direction::None || !levelSolver || !playerObject) return;
+  if (playerObject->IsMoving() || !playerObject->CanMove()) return;
+  auto path = levelSolver->GetPath(dir);
+  if (path.empty()) return;
+  playerObject->Rotate(dir);
+  playerObject->Move(std::move(path));
+}
+
+void GameController::StepPassHandler() {
+  ++amountResources;
+  if (amountResources < levelController->AmountCellsWithResources()) return;
+  playerObject->HardStop();
+  if (auto* progress = PlayerDataFacade::DataProgress()) progress->SetCurrentLevelIndex(progress->CurrentLevelIndex() + 1);
+  LevelWonEvent.Raise();
+}
+
+void GameController::FinishMovingHandler(LevelLogic::LevelCells::IWalkableCell* cell) {
+  if (levelSolver) levelSolver->SetPlayerCoordinates(cell->Coordinates());
+}
+
+}  // namespace GameLogic

@@ -1,0 +1,20 @@
+#include "game/gameplay/MainController.h"
+
+#include "game/gameplay/GameController.h"
+#include "game/flow/LoadingCanvas.h"
+#include "game/level/LevelController.h"
+#include "game/save/facade/PlayerData.h"
+
+namespace GameLogic {
+
+void MainController::OnCreate() {
+  levelController->Init();
+  gameController->Init(levelController.Get());
+}
+
+void MainController::OnStart() {
+  if (auto* statistic = CoreScripts::PlayerData::PlayerData::DataStatistic()) statistic->NewSession();
+  Game::Scripts::InitSceneScripts::LoadingCanvas::SetCanBeDestroyed(true);
+}
+
+}  // namespace GameLogic

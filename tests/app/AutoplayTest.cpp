@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "game/save/facade/PlayerData.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+using CoreScripts::PlayerData::PlayerData;
+
+struct RunResult {
+  int exitCode;
+  std::string output;
+};
+
+// Runs the game binary and collects what it prints. Arguments are fixed strings of the test.
+RunResult RunGame(const std::string& arguments) {
+  std::string command = std::string(LAWNSLIDE_GAME_BINARY) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {-1, "cannot start " + command};
+  std::string output;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+int SavedLevelIndex(const std::filesystem::path& dataDir) {
+  Testing::TestWorld t;
+  Engine::Application::SetDataPath(dataDir.string());
+  PlayerData::LoadSaves();
+  PlayerData::Init();
+  int index = PlayerData::DataProgress()->CurrentLevelIndex();
+  PlayerData::Destroy();
+  return index;
+}
+
+TEST(AutoplayTest, HeadlessAutoplayWinsTheFirstLevelThroughSwipesAndTheSaveAdvances) {
+  Testing::TempDir data;
+  RunResult run = RunGame("--headless --autoplay 1 --data-dir " + data.path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("level 1: won with"), std::string::npos) << run.output;
+  EXPECT_EQ(SavedLevelIndex(data.path()), 1);
+}
+
+TEST(AutoplayTest, HelpNamesTheOptions) {
+  RunResult run = RunGame("--help");
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* option : {"--headless", "--autoplay", "--screenshot", "--data-dir", "--lang", "--level"})
+    EXPECT_NE(run.output.find(option), std::string::npos) << option;
+}
+
+}  // namespace
