@@ -1,16 +1,20 @@
 #include "content/Scenes.h"
 
+#include "content/AppStart.h"
 #include "content/boot/BootScene.h"
 #include "content/game/GameScene.h"
 #include "content/level/LevelContent.h"
+#include "content/popups/PopupContent.h"
 #include "engine/core/World.h"
 
 namespace Content {
 
 void InstallGame(Engine::World& world) {
   RegisterLevelContent(world);
+  Popups::InstallPopupContent(world.Assets());
   world.Scenes().AddToBuild(Boot::kSceneName, Boot::BuildBootScene);
   world.Scenes().AddToBuild("Game", BuildGameScene);
+  StartApplicationServices();
 }
 
 }  // namespace Content

@@ -110,7 +110,7 @@ void Autoplay::Finish(bool success, const char* why) {
   finished = true;
   succeeded = success;
   if (!success) std::printf("autoplay stopped after %d won levels: %s\n", levelsWon, why);
-  gameObject().world().RequestQuit();
+  if (quitWhenDone) gameObject().world().RequestQuit();
 }
 
 }  // namespace App

@@ -15,6 +15,8 @@ class Autoplay : public Engine::Component {
  public:
   int levelsToWin = 1;
   int maxFramesPerLevel = 30 * 120;
+  // False keeps the game running once done (a screenshot run shows the last win popup).
+  bool quitWhenDone = true;
 
   bool Finished() const { return finished; }
   bool Succeeded() const { return succeeded; }

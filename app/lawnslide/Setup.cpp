@@ -71,7 +71,9 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   if (options.autoplay > 0) {
     Engine::GameObject* driver = Engine::GameObject::Create("Autoplay");
     Engine::MarkSurvivesSceneLoads(driver);
-    driver->AddComponent<Autoplay>()->levelsToWin = options.autoplay;
+    auto* autoplay = driver->AddComponent<Autoplay>();
+    autoplay->levelsToWin = options.autoplay;
+    autoplay->quitWhenDone = options.screenshot.empty();
   }
   StartScene(world, options);
 }

@@ -76,6 +76,7 @@ void GameController::StepPassHandler() {
   playerObject->HardStop();
   if (auto* progress = PlayerDataFacade::DataProgress()) progress->SetCurrentLevelIndex(progress->CurrentLevelIndex() + 1);
   LevelWonEvent.Raise();
+  ShowWinPopup();
 }
 
 void GameController::FinishMovingHandler(LevelLogic::LevelCells::IWalkableCell* cell) {

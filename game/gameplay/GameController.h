@@ -42,6 +42,9 @@ class GameController : public Engine::Component {
   void StepPassHandler();
   void FinishMovingHandler(LevelLogic::LevelCells::IWalkableCell* cell);
   void ShowError(const std::string& detail);
+  // The win flow (WinFlow.cpp): the win popup through the lonely-popup queue; the next level is
+  // built when it has closed.
+  void ShowWinPopup();
 
   Engine::Ref<PlayerScripts::PlayerObject> playerObject;
   LevelLogic::ILevelController* levelController = nullptr;

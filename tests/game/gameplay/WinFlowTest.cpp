@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/Scenes.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/flow/LoadingCanvas.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/PlayerObject.h"
+#include "game/gameplay/SwipeDetector.h"
+#include "game/gameplay/WinPopup.h"
+#include "game/level/LevelController.h"
+#include "game/localisation/Localizator.h"
+#include "game/popups/PopupSystem.h"
+#include "game/save/facade/PlayerData.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using CoreScripts::PlayerData::PlayerData;
+using Game::Scripts::InitSceneScripts::LoadingCanvas;
+using GameLogic::GameController;
+using GameLogic::LevelLogic::Enums::Direction;
+using PopupSystemAsset::Core::Scripts::BasePopup;
+using PopupSystemAsset::Core::Scripts::PopupSystem;
+
+// Five one-row levels; level k (from 1) has k grass cells to the right of its start.
+const char* kLevels =
+    "level\t1\r\nS\t1\r\nlevel\t2\r\nS\t1\t1\r\nlevel\t3\r\nS\t1\t1\t1\r\nlevel\t4\r\nS\t1\t1\t1\t1\r\n"
+    "level\t5\r\nS\t1\t1\t1\t1\t1\r\n";
+
+// One run of the game over a data folder kept between runs: the real content, the test's levels.
+class GameRun {
+ public:
+  explicit GameRun(const std::filesystem::path& data) {
+    Engine::Log::SetConsoleEnabled(false);
+    Engine::Application::SetDataPath(data.string());
+    t.world().Assets().SetRoot(Testing::SourceDir() / "assets");
+    Engine::PlayerPrefs::SetString(std::string(Kestrova::Localizator::FORCE_LANG_KEY), "English");
+    Content::InstallGame(t.world());
+    t.world().Assets().AddText("levels/levels", kLevels);
+  }
+  ~GameRun() {
+    t.world().SetFocus(false);  // as when the window closes: the auto-saver writes
+    t.world().NotifyQuit();
+    PlayerData::Destroy();
+  }
+
+  // Boot scene first, as the game starts; steps until the game scene exists.
+  void Boot() {
+    t.world().Scenes().Load(0);
+    t.StepUntil([] { return Engine::FindObjectOfType<GameController>() != nullptr; }, 200);
+  }
+  GameController* Game() { return Engine::FindObjectOfType<GameController>(); }
+  int CellsOfLevel() { return Engine::FindObjectOfType<GameLogic::LevelLogic::LevelController>()->AmountCellsWithResources(); }
+  int Index() { return PlayerData::DataProgress()->CurrentLevelIndex(); }
+  int Sessions() { return PlayerData::DataStatistic()->GetNowSession(); }
+
+  // Wins the current one-row level with one swipe and returns once the win popup is fully open.
+  WinPopup* WinAndOpenPopup() {
+    auto& piece = *Game()->Player();
+    t.StepUntil([&] { return piece.CanMove() && !piece.IsMoving(); }, 100);
+    Helpers::Detectors::SwipeDetector::SwipingEvent().Raise(Direction::Right);
+    WinPopup* popup = nullptr;
+    t.StepUntil([&] {
+      popup = PopupSystem::Instance()->GetActivePopup<WinPopup>();
+      return popup && popup->IsAvailableForBackPressing();
+    }, 300);
+    return popup;
+  }
+
+  Testing::TestWorld t;
+};
+
+class WinFlowTest : public ::testing::Test {
+ protected:
+  Testing::TempDir data;
+};
+
+TEST_F(WinFlowTest, ThreeWinsInOneSceneBuildLevelsTwoThreeAndFourInOrder) {
+  GameRun run(data.path());
+  run.Boot();
+  ASSERT_NE(run.Game(), nullptr);
+  EXPECT_EQ(run.CellsOfLevel(), 2);
+  for (int level = 2; level <= 4; ++level) {
+    WinPopup* popup = run.WinAndOpenPopup();
+    ASSERT_NE(popup, nullptr) << "no win popup for the win before level " << level;
+    EXPECT_EQ(run.Index(), level - 1) << "the index grew with the win";
+    EXPECT_EQ(run.CellsOfLevel(), level) << "the old level stays until the popup has closed";
+    EXPECT_FALSE(run.Game()->Player()->CanMove());
+    Engine::Ref<WinPopup> ref(popup);
+    popup->PressYes();
+    run.t.StepUntil([&] { return !ref; }, 100);
+    EXPECT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
+    EXPECT_EQ(run.CellsOfLevel(), level + 1);
+    EXPECT_EQ(run.Game()->levelText->text, "Level " + std::to_string(level));
+    EXPECT_TRUE(run.Game()->Player()->CanMove());
+  }
+}
+
+TEST_F(WinFlowTest, TheBackKeyClosesTheWinPopupAndTheNextLevelFollows) {
+  GameRun run(data.path());
+  run.Boot();
+  WinPopup* popup = run.WinAndOpenPopup();
+  ASSERT_NE(popup, nullptr);
+  int closed = 0;
+  popup->ClosedEvent.Add([&](BasePopup*) { ++closed; });
+  run.t.world().Service<Engine::Input>().PushKey(Engine::kBackKey, true);
+  run.t.StepSeconds(1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(run.CellsOfLevel(), 3);
+}
+
+TEST_F(WinFlowTest, TheSessionIsCountedAtEachStartBeforeTheOverlayGoes) {
+  for (int start = 1; start <= 5; ++start) {
+    GameRun run(data.path());
+    run.t.world().Scenes().Load(0);
+    run.t.StepUntil([&] { return Engine::FindObjectOfType<GameController>() != nullptr; }, 200);
+    auto* overlay = Engine::FindObjectOfType<LoadingCanvas>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(PlayerData::IsInited());
+    // The game scene exists but has not had its first frame: earlier sessions only.
+    EXPECT_EQ(run.Sessions(), start - 1) << "start " << start;
+    EXPECT_FALSE(LoadingCanvas::CanBeDestroyed());
+    EXPECT_FALSE(Engine::Tweens::IsTweening(overlay->canvasGroup.Get()));
+    run.t.Step();
+    EXPECT_EQ(run.Sessions(), start);
+    EXPECT_TRUE(Engine::Tweens::IsTweening(overlay->canvasGroup.Get())) << "the overlay fades once the session counted";
+  }
+}
+
+TEST_F(WinFlowTest, TheOverlayFadesOutOverNineTenthsOfRealTimeWithTheGameStopped) {
+  GameRun run(data.path());
+  run.t.world().Scenes().Load(0);
+  run.t.StepUntil([&] { return Engine::FindObjectOfType<GameController>() != nullptr; }, 200);
+  Engine::Ref<LoadingCanvas> overlay(Engine::FindObjectOfType<LoadingCanvas>());
+  Engine::Time::SetTimeScale(0);
+  run.t.Step();
+  run.t.StepSeconds(0.8);
+  EXPECT_TRUE(overlay);
+  run.t.StepSeconds(0.2);
+  EXPECT_FALSE(overlay);
+}
+
+}  // namespace
