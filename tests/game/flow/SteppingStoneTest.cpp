@@ -2,7 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/flow/LoadNextSceneUiController.h"
+#include "game/flow/ScreenSpaceCameraInitializer.h"
 #include "game/flow/ScreenLowSetter.h"
 #include "tests/support/TestWorld.h"
 
@@ -85,6 +88,19 @@ TEST_F(SteppingStoneTest, OnTheLastSceneNothingHappens) {
   Keys().PushKey(Engine::Key::Space, true);
   t.StepSeconds(3);
   EXPECT_EQ(Active(), "Next");
+}
+
+TEST(ScreenSpaceCameraInitializerTest, GivesTheCanvasTheMainCamera) {
+  Testing::TestWorld t;
+  Engine::GameObject* eye = Engine::GameObject::Create("Main Camera");
+  eye->SetTag(Engine::Camera::MainCameraTag);
+  auto* camera = eye->AddComponent<Engine::Camera>();
+  Engine::GameObject::Create("Other")->AddComponent<Engine::Camera>();  // untagged: not the main one
+  Engine::GameObject* ui = Engine::GameObject::Create("Canvas");
+  auto* canvas = ui->AddComponent<Engine::UI::Canvas>();
+  canvas->renderMode = Engine::UI::RenderMode::ScreenSpaceCamera;
+  ui->AddComponent<ScreenSpaceCameraInitializer>();
+  EXPECT_EQ(canvas->worldCamera.Get(), camera);
 }
 
 }  // namespace
