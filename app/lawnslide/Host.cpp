@@ -10,6 +10,7 @@
 #include "app/lawnslide/Setup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "frontend/headless/HeadlessRunner.h"
 #include "frontend/sdl/SdlInput.h"
 #include "frontend/sdl/SdlWindow.h"
 
@@ -83,11 +84,14 @@ int RunHeadless(const Options& options) {
   Engine::ManualClock clock;
   Engine::World world(clock);
   SetUpWorld(world, options);
-  int frames = 0;
-  while (!stopSignal && !world.QuitRequested()) {
-    clock.Advance(1.0 / 30.0);
-    world.Frame();
-    if (options.frames > 0 && ++frames >= options.frames) break;
+  Frontend::HeadlessRunner runner(world, clock);
+  runner.SetStopFlag(&stopSignal);
+  bool screenshotRun = !options.screenshot.empty();
+  runner.Run(screenshotRun ? std::max(options.frames, 1) : options.frames);
+  if (screenshotRun) {
+    // Drawn by the software rasteriser: no window or display needed.
+    runner.SaveScreenshot(options.screenshot);
+    std::printf("screenshot: %s\n", options.screenshot.c_str());
   }
   int code = AutoplayExitCode(world);
   ShutDown(world);
