@@ -41,7 +41,7 @@ void RenderService::UpdateVisibility() {
   std::vector<Ref<Renderer>> renderers(registry.renderers.begin(), registry.renderers.end());
   for (const auto& ref : renderers) {
     Renderer* renderer = ref.Get();
-    if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+    if (!renderer || !renderer->WatchesVisibility() || !renderer->IsActiveAndEnabled()) continue;
     Bounds box = renderer->bounds();
     bool seen = false;
     for (std::size_t i = 0; i < views.size() && !seen; ++i) seen = CanSee(views[i], aspects[i], box.center, box.extents);

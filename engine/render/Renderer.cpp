@@ -12,6 +12,9 @@ namespace Engine {
 void Renderer::OnEnable() {
   World& world = gameObject().world();
   RenderRegistry::Add(world.Service<RenderRegistry>().renderers, this);
+  hasListener = false;
+  for (const auto& c : gameObject().Components())
+    if (c->IsAlive() && dynamic_cast<IVisibilityListener*>(c.get())) hasListener = true;
   world.Service<RenderService>();  // visibility is checked at the end of every frame from now on
 }
 

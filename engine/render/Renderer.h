@@ -30,8 +30,11 @@ class Renderer : public Component {
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
 
-  // Whether a camera saw it at the last check.
+  // Whether a camera saw it at the last check. Only renderers whose object has an
+  // IVisibilityListener when the renderer is enabled are checked: nothing else needs to know, and
+  // the check costs a world transform per renderer per frame.
   bool isVisible() const { return seen; }
+  bool WatchesVisibility() const { return hasListener; }
   // Its world-space box.
   virtual Bounds bounds() const = 0;
   // Appends what it draws; nothing when it has nothing to show.
@@ -45,6 +48,7 @@ class Renderer : public Component {
   friend class RenderService;
   void SetSeen(bool value);
   bool seen = false;
+  bool hasListener = false;
 };
 
 // The world box of a local box (centre, half extents) under a matrix.
