@@ -1,0 +1,121 @@
+#include "game/sdk/Bridge/KestrovaAds.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/native/NativeBridge.h"
+#include "game/sdk/Bridge/ButtonPicture.h"
+#include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/Native/NativePayload.h"
+
+namespace Kestrova {
+
+namespace {
+
+namespace Contract = NativeContract::Sdk;
+using Engine::NativeBridge;
+
+// The native class handle, shared by every KestrovaAds of the world.
+struct SdkHandle {
+  bool open = false;
+};
+
+SdkHandle& Handle() { return Engine::World::Current().Service<SdkHandle>(); }
+
+// A member that is a text, or nullptr.
+const std::string* TextMember(const nlohmann::json& object, const char* key) {
+  auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
+}
+
+}  // namespace
+
+void KestrovaAds::OnCreate() {
+  RegisterMessage(Contract::MessageHandler, &KestrovaAds::MessageHandler);
+  RegisterMessage(Contract::ButtonReceiver, &KestrovaAds::ButtonReceiver);
+}
+
+bool KestrovaAds::IsSdkOpen() { return Handle().open; }
+
+void KestrovaAds::Call(const char* method, std::initializer_list<Engine::NativeArg> args) {
+  if (IsSdkOpen()) NativeBridge::CallStatic(Contract::Class, method, args);
+}
+
+bool KestrovaAds::Init(const std::string& sdkToken, bool isPersonalizedEnabled) {
+  Handle().open = true;
+  return NativeBridge::CallStaticBool(Contract::Class, Contract::Init,
+                                      {NativeContract::CurrentActivity, sdkToken, isDebug, isPersonalizedEnabled});
+}
+
+void KestrovaAds::LoadInterstitial() { Call(Contract::LoadInterstitial); }
+
+void KestrovaAds::ShowAd() { Call(Contract::ShowInterstitial, {GAME_OBJECT_NAME, Contract::MessageHandler}); }
+
+bool KestrovaAds::isAdReady() {
+  return IsSdkOpen() && NativeBridge::CallStaticBool(Contract::Class, Contract::IsInterstitialLoaded);
+}
+
+std::string KestrovaAds::GetUserIds() {
+  return IsSdkOpen() ? NativeBridge::CallStaticString(Contract::Class, Contract::GetUser) : std::string();
+}
+
+void KestrovaAds::SendEvent(const std::string& p1) { Call(Contract::LogEvent, {p1}); }
+void KestrovaAds::SendEvent(const std::string& p1, const std::string& p2) { Call(Contract::LogEvent, {p1, p2}); }
+void KestrovaAds::SendEvent(const std::string& p1, const std::string& p2, const std::string& p3) {
+  Call(Contract::LogEvent, {p1, p2, p3});
+}
+void KestrovaAds::SendEvent(const std::string& p1, const std::string& p2, const std::string& p3,
+                            const std::string& p4) {
+  Call(Contract::LogEvent, {p1, p2, p3, p4});
+}
+void KestrovaAds::SendEvent(const std::string& p1, const std::string& p2, const std::string& p3,
+                            const std::string& p4, const std::string& p5) {
+  Call(Contract::LogEvent, {p1, p2, p3, p4, p5});
+}
+
+void KestrovaAds::LoadButton(std::function<void(const KestrovaButton&)> callback) {
+  if (!IsSdkOpen()) return;
+  onButtonLoadedCallback = std::move(callback);
+  Engine::Log::Info("LoadButton android");
+  Call(Contract::LoadSeeAlso, {GAME_OBJECT_NAME, Contract::ButtonReceiver});
+}
+
+void KestrovaAds::RunButtonAction() { Call(Contract::ClickSeeAlso); }
+
+void KestrovaAds::MessageHandler(const std::string& message) {
+  if (message == Contract::AdClosedMessage) {
+    OnAdClosed.Raise();
+    return;
+  }
+  Engine::Log::Error("Unhandled message : {}", NativePayload::ForLog(message));
+}
+
+void KestrovaAds::ButtonReceiver(const std::string& buttonData) {
+  nlohmann::json data = nlohmann::json::parse(buttonData, nullptr, false);
+  if (!data.is_object()) {
+    Engine::Log::Error("Error decode json");
+    return;
+  }
+  const std::string* text = TextMember(data, "text");
+  if (!text) {
+    Engine::Log::Error("ButtonText Parse Error");
+    return;
+  }
+  const std::string* image = TextMember(data, "image");
+  if (!image) {
+    Engine::Log::Error("ButtonImage Parse Error");
+    return;
+  }
+  KestrovaButton button;
+  button.Text = *text;
+  button.Texture = LoadButtonPicture(*image);
+  if (!button.Texture) Engine::Log::Error("ButtonImage Load Error");
+  Engine::Ref<KestrovaAds> self(this);
+  button.Action = [self] {
+    if (KestrovaAds* live = self.Get()) live->RunButtonAction();
+  };
+  if (onButtonLoadedCallback) onButtonLoadedCallback(button);
+}
+
+}  // namespace Kestrova
