@@ -12,15 +12,24 @@ namespace Engine {
 void Renderer::OnEnable() {
   World& world = gameObject().world();
   RenderRegistry::Add(world.Service<RenderRegistry>().renderers, this);
-  hasListener = false;
-  for (const auto& c : gameObject().Components())
-    if (c->IsAlive() && dynamic_cast<IVisibilityListener*>(c.get())) hasListener = true;
   world.Service<RenderService>();  // visibility is checked at the end of every frame from now on
 }
 
 void Renderer::OnDisable() {
   RenderRegistry::Remove(gameObject().world().Service<RenderRegistry>().renderers, this);
   SetSeen(false);
+}
+
+bool Renderer::WatchesVisibility() const {
+  // Rescan only when the object's components changed: most renderers never have a listener.
+  const auto& components = gameObject().Components();
+  if (components.size() != componentsSeen) {
+    componentsSeen = components.size();
+    hasListener = false;
+    for (const auto& c : components)
+      if (c->IsAlive() && dynamic_cast<IVisibilityListener*>(c.get())) hasListener = true;
+  }
+  return hasListener;
 }
 
 void Renderer::SetSeen(bool value) {

@@ -31,10 +31,10 @@ class Renderer : public Component {
   int sortingOrder = 0;
 
   // Whether a camera saw it at the last check. Only renderers whose object has an
-  // IVisibilityListener when the renderer is enabled are checked: nothing else needs to know, and
-  // the check costs a world transform per renderer per frame.
+  // IVisibilityListener are checked: nothing else needs to know, and the check costs a world
+  // transform per renderer per frame.
   bool isVisible() const { return seen; }
-  bool WatchesVisibility() const { return hasListener; }
+  bool WatchesVisibility() const;
   // Its world-space box.
   virtual Bounds bounds() const = 0;
   // Appends what it draws; nothing when it has nothing to show.
@@ -48,7 +48,8 @@ class Renderer : public Component {
   friend class RenderService;
   void SetSeen(bool value);
   bool seen = false;
-  bool hasListener = false;
+  mutable bool hasListener = false;
+  mutable std::size_t componentsSeen = 0;  // the object's component count at the last scan
 };
 
 // The world box of a local box (centre, half extents) under a matrix.
