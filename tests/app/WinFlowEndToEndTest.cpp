@@ -3,26 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/app/GameBinary.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
-struct RunResult {
-  int exitCode;
-  std::string output;
-};
-
-// Runs the game binary and collects what it prints. Arguments are fixed strings of the test.
-RunResult RunGame(const std::string& arguments) {
-  std::string command = std::string(LAWNSLIDE_GAME_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, "cannot start " + command};
-  std::string output;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using Testing::RunGame;
+using Testing::RunResult;
 
 bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
 

@@ -29,21 +29,11 @@ Vector3 SlerpPoints(Vector3 from, Vector3 to, float t) {
 
 void TargetFollower::OnCreate() {
   RotationPreset = transform().rotation();
-  if (Engine::GameObject* target = Engine::World::Current().FindWithTag(targetTag)) targetToFollow = &target->transform();
+  if (Engine::Transform* target = FindTaggedTarget()) targetToFollow = target;
   if (auto* body = GetComponent<Engine::Rigidbody>()) {
     body->isKinematic = true;
     body->useGravity = false;
   }
-}
-
-void TargetFollower::OnUpdate() {
-  if (updateFuction == EUpdateFunction::EachFrame) Step();
-}
-void TargetFollower::OnPhysicsStep() {
-  if (updateFuction == EUpdateFunction::EachPhysicsStep) Step();
-}
-void TargetFollower::OnLateUpdate() {
-  if (updateFuction == EUpdateFunction::AfterEachFrame) Step();
 }
 
 void TargetFollower::Step() {

@@ -3,16 +3,13 @@
 // through its own physics body when it has one.
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/gameplay/followers/FollowEnums.h"
+#include "game/gameplay/followers/HookedFollower.h"
 
 namespace Helpers::Followers {
 
-class TargetFollower : public Engine::Component {
+class TargetFollower : public HookedFollower {
  public:
-  std::string targetTag = "Player";
-  EUpdateFunction updateFuction = EUpdateFunction::EachFrame;
   EFollowingSpace followingSpaceType = EFollowingSpace::Absolute;
   bool followByX = true, followByY = false, followByZ = true;
   Engine::Vector3 allowedEpsilon;
@@ -34,14 +31,10 @@ class TargetFollower : public Engine::Component {
   }
   void AddToOffset(Engine::Vector3 v) { additionalOffsetValue += v; }
 
-  // One follow step (the hook named by updateFuction calls it).
-  void Step();
+  void Step() override;
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
-  void OnPhysicsStep() override;
-  void OnLateUpdate() override;
 
  private:
   Engine::Ref<Engine::Transform> targetToFollow;

@@ -13,18 +13,8 @@ Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
 }
 
 void TargetFollowerRotation::OnCreate() {
-  if (Engine::GameObject* target = Engine::World::Current().FindWithTag(targetTag)) targetToFollow = &target->transform();
+  if (Engine::Transform* target = FindTaggedTarget()) targetToFollow = target;
   body = GetComponent<Engine::Rigidbody>();
-}
-
-void TargetFollowerRotation::OnUpdate() {
-  if (updateFuction == EUpdateFunction::EachFrame) Step();
-}
-void TargetFollowerRotation::OnPhysicsStep() {
-  if (updateFuction == EUpdateFunction::EachPhysicsStep) Step();
-}
-void TargetFollowerRotation::OnLateUpdate() {
-  if (updateFuction == EUpdateFunction::AfterEachFrame) Step();
 }
 
 void TargetFollowerRotation::Step() {

@@ -2,9 +2,8 @@
 // Turns its physics body towards the object tagged targetTag, at most speedRotation degrees per step.
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/gameplay/followers/FollowEnums.h"
+#include "game/gameplay/followers/HookedFollower.h"
 
 namespace Engine {
 class Rigidbody;
@@ -12,11 +11,9 @@ class Rigidbody;
 
 namespace Helpers::Followers {
 
-class TargetFollowerRotation : public Engine::Component {
+class TargetFollowerRotation : public HookedFollower {
  public:
-  std::string targetTag = "Player";
   Engine::Ref<Engine::Transform> targetToFollow;
-  EUpdateFunction updateFuction = EUpdateFunction::EachFrame;
   Engine::Vector3 mainOffsetValue;
   Engine::Vector3 additionalOffsetValue;
   bool smoothRotation = true;
@@ -29,13 +26,10 @@ class TargetFollowerRotation : public Engine::Component {
     additionalOffsetValue = {};
   }
   void AddToOffset(Engine::Vector3 v) { additionalOffsetValue += v; }
-  void Step();
+  void Step() override;
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
-  void OnPhysicsStep() override;
-  void OnLateUpdate() override;
 
  private:
   Engine::Ref<Engine::Rigidbody> body;
