@@ -6,6 +6,7 @@
 #include "app/lawnslide/Autoplay.h"
 #include "content/Scenes.h"
 #include "engine/core/Application.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/UiCollector.h"
@@ -14,6 +15,7 @@
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/Localizator.h"
 #include "game/save/facade/PlayerData.h"
+#include "platform/native/WebLinks.h"
 
 namespace App {
 namespace {
@@ -63,6 +65,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   world.App().screenWidth = options.width;
   world.App().screenHeight = options.height;
   world.Assets().SetRoot(FindAssets(options));
+  world.Service<Engine::UrlOpener>().SetHandler(&Platform::OpenWebLink);
   if (!options.language.empty()) Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
   if (options.localServices) Game::Scripts::Tools::UseLocalServices(world.Service<Utilities::SettingsStore>());
   Content::InstallGame(world);

@@ -2,6 +2,7 @@
 
 #include "content/ui/Palette.h"
 #include "content/world/Shapes.h"
+#include "game/foundation/tools/RotationWhileVisible.h"
 
 namespace Content::CellLooks {
 using namespace Engine;
@@ -70,12 +71,21 @@ GameObject* MakeDecoration(GameObject* root, Decoration decoration, BarrierKind 
       Shapes::Cylinder(d, "Trunk", {0, top + 0.2f, 0}, {0.1f, 0.4f, 0.1f}, P::Soil);
       Shapes::Sphere(d, "Crown", {0, top + 0.5f, 0}, {0.5f, 0.45f, 0.5f}, P::GrassUncut);
       break;
-    case Decoration::Flowers:
+    case Decoration::Flowers: {
       d->SetName("Flowers");
+      // A leafy rosette under the blooms; the bed turns slowly while it is on screen.
+      auto* leaves = d->AddComponent<ShapeRenderer>();
+      leaves->size = {0.56f, 0.02f, 0.56f};
+      leaves->center = {0, top + 0.01f, 0};
+      leaves->color = P::GrassUncutAlt;
+      auto* spin = d->AddComponent<Game::Scripts::Tools::RotationWhileVisible>();
+      spin->axis = Game::Scripts::Tools::Axis::Y;
+      spin->speed = 12;
       Shapes::Sphere(d, "Bloom1", {-0.22f, top + 0.04f, 0.18f}, {0.16f, 0.16f, 0.16f}, P::Flower);
       Shapes::Sphere(d, "Bloom2", {0.2f, top + 0.06f, -0.16f}, {0.14f, 0.14f, 0.14f}, P::FlowerPink);
       Shapes::Sphere(d, "Bloom3", {0.05f, top + 0.07f, 0.24f}, {0.12f, 0.12f, 0.12f}, P::TextLight);
       break;
+    }
     case Decoration::Stump:
       d->SetName("Stump");
       Shapes::Cylinder(d, "Wood", {0.15f, top + 0.08f, 0.12f}, {0.26f, 0.16f, 0.26f}, P::Soil * Color(1.2f, 1.1f, 1.0f));

@@ -4,6 +4,7 @@
 #include "content/popups/RoundedPanel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
+#include "game/foundation/tools/animations/PulseAnimation.h"
 #include "game/gameplay/WinPopup.h"
 #include "game/localisation/LocalizeText.h"
 #include "game/popups/Animation/ScalingAnimationBehaviourPopup.h"
@@ -50,6 +51,9 @@ GameObject* BuildWinPopup(GameObject* parent) {
   auto* labelText = label->gameObject().AddComponent<LocalizeText>();
   labelText->Id = "continue";
   labelText->letters = CaseType::Uppercase;
+  auto* pulse = next->gameObject().AddComponent<Game::Scripts::Tools::Animations::PulseAnimation>();
+  pulse->koefEndScale = 1.06f;  // a gentle breath that draws the eye to the way on
+  pulse->koefSpeed = 0.7f;
   Engine::Ref<WinPopup> self(popup);
   next->onClick.Add([self] {
     if (self) self->PressYes();

@@ -1,0 +1,39 @@
+#include "engine/device/UrlOpener.h"
+
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+namespace {
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+}  // namespace
+
+bool UrlOpener::IsWebAddress(std::string_view url) {
+  for (std::string_view scheme : {std::string_view("https://"), std::string_view("http://")})
+    if (StartsWithNoCase(url, scheme)) return url.size() > scheme.size();
+  return false;
+}
+
+bool UrlOpener::Open(const std::string& url) const {
+  if (!IsWebAddress(url)) {
+    Log::Warning("Only web addresses (http or https) are opened; this one was not");
+    return false;
+  }
+  if (!handler) {
+    Log::Warning("There is no browser to open a web address with");
+    return false;
+  }
+  return handler(url);
+}
+
+bool UrlOpener::OpenURL(const std::string& url) { return World::Current().Service<UrlOpener>().Open(url); }
+
+}  // namespace Engine
