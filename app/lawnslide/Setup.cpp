@@ -5,6 +5,7 @@
 
 #include "app/lawnslide/Autoplay.h"
 #include "content/Scenes.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/files/AtomicFile.h"
@@ -42,6 +43,14 @@ void StartScene(Engine::World& world, const Options& options) {
   world.Scenes().Load(index);
 }
 
+// --mute keeps the silent backend, and so does a headless run unless SDL_AUDIODRIVER names a
+// driver (disk, to record what would be heard): test runs stay off the machine's speakers.
+bool WantsAudioDevice(const Options& options) {
+  if (options.mute) return false;
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  return !options.headless || (driver && *driver);
+}
+
 }  // namespace
 
 std::filesystem::path FindAssets(const Options& options) {
@@ -66,6 +75,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   world.App().screenHeight = options.height;
   world.Assets().SetRoot(FindAssets(options));
   world.Service<Engine::UrlOpener>().SetHandler(&Platform::OpenWebLink);
+  if (WantsAudioDevice(options)) Engine::InstallSdlAudio(world);
   if (!options.language.empty()) Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
   if (options.localServices) Game::Scripts::Tools::UseLocalServices(world.Service<Utilities::SettingsStore>());
   Content::InstallGame(world);

@@ -32,6 +32,16 @@ std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
   return clip;
 }
 
+std::unique_ptr<AudioClip> AudioClip::FromData(std::string name, std::shared_ptr<const AudioData> data) {
+  if (!data) throw std::invalid_argument("An audio clip needs samples");
+  Check(data->channels, data->frequency);
+  if (data->samples.size() % static_cast<std::size_t>(data->channels) != 0)
+    throw std::invalid_argument("Audio samples must hold whole frames");
+  std::unique_ptr<AudioClip> clip(new AudioClip(std::move(data)));
+  clip->SetName(std::move(name));
+  return clip;
+}
+
 bool AudioClip::SetData(const std::vector<float>& interleaved, int offsetFrames) {
   std::size_t start = static_cast<std::size_t>(offsetFrames) * static_cast<std::size_t>(channels());
   if (offsetFrames < 0 || interleaved.size() % static_cast<std::size_t>(channels()) != 0 ||

@@ -24,6 +24,8 @@ class AudioClip final : public Object {
   static std::unique_ptr<AudioClip> Create(std::string name, int lengthFrames, int channels, int frequency);
   // A clip over the given samples (interleaved, whole frames).
   static std::unique_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples, int channels, int frequency);
+  // A clip over samples decoded elsewhere, shared rather than copied; throws like FromSamples.
+  static std::unique_ptr<AudioClip> FromData(std::string name, std::shared_ptr<const AudioData> data);
 
   int samples() const { return data->Frames(); }  // frames, as the engine counts a clip's samples
   int channels() const { return data->channels; }

@@ -34,6 +34,8 @@ VoiceParams AudioSource::Params(float scale) const {
   params.loop = looping;
   params.spatialBlend = blend;
   params.position = transform().position();
+  params.minDistance = nearDistance;
+  params.maxDistance = farDistance;
   return params;
 }
 
@@ -74,6 +76,16 @@ void AudioSource::SetLoop(bool value) {
 
 void AudioSource::SetSpatialBlend(float value) {
   blend = std::clamp(value, 0.0f, 1.0f);
+  PushParams();
+}
+
+void AudioSource::SetMinDistance(float value) {
+  nearDistance = std::max(value, 0.0f);
+  PushParams();
+}
+
+void AudioSource::SetMaxDistance(float value) {
+  farDistance = std::max(value, 0.0f);
   PushParams();
 }
 

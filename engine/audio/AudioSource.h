@@ -28,6 +28,11 @@ class AudioSource : public Component {
   void SetLoop(bool value);
   float spatialBlend() const { return blend; }
   void SetSpatialBlend(float value);  // clamped to [0, 1]
+  // Placed sources: full volume up to minDistance from the listener, no quieter than at maxDistance.
+  float minDistance() const { return nearDistance; }
+  void SetMinDistance(float value);
+  float maxDistance() const { return farDistance; }
+  void SetMaxDistance(float value);
   bool mute() const { return muted; }
   void SetMute(bool value);
   bool playOnAwake() const { return playsOnAwake; }
@@ -68,6 +73,8 @@ class AudioSource : public Component {
   float sourcePitch = 1.0f;
   bool looping = false;
   float blend = 0.0f;
+  float nearDistance = 1.0f;
+  float farDistance = 500.0f;
   bool muted = false;
   bool playsOnAwake = true;
   bool paused = false;

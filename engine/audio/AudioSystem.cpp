@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 
@@ -35,7 +36,14 @@ void AudioSystem::Register(AudioSource* source) {
 
 void AudioSystem::Unregister(AudioSource* source) { std::erase(sources, source); }
 
+std::unique_ptr<AudioClip> AudioSystem::LoadClip(std::string name, const std::filesystem::path& file) {
+  return AudioClip::FromData(std::move(name), backend->Decode(file));
+}
+
 void AudioSystem::StepFrame() {
+  std::optional<ListenerPose> listener;
+  if (Camera* camera = Camera::MainOf(world)) listener = ListenerPose{camera->transform().position(), camera->transform().right()};
+  backend->SetListener(listener);
   backend->Advance(world.GetTime().unscaledDeltaTime);
   for (AudioSource* source : sources) {
     source->PruneOneShots();

@@ -1,8 +1,10 @@
 #pragma once
 // The world's audio: the backend (silent NullAudioBackend until a front end installs a device
-// backend), the master volume, and the per-frame step that moves play heads and keeps placed
-// sources' positions current.
+// backend), the master volume, and the per-frame step that tells the backend where the listener
+// (the main camera) stands, moves play heads and keeps placed sources' positions current.
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/IAudioBackend.h"
@@ -23,6 +25,9 @@ class AudioSystem {
   IAudioBackend& Backend() { return *backend; }
   // Every source drops its voices first: they belonged to the old backend.
   void SetBackend(std::unique_ptr<IAudioBackend> replacement);
+
+  // A clip decoded by the backend from a sound file; throws std::runtime_error naming the file.
+  std::unique_ptr<AudioClip> LoadClip(std::string name, const std::filesystem::path& file);
 
   float MasterVolume() const { return masterVolume; }
   void SetMasterVolume(float volume);  // clamped to [0, 1]

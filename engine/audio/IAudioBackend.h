@@ -6,9 +6,12 @@
 // NullAudioBackend plays silently (tests, no device); the SDL_mixer backend lives in
 // engine/audio/sdl*.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/WavFile.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -21,6 +24,14 @@ struct VoiceParams {
   bool loop = false;
   float spatialBlend = 0.0f;  // 0 sounds the same everywhere, 1 is placed at position
   Vector3 position;           // world position of the source
+  float minDistance = 1.0f;   // placed voices: full volume up to this distance from the listener
+  float maxDistance = 500.0f; // and no quieter than at this one
+};
+
+// Where the sound is heard from (the main camera): its position and its right axis.
+struct ListenerPose {
+  Vector3 position;
+  Vector3 right = Vector3::Right();
 };
 
 class IAudioBackend {
@@ -38,6 +49,13 @@ class IAudioBackend {
   virtual double Position(VoiceId voice) const = 0;  // seconds into the data; 0 for an ended voice
 
   virtual void SetMasterVolume(float volume) = 0;  // 0 to 1
+
+  // Decodes a sound file once; clips share the samples. The default reads WAV itself.
+  // Throws std::runtime_error (WavError) naming the file and what was wrong.
+  virtual std::shared_ptr<const AudioData> Decode(const std::filesystem::path& file) { return ReadWav(file); }
+
+  // Where the listener stands this frame, or none (no main camera); called before Advance.
+  virtual void SetListener(const std::optional<ListenerPose>& listener) { (void)listener; }
 
   // Called once at the start of every frame with the real time since the last frame. A device
   // backend keeps its own clock and may ignore it.

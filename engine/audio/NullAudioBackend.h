@@ -26,15 +26,18 @@ class NullAudioBackend final : public IAudioBackend {
   double Position(VoiceId voice) const override;
   void SetMasterVolume(float volume) override { master = volume; }
   void Advance(double realSeconds) override;
+  void SetListener(const std::optional<ListenerPose>& pose) override { listener = pose; }
 
   float MasterVolume() const { return master; }
   const Voice* Find(VoiceId voice) const;
   std::size_t ActiveCount() const { return voices.size(); }
+  const std::optional<ListenerPose>& Listener() const { return listener; }
 
  private:
   std::map<VoiceId, Voice> voices;
   VoiceId lastId = 0;
   float master = 1.0f;
+  std::optional<ListenerPose> listener;
 };
 
 }  // namespace Engine

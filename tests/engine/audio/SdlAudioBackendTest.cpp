@@ -1,0 +1,152 @@
+// The SDL_mixer backend on SDL's "dummy" driver: a real mixer and device thread that write
+// nowhere. Nothing here waits for the device; what is checked is what the backend decides.
+#include "engine/audio/sdl/SdlAudioBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "tests/support/TestWorld.h"
+#include "tools/synth/Synth.h"
+
+namespace {
+using Engine::AudioData;
+using Engine::SdlAudioBackend;
+using Engine::VoiceParams;
+
+std::shared_ptr<const AudioData> Tone(double seconds, int channels = 1) {
+  auto data = std::make_shared<AudioData>();
+  data->channels = channels;
+  data->frequency = 22050;
+  data->samples.resize(static_cast<std::size_t>(seconds * 22050) * static_cast<std::size_t>(channels), 0.25f);
+  return data;
+}
+
+class SdlAudioBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string why;
+    backend = SdlAudioBackend::Open(def, why);
+    if (!backend) GTEST_SKIP() << "no SDL dummy audio driver: " << why;
+  }
+  Engine::SdlAudioDef def;
+  std::unique_ptr<SdlAudioBackend> backend;
+};
+
+TEST_F(SdlAudioBackendTest, VoicesShareOneConversionPerClipAndPitchAndReleaseItWithTheClip) {
+  auto tone = Tone(2.0);
+  VoiceParams params;
+  Engine::VoiceId a = backend->Start(tone, params, 0);
+  Engine::VoiceId b = backend->Start(tone, params, 0.5);
+  EXPECT_NE(a, 0u);
+  EXPECT_NE(b, 0u);
+  EXPECT_TRUE(backend->IsActive(a));
+  EXPECT_TRUE(backend->IsActive(b));
+  EXPECT_EQ(backend->ConvertedCount(), 1u);
+  params.pitch = 1.5f;
+  backend->Update(b, params);
+  EXPECT_TRUE(backend->IsActive(b));
+  EXPECT_EQ(backend->ConvertedCount(), 2u);
+  backend->Stop(a);
+  backend->Stop(b);
+  EXPECT_FALSE(backend->IsActive(a));
+  tone.reset();
+  backend->Advance(0);
+  EXPECT_EQ(backend->ConvertedCount(), 0u);
+}
+
+TEST_F(SdlAudioBackendTest, ChannelVolumeIsTheVoiceVolumeTimesTheMasterVolume) {
+  VoiceParams params;
+  params.volume = 0.5f;
+  Engine::VoiceId v = backend->Start(Tone(1.0), params, 0);
+  EXPECT_EQ(backend->ChannelVolume(v), MIX_MAX_VOLUME / 2);
+  backend->SetMasterVolume(0.5f);
+  EXPECT_EQ(backend->ChannelVolume(v), MIX_MAX_VOLUME / 4);
+  params.volume = 0;
+  backend->Update(v, params);
+  EXPECT_EQ(backend->ChannelVolume(v), 0);
+  EXPECT_TRUE(backend->IsActive(v));  // silent, still playing
+}
+
+TEST_F(SdlAudioBackendTest, PlacedVoicesArePannedAndAttenuatedFromTheListener) {
+  backend->SetListener(Engine::ListenerPose{{0, 0, 0}, {1, 0, 0}});
+  VoiceParams params;
+  params.spatialBlend = 1;
+  params.position = {4, 0, 0};
+  params.minDistance = 1;
+  Engine::VoiceId right = backend->Start(Tone(1.0), params, 0);
+  ASSERT_TRUE(backend->Panning(right));
+  EXPECT_LT(backend->Panning(right)->left, 0.1f);
+  EXPECT_EQ(backend->ChannelVolume(right), MIX_MAX_VOLUME / 4);
+  params.position = {-1, 0, 0};
+  backend->Update(right, params);
+  EXPECT_LT(backend->Panning(right)->right, 0.1f);
+  EXPECT_EQ(backend->ChannelVolume(right), MIX_MAX_VOLUME);
+  EXPECT_FALSE(backend->Panning(backend->Start(Tone(1.0), VoiceParams{}, 0)));
+}
+
+TEST_F(SdlAudioBackendTest, StartsPastTheEndPlayOnlyWhenLooping) {
+  VoiceParams once;
+  EXPECT_EQ(backend->Start(Tone(0.5), once, 0.6), 0u);
+  VoiceParams looping;
+  looping.loop = true;
+  Engine::VoiceId v = backend->Start(Tone(0.5), looping, 0.6);
+  EXPECT_TRUE(backend->IsActive(v));
+  EXPECT_LT(backend->Position(v), 0.5);
+  EXPECT_EQ(backend->Start(nullptr, once, 0), 0u);
+}
+
+TEST_F(SdlAudioBackendTest, WhenEveryChannelIsBusyANewSoundIsRefusedWithAWarning) {
+  backend.reset();
+  def.mixerChannels = 2;
+  std::string why;
+  backend = SdlAudioBackend::Open(def, why);
+  ASSERT_TRUE(backend) << why;
+  VoiceParams params;
+  params.loop = true;
+  backend->Start(Tone(1.0), params, 0);
+  backend->Start(Tone(1.0), params, 0);
+  Engine::LogCapture log;
+  EXPECT_EQ(backend->Start(Tone(1.0), params, 0), 0u);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "mixer channels are busy"));
+}
+
+TEST_F(SdlAudioBackendTest, OnlyOneDeviceOpensAtATime) {
+  std::string why;
+  EXPECT_FALSE(SdlAudioBackend::Open(def, why));
+  EXPECT_NE(why.find("already open"), std::string::npos);
+}
+
+TEST_F(SdlAudioBackendTest, SdlDecodesTheSynthesisersFilesLikeTheEnginesOwnReader) {
+  Testing::TempDir dir;
+  Synth::Stereo sweep(0.05);
+  for (std::size_t i = 0; i < sweep.Frames(); ++i) {
+    sweep.left[i] = static_cast<float>(i % 100) / 100.0f - 0.5f;
+    sweep.right[i] = -sweep.left[i];
+  }
+  Synth::WriteWav(dir.path() / "sweep.wav", sweep);
+  auto bySdl = backend->Decode(dir.path() / "sweep.wav");
+  auto byReader = Engine::ReadWav(dir.path() / "sweep.wav");
+  ASSERT_EQ(bySdl->Frames(), byReader->Frames());
+  EXPECT_EQ(bySdl->channels, 2);
+  EXPECT_EQ(bySdl->frequency, Synth::kSampleRate);
+  for (std::size_t i = 0; i < bySdl->samples.size(); i += 97) EXPECT_NEAR(bySdl->samples[i], byReader->samples[i], 1e-4);
+  EXPECT_THROW(backend->Decode(dir.path() / "missing.wav"), Engine::WavError);
+}
+
+TEST(SdlAudioInstallTest, WithoutAWorkingDriverTheWorldKeepsItsSilentBackend) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Testing::TestWorld t;
+  Engine::LogCapture log;
+  EXPECT_FALSE(Engine::InstallSdlAudio(t.world()));
+  EXPECT_NE(dynamic_cast<Engine::NullAudioBackend*>(&t.world().Service<Engine::AudioSystem>().Backend()), nullptr);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "plays silently"));
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_TRUE(Engine::InstallSdlAudio(t.world()));
+  EXPECT_NE(dynamic_cast<SdlAudioBackend*>(&t.world().Service<Engine::AudioSystem>().Backend()), nullptr);
+}
+
+}  // namespace
