@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/Texture2D.h"
 #include "frontend/sdl/PngFile.h"
 
 namespace Frontend {
@@ -29,11 +30,13 @@ SdlWindow::SdlWindow(const WindowDef& windowDef) : def(windowDef) {
   if (!renderer) Fail("SDL_CreateRenderer");
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   text = std::make_unique<TextCache>(renderer);
+  pictures = std::make_unique<TextureCache>(renderer);
   UpdateViewport();
 }
 
 SdlWindow::~SdlWindow() {
   text.reset();
+  pictures.reset();
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
 }
@@ -78,6 +81,7 @@ void SdlWindow::Draw(const RenderFrame& frame) {
   DrawWorld(frame);
   DrawUi(frame);
   text->EndFrame();
+  pictures->EndFrame();
 }
 
 void SdlWindow::DrawWorld(const RenderFrame& frame) {
@@ -109,6 +113,7 @@ void SdlWindow::DrawUiItem(const UiItem& item) {
   }
   SDL_Color c = ToSdl(item.color);
   if (c.a == 0) return;
+  if (item.kind == UiItem::Kind::Image && item.texture && DrawPicture(item, c)) return;
   if (item.kind != UiItem::Kind::Text) {
     SDL_FRect r{item.screenRect.x, item.screenRect.y, item.screenRect.width * std::clamp(item.fillAmount, 0.0f, 1.0f),
                 item.screenRect.height};
@@ -125,6 +130,20 @@ void SdlWindow::DrawUiItem(const UiItem& item) {
   SDL_SetTextureAlphaMod(entry->texture, c.a);
   SDL_FRect dst{x, y, static_cast<float>(entry->width), static_cast<float>(entry->height)};
   SDL_RenderCopyF(renderer, entry->texture, nullptr, &dst);
+}
+
+bool SdlWindow::DrawPicture(const UiItem& item, SDL_Color tint) {
+  SDL_Texture* texture = pictures->Get(*item.texture);
+  if (!texture) return false;
+  float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
+  float w = static_cast<float>(item.texture->width()), h = static_cast<float>(item.texture->height());
+  // uv's v runs upwards from the picture's bottom; SDL's rows run down from its top.
+  SDL_Rect src{static_cast<int>(item.uv.x * w), static_cast<int>((1 - item.uv.yMax()) * h),
+               std::max(1, static_cast<int>(item.uv.width * w * fill)), std::max(1, static_cast<int>(item.uv.height * h))};
+  SDL_FRect dst{item.screenRect.x, item.screenRect.y, item.screenRect.width * fill, item.screenRect.height};
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  return SDL_RenderCopyF(renderer, texture, &src, &dst) == 0;
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer); }

@@ -11,6 +11,7 @@
 #include "engine/render/RenderFrame.h"
 #include "frontend/sdl/SceneMesher.h"
 #include "frontend/sdl/TextCache.h"
+#include "frontend/sdl/TextureCache.h"
 
 namespace Frontend {
 
@@ -48,6 +49,7 @@ class SdlWindow {
   void DrawWorld(const Engine::RenderFrame& frame);
   void DrawUi(const Engine::RenderFrame& frame);
   void DrawUiItem(const Engine::UiItem& item);
+  bool DrawPicture(const Engine::UiItem& item, SDL_Color tint);
 
   WindowDef def;
   SDL_Window* window = nullptr;
@@ -57,6 +59,7 @@ class SdlWindow {
   std::vector<ScreenTriangle> triangles;
   std::vector<SDL_Vertex> vertices;
   std::unique_ptr<TextCache> text;
+  std::unique_ptr<TextureCache> pictures;
 };
 
 }  // namespace Frontend
