@@ -5,6 +5,7 @@
 #include "content/game/GameScene.h"
 #include "content/level/LevelContent.h"
 #include "content/popups/PopupContent.h"
+#include "content/sdk/SdkContent.h"
 #include "engine/core/World.h"
 
 namespace Content {
@@ -12,6 +13,7 @@ namespace Content {
 void InstallGame(Engine::World& world) {
   RegisterLevelContent(world);
   Popups::InstallPopupContent(world.Assets());
+  Sdk::InstallSdkContent(world.Assets());
   world.Scenes().AddToBuild(Boot::kSceneName, Boot::BuildBootScene);
   world.Scenes().AddToBuild("Game", BuildGameScene);
   StartApplicationServices();

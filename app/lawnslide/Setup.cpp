@@ -17,6 +17,7 @@
 #include "game/localisation/Localizator.h"
 #include "game/save/facade/PlayerData.h"
 #include "platform/native/WebLinks.h"
+#include "platform/native/NativeStandIns.h"
 
 namespace App {
 namespace {
@@ -78,6 +79,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   if (WantsAudioDevice(options)) Engine::InstallSdlAudio(world);
   if (!options.language.empty()) Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
   if (options.localServices) Game::Scripts::Tools::UseLocalServices(world.Service<Utilities::SettingsStore>());
+  Platform::InstallNativeStandIns(world);
   Content::InstallGame(world);
   // The boot scene loads the saves; --level takes effect as soon as they are there.
   PlayerData::PlayerDataInitedEvent().Add([options] { ApplyLevelOverride(options); });

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/ui/UI.h"
 #include "game/foundation/settings/Settings.h"
@@ -155,7 +156,7 @@ void PublisherSdkStandIn::ClickSeeAlso() {
     Engine::Log::Warning("Setting \"{}\" is not an http(s) address; the link is not opened", SeeAlsoUrlSetting);
     return;
   }
-  if (linkOpener) linkOpener(link);
+  world.Service<Engine::UrlOpener>().Open(link);
 }
 
 }  // namespace Platform::Native

@@ -11,7 +11,8 @@
 //   logEvent(1–5 strings)     to the event sink (the local analytics log, once one is set), else
 //                             to the game's log at info level
 //   loadSeeAlso(o, m)         sends m({"text", "text2", "callToAction", "image": Base64 PNG}) to o
-//   clickSeeAlso()            opens the setting "see_also_url" in the browser (http(s) only)
+//   clickSeeAlso()            opens the setting "see_also_url" through the world's UrlOpener
+//                             (the browser in the game), only when it is a plain http(s) address
 // Before init every call does nothing (and answers "false" / "").
 #include <functional>
 #include <string>
@@ -42,8 +43,6 @@ class PublisherSdkStandIn {
 
   // Where "logEvent" goes; an empty sink means the game's log.
   void SetEventSink(EventSink sink) { eventSink = std::move(sink); }
-  // How links are opened (tests record them instead).
-  void SetLinkOpener(WebLinkOpener opener) { linkOpener = std::move(opener); }
 
   bool IsStarted() const { return started; }
   bool IsPersonalized() const { return personalized; }
@@ -71,7 +70,6 @@ class PublisherSdkStandIn {
   std::string replyMethod;
   Engine::Ref<Engine::GameObject> overlay;
   EventSink eventSink;
-  WebLinkOpener linkOpener = &OpenWebLink;
 };
 
 }  // namespace Platform::Native

@@ -13,7 +13,8 @@ namespace {
 
 constexpr float kRowHeight = 20;
 constexpr float kTitleHeight = 32;
-constexpr float kBarHeight = 40;
+constexpr float kBarRow = 36;
+constexpr float kBarHeight = 2 * kBarRow;
 constexpr int kFontSize = 14;
 
 constexpr const char* kTypeNames[] = {"Error", "Assert", "Warning", "Log", "Exception"};
@@ -65,9 +66,10 @@ class Tooltip : public Component, public IPointerEnterHandler, public IPointerEx
   }
 };
 
-GameObject& Widget(GameObject& bar, const std::string& name, float x, float width, const std::string& tooltip,
+// A widget in one row of the bar, covering the fraction [from, to] of its width.
+GameObject& Widget(GameObject& row, const std::string& name, float from, float to, const std::string& tooltip,
                    Text* hint) {
-  RectTransform* rect = Rect(bar, name, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, kBarHeight - 10});
+  RectTransform* rect = Rect(row, name, {from, 0}, {to, 1}, {0.5f, 0.5f}, {}, {-6, -6});
   auto* back = rect->gameObject().AddComponent<Image>();
   back->color = Color(0.25f, 0.25f, 0.3f, 1);
   if (!tooltip.empty()) {
@@ -78,14 +80,15 @@ GameObject& Widget(GameObject& bar, const std::string& name, float x, float widt
   return rect->gameObject();
 }
 
-Toggle* MakeToggle(GameObject& bar, const std::string& name, float x, float width, bool on, const std::string& tooltip,
-                   Text* hint) {
-  GameObject& go = Widget(bar, name, x, width, tooltip, hint);
+Toggle* MakeToggle(GameObject& row, const std::string& name, float from, float to, bool on,
+                   const std::string& tooltip, Text* hint) {
+  GameObject& go = Widget(row, name, from, to, tooltip, hint);
   auto* mark = Rect(go, "Mark", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {12, 12})->gameObject().AddComponent<Image>();
   mark->color = Color(0.5f, 0.9f, 0.5f, 1);
   mark->raycastTarget = false;
   Text* label = Label(go, "Label", name, Color::White());
-  label->rectTransform()->anchoredPosition = {12, 0};
+  label->rectTransform()->anchoredPosition = {12, 0};  // right of the mark
+  label->rectTransform()->sizeDelta = {-24, 0};
   auto* toggle = go.AddComponent<Toggle>();
   toggle->graphic = Ref<Graphic>(mark);
   toggle->SetIsOnWithoutNotify(on);
@@ -118,26 +121,26 @@ ConsoleView::ConsoleView(GameObject& parent, int margin, const std::string& titl
   scroll->content = content;
 
   GameObject& bar = Rect(*window, "Bar", {0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kBarHeight})->gameObject();
-  hint = Ref<Text>(Label(bar, "Hint", "", Color(0.7f, 0.7f, 0.7f, 1), TextAlign::MiddleRight));
-  hint->rectTransform()->sizeDelta = {-16, 0};
   BuildBar(bar, std::move(actions));
   window->SetActive(false);
 }
 
+// Two rows: Clear, Collapse and the tooltip; then one filter per log type.
 void ConsoleView::BuildBar(GameObject& bar, Actions actions) {
-  float x = 8;
-  GameObject& clear = Widget(bar, "Clear", x, 70, "Clear the contents of the console.", hint.Get());
+  GameObject& top = Rect(bar, "Actions", {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {}, {-8, 0})->gameObject();
+  GameObject& bottom = Rect(bar, "Filters", {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {-8, 0})->gameObject();
+  hint = Ref<Text>(Label(top, "Hint", "", Color(0.7f, 0.7f, 0.7f, 1), TextAlign::MiddleRight));
+  GameObject& clear = Widget(top, "Clear", 0, 0.2f, "Clear the contents of the console.", hint.Get());
   Label(clear, "Label", "Clear", Color::White(), TextAlign::MiddleCenter);
   clear.AddComponent<Button>()->onClick.Add([onClear = actions.clear] { onClear(); });
-  x += 78;
-  Toggle* collapse = MakeToggle(bar, "Collapse", x, 96, false, "Hide repeated messages.", hint.Get());
+  Toggle* collapse = MakeToggle(top, "Collapse", 0.2f, 0.45f, false, "Hide repeated messages.", hint.Get());
   collapse->onValueChanged.Add([f = actions.collapse](bool on) { f(on); });
-  x += 104;
+  constexpr float kShare = 1.0f / KestrovaSDK::ConsoleLogList::TypeCount;
   for (std::size_t i = 0; i < KestrovaSDK::ConsoleLogList::TypeCount; ++i) {
-    Toggle* filter = MakeToggle(bar, kTypeNames[i], x, 96, true, "", hint.Get());
+    float from = static_cast<float>(i) * kShare;
+    Toggle* filter = MakeToggle(bottom, kTypeNames[i], from, from + kShare, true, "", hint.Get());
     auto type = static_cast<LogType>(i);
     filter->onValueChanged.Add([f = actions.filter, type](bool on) { f(type, on); });
-    x += 104;
   }
 }
 

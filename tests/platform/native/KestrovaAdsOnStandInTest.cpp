@@ -4,6 +4,7 @@
 
 #include "content/sdk/SdkContent.h"
 #include "engine/core/Application.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/UI.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
@@ -71,7 +72,7 @@ TEST_F(KestrovaAdsOnStandInTest, ASecondShowWhileOneIsOpenIsIgnored) {
 TEST_F(KestrovaAdsOnStandInTest, CrossPromotionButtonArrivesWithItsPicture) {
   ads->Init("desktop-token", true);
   std::vector<std::string> opened;
-  StandIn().SetLinkOpener([&](const std::string& url) {
+  t.world().Service<Engine::UrlOpener>().SetHandler([&](const std::string& url) {
     opened.push_back(url);
     return true;
   });

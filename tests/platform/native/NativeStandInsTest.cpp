@@ -7,6 +7,7 @@
 #include "content/sdk/SdkContent.h"
 #include "engine/core/Application.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/ui/UI.h"
 #include "game/foundation/settings/Settings.h"
@@ -169,7 +170,7 @@ TEST_F(NativeStandInsTest, SeeAlsoSendsAButtonAndItsClickOpensTheConfiguredLink)
   auto* probe = MakeSdkObject();
   Init();
   std::vector<std::string> opened;
-  StandIn().SetLinkOpener([&](const std::string& url) {
+  t.world().Service<Engine::UrlOpener>().SetHandler([&](const std::string& url) {
     opened.push_back(url);
     return true;
   });

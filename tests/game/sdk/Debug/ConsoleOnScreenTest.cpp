@@ -115,7 +115,7 @@ TEST_F(ConsoleOnScreenTest, WindowRowsClearAndRestrict) {
   EXPECT_EQ(console->Logs().Records().front().message, "line 2");
   EXPECT_EQ(console->WindowRect().x, 20);
   EXPECT_EQ(console->WindowRect().width, static_cast<float>(Engine::Screen::width() - 40));
-  Engine::Transform* clear = console->View()->Window()->transform().Find("Bar/Clear");
+  Engine::Transform* clear = console->View()->Window()->transform().Find("Bar/Actions/Clear");
   ASSERT_NE(clear, nullptr);
   clear->gameObject().GetComponent<Engine::UI::Button>()->Press();
   EXPECT_TRUE(console->Logs().Records().empty());
