@@ -6,6 +6,7 @@
 #include "engine/native/NativeBridge.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/sdk/Native/NativeContract.h"
+#include "platform/mediation/MediationStandIn.h"
 #include "platform/native/PublisherSdkStandIn.h"
 
 namespace Platform {
@@ -35,6 +36,7 @@ void InstallNativeStandIns(Engine::World& world) {
   world.Service<Native::PublisherSdkStandIn>().Register(registry);
   InstallReferrerReceiver(world, registry);
   InstallRootCheck(registry);
+  Mediation::InstallMediationStandIn(world);
 }
 
 }  // namespace Platform

@@ -5,7 +5,8 @@
 //   org.kestrova.reffererreceiver.InstallReceiver     getReferrer(): the setting "install_referrer";
 //                                                     empty (the default) is an organic install
 //   com.kestrova.library.rootcheck.RootChecker        isDeviceRooted(): whether the game runs as root
-// Later stand-ins (consent dialog, notification manager, mediation adapter) register here too.
+//   the ad-mediation service                         Mediation::MediationStandIn (house ads)
+// Later stand-ins (consent dialog, notification manager) register here too.
 namespace Engine {
 class World;
 }

@@ -1,6 +1,7 @@
 #include "platform/server/ServerModules.h"
 
 #include "platform/server/CurrencyEndpoint.h"
+#include "platform/server/PlacementPriceEndpoint.h"
 #include "platform/server/TimeEndpoint.h"
 
 namespace LocalServices {
@@ -10,6 +11,7 @@ std::vector<std::unique_ptr<ServerModule>> MakeServerModules() {
   std::vector<std::unique_ptr<ServerModule>> modules;
   modules.push_back(std::make_unique<TimeEndpoint>());
   modules.push_back(std::make_unique<CurrencyEndpoint>());
+  modules.push_back(std::make_unique<PlacementPriceEndpoint>());
   return modules;
 }
 

@@ -1,0 +1,101 @@
+#include "game/ads/Prices/PlacementPriceText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace Kestrova::PlacementPriceText {
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool HasControlCharacters(std::string_view text) {
+  for (unsigned char c : text)
+    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f) return true;
+  return false;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+std::optional<PlacementPrice> ParseEntry(std::string_view piece) {
+  std::vector<std::string_view> fields = Split(Trim(piece), '|');
+  if (fields.size() < 3) return std::nullopt;
+  std::optional<float> price = ParsePrice(fields[2]);
+  if (!price) return std::nullopt;
+  std::string key = std::string(fields[0]) + "|" + std::string(fields[1]);
+  if (key.size() > MaxKeyLength) return std::nullopt;
+  return PlacementPrice{std::move(key), *price};
+}
+
+}  // namespace
+
+std::optional<float> ParsePrice(std::string_view field) {
+  field = Trim(field);
+  if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+  if (field.empty()) return std::nullopt;
+  float value = 0;
+  auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::general);
+  if (error != std::errc{} || end != field.data() + field.size()) return std::nullopt;
+  if (!std::isfinite(value) || value < 0) return std::nullopt;
+  return value;
+}
+
+Parsed Parse(std::string_view text) {
+  Parsed parsed;
+  if (text.size() > MaxTextLength) {
+    parsed.rejection = "longer than " + std::to_string(MaxTextLength) + " bytes";
+    return parsed;
+  }
+  if (HasControlCharacters(text)) {
+    parsed.rejection = "holds control characters";
+    return parsed;
+  }
+  text = Trim(text);
+  if (text.empty()) {
+    parsed.rejection = "empty";
+    return parsed;
+  }
+  for (std::string_view piece : Split(text, ';')) {
+    std::optional<PlacementPrice> entry = ParseEntry(piece);
+    if (!entry) continue;
+    if (parsed.entries.size() == MaxEntries) {
+      parsed.entries.clear();
+      parsed.rejection = "more than " + std::to_string(MaxEntries) + " entries";
+      return parsed;
+    }
+    parsed.entries.push_back(std::move(*entry));
+  }
+  if (parsed.entries.empty()) parsed.rejection = "no price entry";
+  return parsed;
+}
+
+std::size_t Merge(std::vector<PlacementPrice>& table, const std::vector<PlacementPrice>& entries) {
+  std::size_t left = 0;
+  for (const PlacementPrice& entry : entries) {
+    auto same = std::find_if(table.begin(), table.end(), [&](const PlacementPrice& row) { return row.Placement == entry.Placement; });
+    if (same != table.end())
+      same->Price = entry.Price;
+    else if (table.size() < MaxEntries)
+      table.push_back(entry);
+    else
+      ++left;
+  }
+  return left;
+}
+
+}  // namespace Kestrova::PlacementPriceText
