@@ -1,0 +1,17 @@
+#include "game/sound/MuteKey.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/sound/VolumeControls.h"
+
+namespace SoundAndMusicTools {
+
+void MuteKey::OnStart() { VolumeControls::ApplyMusicVolume(); }
+
+void MuteKey::OnUpdate() {
+  if (!Engine::Input::GetKeyDown(Engine::Key::M)) return;
+  VolumeControls::ToggleMute();
+  Engine::Log::Info("{}", VolumeControls::Muted() ? "Sound and music off (M turns them on)" : "Sound and music on");
+}
+
+}  // namespace SoundAndMusicTools

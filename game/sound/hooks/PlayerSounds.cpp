@@ -1,0 +1,32 @@
+#include "game/sound/hooks/PlayerSounds.h"
+
+#include "engine/core/Log.h"
+#include "game/gameplay/PlayerObject.h"
+#include "game/sound/hooks/SoundEffects.h"
+
+namespace SoundAndMusicTools::Hooks {
+
+void PlayerSounds::OnCreate() {
+  player = GetComponent<PlayerScripts::PlayerObject>();
+  if (!player) {
+    Engine::Log::Warning("{}: PlayerSounds needs a PlayerObject on the same object", gameObject().GetName());
+    return;
+  }
+  passSubscription = player->PassCellEvent.Add([this] { PlayEffectAt(passCellSound, transform()); });
+  finishSubscription = player->FinishMovingEvent.Add([this](auto*) { PlayEffectAt(stopSound, transform()); });
+}
+
+void PlayerSounds::OnUpdate() {
+  // The piece has no start event: a run begins when it starts moving.
+  bool moving = player && player->IsMoving();
+  if (moving && !wasMoving) PlayEffect(runStartSound);
+  wasMoving = moving;
+}
+
+void PlayerSounds::OnDestroy() {
+  if (!player) return;
+  player->PassCellEvent.Remove(passSubscription);
+  player->FinishMovingEvent.Remove(finishSubscription);
+}
+
+}  // namespace SoundAndMusicTools::Hooks
