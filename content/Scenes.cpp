@@ -6,6 +6,7 @@
 #include "content/level/LevelContent.h"
 #include "content/popups/PopupContent.h"
 #include "content/sdk/SdkContent.h"
+#include "content/segment/SegmentWalkScene.h"
 #include "engine/core/World.h"
 
 namespace Content {
@@ -16,6 +17,8 @@ void InstallGame(Engine::World& world) {
   Sdk::InstallSdkContent(world.Assets());
   world.Scenes().AddToBuild(Boot::kSceneName, Boot::BuildBootScene);
   world.Scenes().AddToBuild("Game", BuildGameScene);
+  // Not in the boot chain: reached with --scene segment-walk.
+  world.Scenes().AddToBuild(SegmentWalk::kSceneName, SegmentWalk::BuildSegmentWalkScene);
   StartApplicationServices();
 }
 

@@ -40,3 +40,20 @@ TEST(AutoplayTest, HelpNamesTheOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SegmentWalkRunTest, HeadlessSegmentWalkRunsItsFramesAndExitsCleanly) {
+  Testing::TempDir data;
+  Testing::RunResult run = Testing::RunGame("--headless --scene segment-walk --frames 90 --data-dir " + data.path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+}
+
+TEST(SegmentWalkRunTest, AnUnknownSceneIsAClearError) {
+  Testing::RunResult run = Testing::RunGame("--headless --scene nowhere --frames 1");
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.output.find("no scene named 'nowhere'"), std::string::npos) << run.output;
+}
+
+}  // namespace
