@@ -49,6 +49,47 @@ run_tests() {
   ctest --test-dir "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --output-on-failure --timeout 300 "$@"
 }
 
+# ./do fuzz [SECONDS] [TARGET...]: every fuzz target (or the named ones) for SECONDS each (default
+# 60), as many at once as LAWNSLIDE_JOBS allows. New inputs go to build/fuzz/corpus/<target>, the
+# seeds in tests/fuzz/corpus/<target> are read but never written; crashes land in
+# build/fuzz/findings/<target>/ and fail the command.
+run_fuzz() {
+  local seconds=60
+  if [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then seconds="$1"; shift; fi
+  PRESET=fuzz BUILD_DIR=build/fuzz
+  install_missing
+  configure
+  log "building fuzz targets"
+  cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target fuzz_targets
+  local targets=("$@")
+  if [ ${#targets[@]} -eq 0 ]; then
+    for f in tests/fuzz/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
+  fi
+  local jobs="${LAWNSLIDE_JOBS:-$(nproc)}" running=0 failed=0
+  for t in "${targets[@]}"; do
+    local exe="${BUILD_DIR}/tests/fuzz/fuzz_${t}"
+    [ -x "$exe" ] || { echo "no fuzz target ${t}" >&2; return 2; }
+    local out="${BUILD_DIR}/corpus/${t}" findings="${BUILD_DIR}/findings/${t}"
+    mkdir -p "$out" "$findings"
+    local dict=()
+    [ -f "tests/fuzz/${t}.dict" ] && dict=("-dict=tests/fuzz/${t}.dict")
+    log "fuzzing ${t} for ${seconds} s (log: ${BUILD_DIR}/fuzz-${t}.log)"
+    ( "$exe" "$out" "tests/fuzz/corpus/${t}" "${dict[@]}" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -timeout=10 -print_final_stats=1 -artifact_prefix="${findings}/" >"${BUILD_DIR}/fuzz-${t}.log" 2>&1 ) &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
+  done
+  wait || true
+  for t in "${targets[@]}"; do
+    local runs found
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "${BUILD_DIR}/fuzz-${t}.log" | tail -1)
+    found=$(find "${BUILD_DIR}/findings/${t}" -type f | wc -l)
+    printf '%-20s %12s executions  %s findings\n' "$t" "${runs:-?}" "$found"
+    [ "$found" -eq 0 ] && [ -n "$runs" ] || failed=1
+  done
+  return "$failed"
+}
+
 case "${1:-help}" in
   build) build ;;
   play)
@@ -80,6 +121,10 @@ case "${1:-help}" in
     build
     exec "${BUILD_DIR}/app/lawnslide-server" "$@"
     ;;
+  fuzz)
+    shift
+    run_fuzz "$@"
+    ;;
   help|-h|--help)
     cat <<'USAGE'
 usage: ./do COMMAND [ARGS]
@@ -88,7 +133,8 @@ usage: ./do COMMAND [ARGS]
   build         install what is missing and build (preset from LAWNSLIDE_PRESET, default dev)
   bench [ARGS]  build the release preset and run every benchmark
   serve [ARGS]  run lawnslide-server, the local stand-in for the publisher's web endpoints
-Environment: LAWNSLIDE_PRESET=dev|release|asan, LAWNSLIDE_SANITIZE=1 (test again under ASan+UBSan),
+  fuzz [SECONDS] [TARGET...]  build the libFuzzer targets (clang) and run each for SECONDS (60)
+Environment: LAWNSLIDE_PRESET=dev|release|asan|fuzz, LAWNSLIDE_SANITIZE=1 (test again under ASan+UBSan),
   LAWNSLIDE_JOBS=N (parallel build and test jobs; default: all cores)
 USAGE
     ;;

@@ -131,6 +131,10 @@ bool SettingsStore::LoadFile(const std::filesystem::path& file) {
     Engine::Log::Error("Settings file {}:{}:{}: not valid JSON ({}); the file is ignored", file.string(), line, column,
                        ParseReason(e));
     return false;
+  } catch (const nlohmann::json::out_of_range&) {
+    // A number too large for a double (1e400); the parser's message would quote it.
+    Engine::Log::Error("Settings file {}: a number is out of range; the file is ignored", file.string());
+    return false;
   }
   if (!doc.is_object()) {
     Engine::Log::Error("Settings file {}: expected a JSON object of named settings; the file is ignored",

@@ -148,6 +148,9 @@ Json ParseSaveText(std::string_view text) {
   } catch (const Json::parse_error& e) {
     // The parser's own message quotes the text it read; the reason and position are enough.
     throw SaveFormatError("malformed JSON at byte " + std::to_string(e.byte));
+  } catch (const Json::out_of_range&) {
+    // A number too large for a double (1e400) is not a parse_error but must fail the read too.
+    throw SaveFormatError("malformed JSON: a number is out of range");
   }
 }
 

@@ -39,6 +39,9 @@ std::optional<nlohmann::json> ParseTokenObject(const std::string& text, std::str
     auto [line, column] = LineAndColumn(text, error.byte);
     Engine::Log::Error("{}: the configuration is not valid JSON (line {}, column {}: {})", assetName, line, column,
                        Reason(error));
+  } catch (const nlohmann::json::out_of_range&) {
+    // A number too large for a double (1e400); the parser's message would quote it.
+    Engine::Log::Error("{}: the configuration is not valid JSON (a number is out of range)", assetName);
   }
   return std::nullopt;
 }
