@@ -6,6 +6,7 @@
 #include "content/level/LevelContent.h"
 #include "content/popups/PopupContent.h"
 #include "content/sdk/SdkContent.h"
+#include "content/sdk/SdkScene.h"
 #include "content/segment/SegmentWalkScene.h"
 #include "engine/core/World.h"
 
@@ -15,6 +16,8 @@ void InstallGame(Engine::World& world) {
   RegisterLevelContent(world);
   Popups::InstallPopupContent(world.Assets());
   Sdk::InstallSdkContent(world.Assets());
+  // Sdk first: the consent step is over before the boot scene loads the save and the game.
+  world.Scenes().AddToBuild(Sdk::kSceneName, Sdk::BuildSdkScene);
   world.Scenes().AddToBuild(Boot::kSceneName, Boot::BuildBootScene);
   world.Scenes().AddToBuild("Game", BuildGameScene);
   // Not in the boot chain: reached with --scene segment-walk.

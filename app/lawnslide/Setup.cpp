@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/lawnslide/Autoplay.h"
+#include "app/lawnslide/ConsentAnswer.h"
 #include "content/Scenes.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Application.h"
@@ -89,6 +90,11 @@ void SetUpWorld(Engine::World& world, const Options& options) {
     auto* autoplay = driver->AddComponent<Autoplay>();
     autoplay->levelsToWin = options.autoplay;
     autoplay->quitWhenDone = options.screenshot.empty();
+  }
+  if (options.autoplay > 0 || !options.consent.empty()) {
+    Engine::GameObject* answerer = Engine::GameObject::Create("ConsentAnswer");
+    Engine::MarkSurvivesSceneLoads(answerer);
+    answerer->AddComponent<ConsentAnswer>()->accept = options.consent != "decline";
   }
   StartScene(world, options);
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/sdk/ConsentDialogTemplate.h"
 #include "content/sdk/InterstitialTemplate.h"
 #include "engine/core/Log.h"
 #include "game/foundation/settings/Settings.h"
@@ -63,6 +64,7 @@ void InstallSdkContent(Engine::ResourceStore& store) {
   store.AddAsset(KestrovaIDSettings::AssetName, [&store] { return LoadTokenSettings(store); });
   store.AddAsset(KestrovaCustomID::AssetName, [&store] { return LoadCustomId(store); });
   store.AddTemplate(Kestrova::NativeContract::DesktopContent::InterstitialTemplate, &BuildInterstitial);
+  store.AddTemplate(Kestrova::NativeContract::DesktopContent::ConsentDialogTemplate, &BuildConsentDialog);
 }
 
 }  // namespace Content::Sdk

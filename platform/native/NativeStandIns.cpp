@@ -7,6 +7,7 @@
 #include "game/foundation/settings/Settings.h"
 #include "game/sdk/Native/NativeContract.h"
 #include "platform/mediation/MediationStandIn.h"
+#include "platform/native/ConsentDialogStandIn.h"
 #include "platform/native/PublisherSdkStandIn.h"
 
 namespace Platform {
@@ -34,6 +35,7 @@ void InstallRootCheck(Engine::NativeRegistry& registry) {
 void InstallNativeStandIns(Engine::World& world) {
   auto& registry = world.Service<Engine::NativeRegistry>();
   world.Service<Native::PublisherSdkStandIn>().Register(registry);
+  world.Service<Native::ConsentDialogStandIn>().Register(registry);
   InstallReferrerReceiver(world, registry);
   InstallRootCheck(registry);
   Mediation::InstallMediationStandIn(world);

@@ -6,7 +6,8 @@
 //                                                     empty (the default) is an organic install
 //   com.kestrova.library.rootcheck.RootChecker        isDeviceRooted(): whether the game runs as root
 //   the ad-mediation service                         Mediation::MediationStandIn (house ads)
-// Later stand-ins (consent dialog, notification manager) register here too.
+//   com.kestrova.consent.gdpr.ContestDialog           the consent dialog (ConsentDialogStandIn)
+// Later stand-ins (notification manager) register here too.
 namespace Engine {
 class World;
 }

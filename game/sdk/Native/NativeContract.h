@@ -50,6 +50,15 @@ namespace DesktopContent {
 // The template of the publisher's own interstitial overlay; its button "Close" closes it.
 inline constexpr const char* InterstitialTemplate = "KestrovaSdk/Interstitial";
 inline constexpr const char* InterstitialCloseButton = "Close";
+// The consent dialog: a modal canvas whose buttons "Accept" (personalised ads) and "Decline" (none)
+// reply with the age group picked with "AgeUnder16" / "Age16OrOver" (none picked: no age);
+// "PolicyLink" opens the privacy policy.
+inline constexpr const char* ConsentDialogTemplate = "KestrovaSdk/ConsentDialog";
+inline constexpr const char* ConsentAcceptButton = "Accept";
+inline constexpr const char* ConsentDeclineButton = "Decline";
+inline constexpr const char* ConsentUnder16Button = "AgeUnder16";
+inline constexpr const char* Consent16OrOverButton = "Age16OrOver";
+inline constexpr const char* ConsentPolicyButton = "PolicyLink";
 }  // namespace DesktopContent
 
 }  // namespace Kestrova::NativeContract

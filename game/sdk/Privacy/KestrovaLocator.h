@@ -12,6 +12,8 @@
 
 namespace Kestrova {
 
+class IKestrova;
+
 class KestrovaLocator {
  public:
   struct UserPrivacy {
@@ -34,6 +36,9 @@ class KestrovaLocator {
   };
 
   static UserPrivacy& userPrivacyData();
+  // The SDK facade: the live one, else a new "KestrovaPlugin" object (bridge and facade, no
+  // analytics manager), which starts up as the scene's would.
+  static IKestrova* getPlugin();
 };
 
 }  // namespace Kestrova

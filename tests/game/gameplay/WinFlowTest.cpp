@@ -42,6 +42,8 @@ class GameRun {
     Engine::Application::SetDataPath(data.string());
     t.world().Assets().SetRoot(Testing::SourceDir() / "assets");
     Engine::PlayerPrefs::SetString(std::string(Kestrova::Localizator::FORCE_LANG_KEY), "English");
+    // A player who has answered the consent dialog before: the SDK scene moves on at once.
+    Engine::PlayerPrefs::SetInt("userAge", 30);
     Content::InstallGame(t.world());
     t.world().Assets().AddText("levels/levels", kLevels);
   }

@@ -1,0 +1,16 @@
+#include "content/sdk/SdkScene.h"
+
+#include "engine/core/GameObject.h"
+#include "game/sdk/Bridge/KestrovaAds.h"
+#include "game/sdk/Facade/KestrovaPlugin.h"
+
+namespace Content::Sdk {
+
+void BuildSdkScene() {
+  Engine::GameObject* sdk = Engine::GameObject::Create(Kestrova::KestrovaAds::GAME_OBJECT_NAME);
+  sdk->AddComponent<Kestrova::KestrovaAds>();
+  // Last: its start-up takes the components above.
+  sdk->AddComponent<Kestrova::KestrovaPlugin>();
+}
+
+}  // namespace Content::Sdk

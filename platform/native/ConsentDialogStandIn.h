@@ -1,0 +1,55 @@
+#pragma once
+// Desktop stand-in of the native consent dialog ("com.kestrova.consent.gdpr.ContestDialog"), one
+// per world. showDialog(activity, _, _, policyUrl, _, object, method) opens the content template
+// "KestrovaSdk/ConsentDialog" and, when the player answers, sends method(reply) to object with the
+// reply as a JSON object of strings:
+//   {"showPersonalized": "1" (Accept) or "0" (Decline), "isEuUser": "1", "userAge": "15" or "16"}
+// "userAge" is left out when no age group was picked ("15" stands for under 16, "16" for 16 or
+// older: the ad layer only compares the age with 16). The desktop cannot tell where the player
+// lives, so it answers as for the EU, the stricter case. "PolicyLink" opens policyUrl (http(s)
+// only). Without the template the dialog answers at once as a decline without an age.
+#include <optional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/native/NativeArg.h"
+#include "platform/native/WebLinks.h"
+
+namespace Engine {
+class GameObject;
+class NativeRegistry;
+class World;
+}  // namespace Engine
+
+namespace Platform::Native {
+
+class ConsentDialogStandIn {
+ public:
+  explicit ConsentDialogStandIn(Engine::World& world) : world(world) {}
+
+  void Register(Engine::NativeRegistry& registry);
+  void SetLinkOpener(WebLinkOpener opener) { linkOpener = std::move(opener); }
+
+  bool IsOpen() const { return dialog.Get() != nullptr; }
+  int TimesShown() const { return timesShown; }
+  // What the dialog's buttons do.
+  void PickAge(int age);
+  void Answer(bool personalised);
+
+ private:
+  void Show(const Engine::NativeArgs& args);
+  bool OpenDialog();
+  void MarkAgeButtons();
+
+  Engine::World& world;
+  Engine::Ref<Engine::GameObject> dialog;
+  std::string policyUrl;
+  std::string replyObject;
+  std::string replyMethod;
+  std::optional<int> age;
+  bool replyPending = false;
+  int timesShown = 0;
+  WebLinkOpener linkOpener = &OpenWebLink;
+};
+
+}  // namespace Platform::Native

@@ -1,0 +1,95 @@
+#include "platform/native/ConsentDialogStandIn.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "content/sdk/SdkContent.h"
+#include "engine/core/Application.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/ui/UI.h"
+#include "game/sdk/Native/NativeContract.h"
+#include "platform/native/NativeStandIns.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+namespace Consent = Kestrova::NativeContract::ConsentDialog;
+namespace Desktop = Kestrova::NativeContract::DesktopContent;
+using Platform::Native::ConsentDialogStandIn;
+
+class ReplyProbe : public Engine::Component, public Engine::MessageReceiver {
+ public:
+  std::vector<nlohmann::json> replies;
+
+ protected:
+  void OnCreate() override {
+    RegisterMessage(Consent::OnPolicyCheckerClosed, [this](const std::string& m) { replies.push_back(nlohmann::json::parse(m)); });
+  }
+};
+
+class ConsentDialogStandInTest : public ::testing::Test {
+ protected:
+  ConsentDialogStandInTest() {
+    Engine::Application::SetDataPath(data.path().string());
+    t.world().Assets().SetRoot(Testing::SourceDir() / "assets");
+    Platform::InstallNativeStandIns(t.world());
+    Content::Sdk::InstallSdkContent(t.world().Assets());
+    probe = Engine::GameObject::Create("KestrovaPlugin")->AddComponent<ReplyProbe>();
+    StandIn().SetLinkOpener([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+  }
+  ConsentDialogStandIn& StandIn() { return t.world().Service<ConsentDialogStandIn>(); }
+  void Show() {
+    Engine::NativeBridge::CallStatic(Consent::Class, Consent::ShowDialog,
+                                     {Kestrova::NativeContract::CurrentActivity, false, false, "https://example.org/policy",
+                                      false, "KestrovaPlugin", Consent::OnPolicyCheckerClosed});
+    t.Step(1);
+  }
+  void Press(const char* name) {
+    for (auto* button : Engine::FindObjectsOfType<Engine::UI::Button>())
+      if (button->gameObject().GetName() == name) return button->onClick.Raise();
+    FAIL() << "no button " << name;
+  }
+
+  Testing::TempDir data;
+  Engine::LogCapture log;
+  Testing::TestWorld t;
+  ReplyProbe* probe = nullptr;
+  std::vector<std::string> opened;
+};
+
+TEST_F(ConsentDialogStandInTest, AcceptWithAnAgeGroupRepliesOnceAndCloses) {
+  Show();
+  ASSERT_TRUE(StandIn().IsOpen());
+  Press(Desktop::ConsentPolicyButton);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/policy"});
+  Press(Desktop::ConsentUnder16Button);
+  Press(Desktop::Consent16OrOverButton);
+  Press(Desktop::ConsentAcceptButton);
+  t.Step(2);
+  EXPECT_FALSE(StandIn().IsOpen());
+  ASSERT_EQ(probe->replies.size(), 1u);
+  EXPECT_EQ(probe->replies[0], (nlohmann::json{{"showPersonalized", "1"}, {"isEuUser", "1"}, {"userAge", "16"}}));
+}
+
+TEST_F(ConsentDialogStandInTest, DeclineWithoutAnAgeLeavesTheAgeOutAndAShowWhileOpenIsIgnored) {
+  Show();
+  Show();
+  EXPECT_EQ(StandIn().TimesShown(), 1);
+  Press(Desktop::ConsentDeclineButton);
+  t.Step(2);
+  ASSERT_EQ(probe->replies.size(), 1u);
+  EXPECT_EQ(probe->replies[0], (nlohmann::json{{"showPersonalized", "0"}, {"isEuUser", "1"}}));
+}
+
+TEST_F(ConsentDialogStandInTest, WithoutItsTemplateTheDialogAnswersAsADecline) {
+  t.world().Assets().AddTemplate(Desktop::ConsentDialogTemplate, [](Engine::GameObject*) -> Engine::GameObject* { return nullptr; });
+  Show();
+  t.Step(2);
+  ASSERT_EQ(probe->replies.size(), 1u);
+  EXPECT_EQ(probe->replies[0]["showPersonalized"], "0");
+}
+
+}  // namespace
