@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/ui/UI.h"
 #include "game/sdk/Native/NativeContract.h"
@@ -74,7 +75,7 @@ bool ConsentDialogStandIn::OpenDialog() {
   if (auto* over = FindButton(*root, Desktop::Consent16OrOverButton)) over->onClick.Add([this] { PickAge(Over16Age); });
   if (auto* link = FindButton(*root, Desktop::ConsentPolicyButton)) {
     link->onClick.Add([this] {
-      if (!linkOpener(policyUrl)) Engine::Log::Warning("Consent dialog: the privacy policy link cannot be opened");
+      if (!world.Service<Engine::UrlOpener>().Open(policyUrl)) Engine::Log::Warning("Consent dialog: the privacy policy link cannot be opened");
     });
   }
   dialog = Engine::Ref<Engine::GameObject>(root);

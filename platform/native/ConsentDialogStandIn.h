@@ -6,14 +6,13 @@
 //   {"showPersonalized": "1" (Accept) or "0" (Decline), "isEuUser": "1", "userAge": "15" or "16"}
 // "userAge" is left out when no age group was picked ("15" stands for under 16, "16" for 16 or
 // older: the ad layer only compares the age with 16). The desktop cannot tell where the player
-// lives, so it answers as for the EU, the stricter case. "PolicyLink" opens policyUrl (http(s)
-// only). Without the template the dialog answers at once as a decline without an age.
+// lives, so it answers as for the EU, the stricter case. "PolicyLink" opens policyUrl through the world's
+// UrlOpener (http(s) only). Without the template the dialog answers at once as a decline without an age.
 #include <optional>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/native/NativeArg.h"
-#include "platform/native/WebLinks.h"
 
 namespace Engine {
 class GameObject;
@@ -28,7 +27,6 @@ class ConsentDialogStandIn {
   explicit ConsentDialogStandIn(Engine::World& world) : world(world) {}
 
   void Register(Engine::NativeRegistry& registry);
-  void SetLinkOpener(WebLinkOpener opener) { linkOpener = std::move(opener); }
 
   bool IsOpen() const { return dialog.Get() != nullptr; }
   int TimesShown() const { return timesShown; }
@@ -49,7 +47,6 @@ class ConsentDialogStandIn {
   std::optional<int> age;
   bool replyPending = false;
   int timesShown = 0;
-  WebLinkOpener linkOpener = &OpenWebLink;
 };
 
 }  // namespace Platform::Native

@@ -5,6 +5,7 @@
 
 #include "content/sdk/SdkContent.h"
 #include "engine/core/Application.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/ui/UI.h"
 #include "game/sdk/Native/NativeContract.h"
@@ -35,7 +36,7 @@ class ConsentDialogStandInTest : public ::testing::Test {
     Platform::InstallNativeStandIns(t.world());
     Content::Sdk::InstallSdkContent(t.world().Assets());
     probe = Engine::GameObject::Create("KestrovaPlugin")->AddComponent<ReplyProbe>();
-    StandIn().SetLinkOpener([this](const std::string& url) {
+    t.world().Service<Engine::UrlOpener>().SetHandler([this](const std::string& url) {
       opened.push_back(url);
       return true;
     });
