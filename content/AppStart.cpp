@@ -1,5 +1,6 @@
 #include "content/AppStart.h"
 
+#include "game/flow/GameSoundSwitches.h"
 #include "game/popups/BackPressHandler.h"
 #include "game/popups/PopupSystem.h"
 
@@ -8,6 +9,7 @@ namespace Content {
 void StartApplicationServices() {
   PopupSystemAsset::Core::Scripts::BackPressHandler::Init();
   PopupSystemAsset::Core::Scripts::PopupSystem::Init();
+  MainScripts::GameSoundSwitches::Start();  // the stored master sound switch, before anything plays
 }
 
 }  // namespace Content

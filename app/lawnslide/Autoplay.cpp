@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerObject.h"
+#include "game/popups/BasePopup.h"
 #include "game/level/LevelController.h"
 #include "game/save/facade/PlayerData.h"
 #include "tools/levels/LevelSearch.h"
@@ -98,7 +99,9 @@ void Autoplay::PressVisibleButton() {
   auto& synthetic = gameObject().world().Service<Engine::SyntheticSwipe>();
   if (synthetic.Busy() || framesOnLevel % 15 != 0) return;
   for (auto* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
-    if (!button->IsInteractable()) continue;
+    // Only a popup's buttons answer it; the screen's own (the settings gear) would open more.
+    if (!button->IsInteractable() || !button->gameObject().GetComponentInParent<PopupSystemAsset::Core::Scripts::BasePopup>())
+      continue;
     auto* rect = button->GetComponent<Engine::UI::RectTransform>();
     if (!rect) continue;
     gameObject().world().Service<Engine::SyntheticSwipe>().Tap(rect->ScreenRect().Center());

@@ -30,6 +30,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_flag("--local-services", o.localServices, "Use lawnslide-server on 127.0.0.1:8765 for web endpoints");
   cli.add_flag("--mute", o.mute, "No sound or music");
   cli.add_option("--scene", o.scene, "Start in this scene (e.g. segment-walk)");
+  cli.add_option("--open", o.open, "Open this screen as soon as the game screen is up (settings)")
+      ->check(CLI::IsMember({"settings"}));
   cli.add_flag("--sdk-test", o.sdkTest, "Open the SDK test screen");
   cli.add_option("--consent", o.consent, "Answer the first-start consent dialog: accept or decline")
       ->check(CLI::IsMember({"accept", "decline"}));

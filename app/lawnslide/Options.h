@@ -17,6 +17,7 @@ struct Options {
   bool localServices = false;   // publisher endpoints on 127.0.0.1:8765
   bool mute = false;
   std::string scene;            // start scene by name (e.g. segment-walk)
+  std::string open;             // a screen to open on the game screen at once ("settings")
   bool sdkTest = false;
   std::string consent;          // "accept" / "decline" answers the first-start consent dialog (headless)
   int width = 540, height = 960;

@@ -5,6 +5,7 @@
 
 #include "app/lawnslide/Autoplay.h"
 #include "app/lawnslide/ConsentAnswer.h"
+#include "app/lawnslide/OpenAtStart.h"
 #include "content/Scenes.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Application.h"
@@ -84,6 +85,11 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   Content::InstallGame(world);
   // The boot scene loads the saves; --level takes effect as soon as they are there.
   PlayerData::PlayerDataInitedEvent().Add([options] { ApplyLevelOverride(options); });
+  if (!options.open.empty()) {
+    Engine::GameObject* opener = Engine::GameObject::Create("OpenAtStart");
+    Engine::MarkSurvivesSceneLoads(opener);
+    opener->AddComponent<OpenAtStart>()->screen = options.open;
+  }
   if (options.autoplay > 0) {
     Engine::GameObject* driver = Engine::GameObject::Create("Autoplay");
     Engine::MarkSurvivesSceneLoads(driver);

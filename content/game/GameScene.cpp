@@ -7,6 +7,7 @@
 #include "content/world/Shapes.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/flow/SettingsOpener.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/MainController.h"
 #include "game/gameplay/SwipeDetector.h"
@@ -35,6 +36,14 @@ Screen BuildUi() {
   Ui::MakeText(root, "CaptionShadow", {top.anchorMin, top.anchorMax, top.pivot, top.position + Vector2{4, -6}, top.size},
                "", 96, P::TextDark.WithAlpha(0.35f), TextAlign::MiddleCenter, true);
   UI::Text* caption = Ui::MakeText(root, "Caption", top, "", 96, P::TextLight, TextAlign::MiddleCenter, true);
+  UI::Text* gear = nullptr;
+  UI::Button* settings = Ui::MakeButton(root, "SettingsButton", {{1, 1}, {1, 1}, {1, 1}, {-36, -48}, {140, 140}}, "\u2699",
+                                        P::Secondary, P::Secondary * Color(0.75f, 0.75f, 0.75f), &gear, 84);
+  auto* opener = settings->gameObject().AddComponent<MainScripts::SettingsOpener>();
+  Ref<MainScripts::SettingsOpener> openerRef(opener);
+  settings->onClick.Add([openerRef] {
+    if (openerRef) openerRef->Open();
+  });
 
   UI::Image* error = Ui::MakeImage(root, "ErrorScreen", Ui::Fill(), P::Shade.WithAlpha(0.92f));
   UI::Image* panel = Ui::MakePanel(&error->gameObject(), "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {920, 900}},

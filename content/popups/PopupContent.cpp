@@ -1,7 +1,9 @@
 #include "content/popups/PopupContent.h"
 
+#include "content/popups/SettingsPopupTemplate.h"
 #include "content/popups/WinPopupTemplate.h"
 #include "content/ui/UiBuilder.h"
+#include "game/flow/SettingsPopup.h"
 #include "game/gameplay/WinPopup.h"
 #include "game/popups/Helpers/ListOfPopupsAtTheResources.h"
 #include "game/popups/Helpers/PopupTemplate.h"
@@ -28,9 +30,12 @@ void InstallPopupContent(Engine::ResourceStore& store) {
   store.AddAsset(Helpers::ListOfPopupsAtTheResources::ResourceName, [] {
     auto list = std::make_unique<Helpers::ListOfPopupsAtTheResources>();
     list->popups.push_back({Engine::FullTypeName<WinPopup>(), kWinPopupTemplate, 0});
+    list->popups.push_back({Engine::FullTypeName<MainScripts::SettingsPopup>(), kSettingsPopupTemplate, 1});
     return list;
   });
   store.AddAsset(kWinPopupTemplate, [] { return Helpers::PopupTemplate::Make<WinPopup>(&BuildWinPopup); });
+  store.AddAsset(kSettingsPopupTemplate,
+                 [] { return Helpers::PopupTemplate::Make<MainScripts::SettingsPopup>(&BuildSettingsPopup); });
 }
 
 }  // namespace Content::Popups

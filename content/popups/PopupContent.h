@@ -8,6 +8,7 @@ namespace Content::Popups {
 // Canvas order of the popups: above every scene's own UI, below the loading overlay.
 inline constexpr int kPopupsSortingOrder = 100;
 inline constexpr const char* kWinPopupTemplate = "Popups/WinPopup";
+inline constexpr const char* kSettingsPopupTemplate = "Popups/SettingsPopup";
 
 void InstallPopupContent(Engine::ResourceStore& store);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/popups/PopupContent.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
@@ -47,10 +49,11 @@ class WinPopupContentTest : public ::testing::Test {
 TEST_F(WinPopupContentTest, TheRegistryNamesTheWinPopupByItsClass) {
   auto* list = t.world().Assets().Load<Helpers::ListOfPopupsAtTheResources>("ListOfPopups");
   ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->popups.size(), 1u);
-  EXPECT_EQ(list->popups[0].TypeFullName, "WinPopup");
+  auto entry = std::find_if(list->popups.begin(), list->popups.end(),
+                            [](const auto& location) { return location.TypeFullName == "WinPopup"; });
+  ASSERT_NE(entry, list->popups.end());
   EXPECT_EQ(Engine::FullTypeName<WinPopup>(), "WinPopup");
-  EXPECT_GE(list->popups[0].Priority, 0) << "preloaded: the first win opens it without a blocking load";
+  EXPECT_GE(entry->Priority, 0) << "preloaded: the first win opens it without a blocking load";
 }
 
 TEST_F(WinPopupContentTest, ShowsTranslatedTextsOverADimmedScreen) {

@@ -1,0 +1,35 @@
+#include "game/flow/GameSoundSwitches.h"
+
+#include "engine/core/World.h"
+#include "game/flow/GameSettings.h"
+#include "game/sound/VolumeControls.h"
+
+namespace MainScripts {
+using SoundAndMusicTools::VolumeControls;
+
+void GameSoundSwitches::Start() {
+  State& state = Engine::World::Current().Service<State>();
+  if (state.started) return;
+  state.started = true;
+  GameSettings().Init();
+  // The volumes are read only when they change: the sound settings asset may not be loaded yet.
+  state.volumes = Engine::ScopedSubscription<>(VolumeControls::VolumesChangedEvent(), [] { Sync(); });
+}
+
+void GameSoundSwitches::SetSoundOn(bool on) {
+  VolumeControls::SetSoundOn(on);
+  Sync();
+}
+
+void GameSoundSwitches::SetMusicOn(bool on) {
+  VolumeControls::SetMusicOn(on);
+  Sync();
+}
+
+void GameSoundSwitches::Sync() {
+  bool any = VolumeControls::SoundOn() || VolumeControls::MusicOn();
+  GameSettings settings = GameSettings::Load();
+  if (settings.SoundsAreEnabled() != any) settings.SetSoundsAreEnabled(any);
+}
+
+}  // namespace MainScripts

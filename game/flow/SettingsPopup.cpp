@@ -1,0 +1,71 @@
+#include "game/flow/SettingsPopup.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/World.h"
+#include "game/flow/GameSoundSwitches.h"
+#include "game/localisation/Localizator.h"
+#include "game/sound/VolumeControls.h"
+
+namespace MainScripts {
+using Kestrova::Localizator;
+using SoundAndMusicTools::VolumeControls;
+
+namespace {
+void ShowSwitch(Engine::UI::Toggle* toggle, Kestrova::LocalizeText* state, bool on) {
+  if (toggle) toggle->SetIsOnWithoutNotify(on);
+  if (state) state->SetId(on ? "on" : "off");
+}
+}  // namespace
+
+Engine::Event<>& SettingsPopup::OpenPrivacyChoicesEvent() { return Engine::World::Current().Service<PrivacyHook>().open; }
+
+void SettingsPopup::Initializing() {
+  RefreshSwitches();
+  RefreshVersion();
+  if (privacyButton) privacyButton->interactable = !OpenPrivacyChoicesEvent().Empty();
+  Wire();
+}
+
+void SettingsPopup::Wire() {
+  if (wired) return;
+  wired = true;
+  Engine::Ref<SettingsPopup> self(this);
+  if (soundToggle) soundToggle->onValueChanged.Add([self](bool on) {
+    if (!self) return;
+    GameSoundSwitches::SetSoundOn(on);
+    self->RefreshSwitches();
+  });
+  if (musicToggle) musicToggle->onValueChanged.Add([self](bool on) {
+    if (!self) return;
+    GameSoundSwitches::SetMusicOn(on);
+    self->RefreshSwitches();
+  });
+  if (languageButton) languageButton->onClick.Add([] { Localizator::ChangeLanguage(); });
+  if (privacyButton) privacyButton->onClick.Add([] { OpenPrivacyChoicesEvent().Raise(); });
+  if (closeButton) closeButton->onClick.Add([self] {
+    if (self) self->PressNo();
+  });
+  // The M key may change the switches while the popup is open.
+  volumesListener = Engine::ScopedSubscription<>(VolumeControls::VolumesChangedEvent(), [self] {
+    if (self) self->RefreshSwitches();
+  });
+  languageListener = Engine::ScopedSubscription<>(Localizator::OnLanguageChanged(), [self] {
+    if (self) self->RefreshVersion();
+  });
+}
+
+void SettingsPopup::RefreshSwitches() {
+  ShowSwitch(soundToggle.Get(), soundState.Get(), VolumeControls::SoundOn());
+  ShowSwitch(musicToggle.Get(), musicState.Get(), VolumeControls::MusicOn());
+}
+
+void SettingsPopup::RefreshVersion() {
+  if (versionText) versionText->text = Localizator::Translate("version") + " " + Engine::Application::version();
+}
+
+void SettingsPopup::Disposing() {
+  volumesListener.Reset();
+  languageListener.Reset();
+}
+
+}  // namespace MainScripts

@@ -1,0 +1,53 @@
+#pragma once
+// SettingsPopup: the player's settings — sound and music switches, the language (each press
+// moves to the next one), privacy choices and the game's version. Opened from the game screen's
+// gear button or the back key; closed by its Close button or the back key.
+//
+// Privacy choices live with the consent dialog, which belongs to the publisher's SDK layer: the
+// Privacy button raises OpenPrivacyChoicesEvent, and whoever shows that dialog subscribes to it.
+// While nobody has, the button cannot be pressed.
+#include "engine/core/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/localisation/LocalizeText.h"
+#include "game/popups/BasePopup.h"
+
+namespace MainScripts {
+
+class SettingsPopup final : public PopupSystemAsset::Core::Scripts::BasePopup {
+ public:
+  // Set by the template.
+  Engine::Ref<Engine::UI::Toggle> soundToggle;
+  Engine::Ref<Engine::UI::Toggle> musicToggle;
+  Engine::Ref<Kestrova::LocalizeText> soundState;  // "on" / "off"
+  Engine::Ref<Kestrova::LocalizeText> musicState;
+  Engine::Ref<Engine::UI::Button> languageButton;
+  Engine::Ref<Engine::UI::Button> privacyButton;
+  Engine::Ref<Engine::UI::Button> closeButton;
+  Engine::Ref<Engine::UI::Text> versionText;
+
+  // The hook for the consent dialog (raised when the Privacy button is pressed).
+  static Engine::Event<>& OpenPrivacyChoicesEvent();
+
+  // The switches as the sound settings now stand.
+  void RefreshSwitches();
+  void RefreshVersion();
+
+ protected:
+  void Initializing() override;
+  void OnPressYes() override {}
+  void OnPressNo() override {}
+  void Disposing() override;
+
+ private:
+  void Wire();
+  struct PrivacyHook {
+    Engine::Event<> open;
+  };
+  Engine::ScopedSubscription<> volumesListener;
+  Engine::ScopedSubscription<> languageListener;
+  bool wired = false;
+};
+
+}  // namespace MainScripts

@@ -1,0 +1,202 @@
+// The settings popup as the player meets it: opened from the game screen, its switches, language
+// button, privacy hook and version, in more than one language.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/popups/PopupContent.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UI.h"
+#include "game/flow/GameSettings.h"
+#include "game/flow/GameSoundSwitches.h"
+#include "game/flow/SettingsOpener.h"
+#include "game/flow/SettingsPopup.h"
+#include "game/gameplay/WinPopup.h"
+#include "game/localisation/Localizator.h"
+#include "game/popups/BackPressHandler.h"
+#include "game/popups/Helpers/ListOfPopupsAtTheResources.h"
+#include "game/popups/Managers/LonelyPopupsManager/ILonelyPopupsManager.h"
+#include "game/popups/PopupSystem.h"
+#include "game/sound/SoundControllerAsset/SoundAndMusicSettings.h"
+#include "game/sound/VolumeControls.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using namespace PopupSystemAsset::Core::Scripts;
+using Kestrova::Language;
+using Kestrova::Localizator;
+using MainScripts::SettingsPopup;
+using SoundAndMusicTools::VolumeControls;
+
+class SettingsPopupContentTest : public ::testing::Test {
+ protected:
+  SettingsPopupContentTest() {
+    Engine::Log::SetConsoleEnabled(false);
+    Engine::Application::SetDataPath(dir.path().string());
+    Engine::Application::SetVersion("1.2.3");
+    t.world().Assets().SetRoot(Testing::SourceDir() / "assets");
+    t.world().Assets().AddAsset(SoundAndMusicTools::SoundControllerAsset::SoundAndMusicSettings::AssetName,
+                                [] { return std::make_unique<SoundAndMusicTools::SoundControllerAsset::SoundAndMusicSettings>(); });
+    Content::Popups::InstallPopupContent(t.world().Assets());
+    BackPressHandler::Init();
+    PopupSystem::Init();
+    MainScripts::GameSoundSwitches::Start();
+    Localizator::ForceLanguageForRun(Language::English);
+    {
+      Engine::BuildScope scope;
+      opener = Engine::GameObject::Create("SettingsButton")->AddComponent<MainScripts::SettingsOpener>();
+    }
+  }
+  ~SettingsPopupContentTest() override { Localizator::ForceLanguageForRun(std::nullopt); }
+
+  SettingsPopup* Open() {
+    opener->Open();
+    t.StepUntil([] { return PopupSystem::Instance()->GetActivePopup<SettingsPopup>() != nullptr; }, 30);
+    SettingsPopup* popup = PopupSystem::Instance()->GetActivePopup<SettingsPopup>();
+    if (popup) t.StepUntil([&] { return popup->IsAvailableForBackPressing(); }, 100);
+    return popup;
+  }
+  static std::string TextOf(Engine::Component* within, const std::string& name) {
+    for (auto* text : within->gameObject().GetComponentsInChildren<Engine::UI::Text>(true))
+      if (text->gameObject().GetName() == name) return text->text;
+    return "<none>";
+  }
+  static std::string ButtonLabel(Engine::UI::Button* button) { return TextOf(button, "Label"); }
+  // A real click at the middle of a widget.
+  void Click(Engine::Component* widget) {
+    Engine::Rect r = widget->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+    auto& input = t.world().Service<Engine::Input>();
+    input.PushMouseMove(r.Center());
+    input.PushMouseButton(0, true);
+    t.Step();
+    input.PushMouseButton(0, false);
+    t.Step();
+  }
+  void PressBack() {
+    auto& input = t.world().Service<Engine::Input>();
+    input.PushKey(Engine::kBackKey, true);
+    t.Step();
+    input.PushKey(Engine::kBackKey, false);
+    t.Step();
+  }
+  static bool MasterSwitch() { return MainScripts::GameSettings::Load().SoundsAreEnabled(); }
+
+  Testing::TempDir dir;
+  Testing::TestWorld t;
+  MainScripts::SettingsOpener* opener = nullptr;
+};
+
+TEST_F(SettingsPopupContentTest, TheRegistryKnowsTheSettingsPopup) {
+  auto* list = t.world().Assets().Load<Helpers::ListOfPopupsAtTheResources>("ListOfPopups");
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(std::any_of(list->popups.begin(), list->popups.end(), [](const auto& entry) {
+    return entry.TypeFullName == Engine::FullTypeName<SettingsPopup>();
+  }));
+}
+
+TEST_F(SettingsPopupContentTest, EveryLabelIsTranslated) {
+  Localizator::ForceLanguageForRun(Language::Russian);
+  SettingsPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(TextOf(popup, "Title"), "Настройки");
+  std::vector<std::string> labels;
+  for (auto* text : popup->gameObject().GetComponentsInChildren<Engine::UI::Text>())
+    if (text->gameObject().GetName() == "Label") labels.push_back(text->text);
+  for (const char* expected : {"Звук", "Музыка", "Язык", "Русский", "Конфиденциальность", "ЗАКРЫТЬ"})
+    EXPECT_NE(std::find(labels.begin(), labels.end(), expected), labels.end()) << expected;
+  EXPECT_EQ(TextOf(popup->soundToggle.Get(), "State"), "ВКЛЮЧЕНО");
+  EXPECT_EQ(popup->versionText->text, "Версия 1.2.3");
+}
+
+TEST_F(SettingsPopupContentTest, SwitchesSetTheVolumesAndTheMasterSwitchFollowsBoth) {
+  SettingsPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->soundToggle->isOn());
+  EXPECT_EQ(TextOf(popup->musicToggle.Get(), "State"), "ON");
+  Click(popup->soundToggle.Get());
+  EXPECT_FALSE(VolumeControls::SoundOn());
+  EXPECT_EQ(TextOf(popup->soundToggle.Get(), "State"), "OFF");
+  EXPECT_TRUE(MasterSwitch()) << "the music still plays";
+  EXPECT_EQ(Engine::AudioListener::volume(), 1.0f);
+  Click(popup->musicToggle.Get());
+  EXPECT_FALSE(VolumeControls::MusicOn());
+  EXPECT_FALSE(MasterSwitch());
+  EXPECT_EQ(Engine::AudioListener::volume(), 0.0f) << "all audio off";
+  VolumeControls::ToggleMute();  // the M key while the popup is open
+  EXPECT_TRUE(popup->soundToggle->isOn());
+  EXPECT_TRUE(popup->musicToggle->isOn());
+  EXPECT_EQ(TextOf(popup->soundToggle.Get(), "State"), "ON");
+  EXPECT_TRUE(MasterSwitch());
+  EXPECT_EQ(Engine::AudioListener::volume(), 1.0f);
+}
+
+TEST_F(SettingsPopupContentTest, TheLanguageButtonMovesToTheNextLanguage) {
+  SettingsPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(ButtonLabel(popup->languageButton.Get()), "English");
+  Click(popup->languageButton.Get());
+  EXPECT_EQ(Localizator::GetLanguage(), Language::Russian);
+  EXPECT_EQ(ButtonLabel(popup->languageButton.Get()), "Русский");
+  EXPECT_EQ(TextOf(popup, "Title"), "Настройки");
+  EXPECT_EQ(popup->versionText->text, "Версия 1.2.3");
+}
+
+TEST_F(SettingsPopupContentTest, PrivacyChoicesGoToWhoeverShowsTheConsentDialog) {
+  SettingsPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->privacyButton->interactable) << "nobody to show the dialog yet";
+  popup->PressNo();
+  t.StepSeconds(1);
+  int asked = 0;
+  Engine::ScopedSubscription<> consent(SettingsPopup::OpenPrivacyChoicesEvent(), [&] { ++asked; });
+  popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->privacyButton->interactable);
+  Click(popup->privacyButton.Get());
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(SettingsPopupContentTest, CloseAndTheBackKeyCloseIt) {
+  SettingsPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  Click(popup->closeButton.Get());
+  t.StepSeconds(1);
+  EXPECT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
+  popup = Open();
+  ASSERT_NE(popup, nullptr);
+  PressBack();
+  t.StepSeconds(1);
+  EXPECT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0) << "closed, and not opened again by the same press";
+}
+
+TEST_F(SettingsPopupContentTest, TheBackKeyOpensItOnlyWhenNoPopupIsOpen) {
+  PressBack();
+  t.StepSeconds(1);
+  EXPECT_NE(PopupSystem::Instance()->GetActivePopup<SettingsPopup>(), nullptr);
+  PressBack();
+  t.StepSeconds(1);
+  EXPECT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
+
+  auto* win = PopupSystem::Instance()->OpenPopup<WinPopup>();
+  t.StepUntil([&] { return win->IsAvailableForBackPressing(); }, 100);
+  PressBack();  // closes the win popup
+  t.StepSeconds(1);
+  EXPECT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
+  EXPECT_EQ(PopupSystem::Instance()->GetActivePopup<SettingsPopup>(), nullptr);
+}
+
+TEST_F(SettingsPopupContentTest, TheGearWaitsForTheWinPopup) {
+  PopupSystem::Instance()->GetLonelyPopupsManager()->OpenLonelyPopup<WinPopup>();
+  t.Step(3);
+  opener->Open();
+  t.StepSeconds(1);
+  EXPECT_EQ(PopupSystem::Instance()->GetActivePopup<SettingsPopup>(), nullptr) << "never on top of the win popup";
+  PopupSystem::Instance()->GetActivePopup<WinPopup>()->PressYes();
+  EXPECT_TRUE(t.StepUntil([] { return PopupSystem::Instance()->GetActivePopup<SettingsPopup>() != nullptr; }, 120));
+  EXPECT_EQ(PopupSystem::Instance()->GetActivePopup<WinPopup>(), nullptr);
+}
+
+}  // namespace
