@@ -8,6 +8,7 @@
 #include "game/sdk/Native/NativeContract.h"
 #include "platform/mediation/MediationStandIn.h"
 #include "platform/native/ConsentDialogStandIn.h"
+#include "platform/native/NotificationManagerStandIn.h"
 #include "platform/native/PublisherSdkStandIn.h"
 
 namespace Platform {
@@ -36,6 +37,7 @@ void InstallNativeStandIns(Engine::World& world) {
   auto& registry = world.Service<Engine::NativeRegistry>();
   world.Service<Native::PublisherSdkStandIn>().Register(registry);
   world.Service<Native::ConsentDialogStandIn>().Register(registry);
+  world.Service<Native::NotificationManagerStandIn>().Register(registry);
   InstallReferrerReceiver(world, registry);
   InstallRootCheck(registry);
   Mediation::InstallMediationStandIn(world);

@@ -7,7 +7,8 @@
 //   com.kestrova.library.rootcheck.RootChecker        isDeviceRooted(): whether the game runs as root
 //   the ad-mediation service                         Mediation::MediationStandIn (house ads)
 //   com.kestrova.consent.gdpr.ContestDialog           the consent dialog (ConsentDialogStandIn)
-// Later stand-ins (notification manager) register here too.
+//   com.kestrova.notifications.NotificationManager   local notifications (NotificationManagerStandIn)
+//   com.kestrova.sdk.MainActivity                    its launch intent's extras (the same stand-in)
 namespace Engine {
 class World;
 }

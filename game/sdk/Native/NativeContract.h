@@ -45,6 +45,26 @@ inline constexpr const char* Class = "com.kestrova.library.rootcheck.RootChecker
 inline constexpr const char* IsDeviceRooted = "isDeviceRooted";  // () → bool
 }  // namespace RootCheck
 
+// The notification manager: schedules, cancels and clears local notifications.
+namespace Notifications {
+inline constexpr const char* Class = "com.kestrova.notifications.NotificationManager";
+// The activity a tapped notification opens.
+inline constexpr const char* MainActivityClass = "com.kestrova.sdk.MainActivity";
+// (id, delayMs, title, message, smallIcon, bigIconBase64Png, ticker, sound, vibrate, key, activity)
+inline constexpr const char* SendNotification = "SendNotification";
+inline constexpr const char* CancelNotification = "CancelNotification";  // (id)
+inline constexpr const char* ClearAll = "ClearAll";                      // ()
+}  // namespace Notifications
+
+// The launch intent of the current activity, asked through the activity's class.
+namespace LaunchIntent {
+inline constexpr const char* GetBooleanExtra = "getBooleanExtra";  // (name, default) → bool
+inline constexpr const char* GetStringExtra = "getStringExtra";    // (name) → string, "" when absent
+inline constexpr const char* FromNotification = "fromNotification";
+inline constexpr const char* Key = "key";
+inline constexpr const char* NotificationTime = "notificationTime";
+}  // namespace LaunchIntent
+
 // What the desktop stand-ins take from the game's content.
 namespace DesktopContent {
 // The template of the publisher's own interstitial overlay; its button "Close" closes it.

@@ -1,0 +1,156 @@
+#include "platform/native/NotificationManagerStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+#include "engine/core/Application.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/render/Texture2D.h"
+#include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/Notifications/LocalNotification.h"
+#include "platform/native/NativeStandIns.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using Kestrova::LocalNotification;
+using Platform::Native::DesktopNotification;
+using Platform::Native::NotificationManagerStandIn;
+namespace Contract = Kestrova::NativeContract::Notifications;
+
+constexpr std::int64_t kStart = 1'700'000'000'000;
+
+// One game run after another on the same data folder, with a wall clock moved by hand.
+class NotificationsTest : public ::testing::Test {
+ protected:
+  NotificationsTest() { StartGame(); }
+  void StartGame() {
+    world.reset();
+    world.emplace();
+    Engine::Application::SetDataPath(data.path().string());
+    Platform::InstallNativeStandIns(world->world());
+    StandIn().SetClock([this] { return now; });
+    StandIn().SetShower([this](const DesktopNotification& n) { shownTitles.push_back(n.title); });
+  }
+  NotificationManagerStandIn& StandIn() { return world->world().Service<NotificationManagerStandIn>(); }
+  std::vector<int> ScheduledIds() {
+    std::vector<int> ids;
+    for (const auto& n : StandIn().Scheduled()) ids.push_back(n.id);
+    return ids;
+  }
+  int Send(int id, std::int64_t delay, const std::string& title = "Come back", const std::string& key = "") {
+    return LocalNotification::SendNotification(id, delay, title, "The lawn is waiting", LocalNotification::AndroidSmallIcon::Cat,
+                                               nullptr, key);
+  }
+
+  Testing::TempDir data;
+  Engine::LogCapture log;
+  std::int64_t now = kStart;
+  std::vector<std::string> shownTitles;
+  std::optional<Testing::TestWorld> world;
+};
+
+struct IdCase {
+  int given;
+  int used;
+};
+
+class NotificationIdTest : public NotificationsTest, public ::testing::WithParamInterface<IdCase> {};
+
+TEST_P(NotificationIdTest, IdsAreReducedKeepingTheirSign) {
+  EXPECT_EQ(Send(GetParam().given, 30), GetParam().used);
+  EXPECT_EQ(ScheduledIds(), std::vector<int>{GetParam().used});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, NotificationIdTest,
+                         ::testing::Values(IdCase{40, 8}, IdCase{35, 3}, IdCase{-33, -1}, IdCase{64, 0}, IdCase{-5, -5}, IdCase{31, 31}));
+
+TEST_F(NotificationsTest, ScheduledNotificationIsShownOnceWhenDueWhileTheGameRuns) {
+  Send(1, 30, "Come back");
+  Send(1, 60, "Replaced");  // the same id replaces the earlier one
+  now += 59'999;
+  world->Step();
+  EXPECT_TRUE(shownTitles.empty());
+  now += 1;
+  world->Step(3);
+  EXPECT_EQ(shownTitles, std::vector<std::string>{"Replaced"});
+  EXPECT_TRUE(StandIn().Scheduled().empty());
+  EXPECT_EQ(StandIn().Shown(), std::vector<int>{1});
+  EXPECT_FALSE(LocalNotification::IsLaunchedFromNotification());  // it came while the game was open
+}
+
+TEST_F(NotificationsTest, ScheduleSurvivesTheGameClosingAndIsShownAtTheNextStart) {
+  Send(2, 30, "Early", "daily");
+  Send(3, 90, "Later");
+  now += 45'000;
+  StartGame();
+  EXPECT_EQ(ScheduledIds(), std::vector<int>{3});
+  EXPECT_EQ(shownTitles, std::vector<std::string>{"Early"});
+  EXPECT_TRUE(LocalNotification::IsLaunchedFromNotification());
+  EXPECT_EQ(LocalNotification::GetNotificationKey(), "daily");
+  EXPECT_EQ(LocalNotification::GetLaunchNotificationTime(), kStart + 30'000);
+  StartGame();  // the one already shown opens nothing the next time
+  EXPECT_FALSE(LocalNotification::IsLaunchedFromNotification());
+  EXPECT_EQ(ScheduledIds(), std::vector<int>{3});
+}
+
+TEST_F(NotificationsTest, NormalStartHasNoNotificationExtras) {
+  EXPECT_FALSE(LocalNotification::IsLaunchedFromNotification());
+  EXPECT_EQ(LocalNotification::GetNotificationKey(), "");
+  EXPECT_EQ(LocalNotification::GetLaunchNotificationTime(), 0);
+}
+
+TEST_F(NotificationsTest, CancelTakesTheIdUnchangedAndCancelAllSparesNegativeIds) {
+  Send(40, 30);
+  Send(-4, 30);
+  Send(31, 30);
+  LocalNotification::CancelNotification(40);  // not reduced: 8 stays
+  EXPECT_EQ(ScheduledIds(), (std::vector<int>{8, -4, 31}));
+  LocalNotification::CancelNotification(8);
+  EXPECT_EQ(ScheduledIds(), (std::vector<int>{-4, 31}));
+  LocalNotification::CancelAllNotifications();
+  EXPECT_EQ(ScheduledIds(), std::vector<int>{-4});
+  StartGame();
+  EXPECT_EQ(ScheduledIds(), std::vector<int>{-4});
+}
+
+TEST_F(NotificationsTest, ClearAllForgetsShownNotificationsButKeepsScheduledOnes) {
+  Send(1, 1);
+  Send(2, 100);
+  now += 1'000;
+  world->Step();
+  EXPECT_EQ(StandIn().Shown(), std::vector<int>{1});
+  LocalNotification::ClearAllNotifications();
+  EXPECT_TRUE(StandIn().Shown().empty());
+  EXPECT_EQ(ScheduledIds(), std::vector<int>{2});
+}
+
+TEST_F(NotificationsTest, UnreadableListStartsEmptyWithAWarning) {
+  world.reset();
+  std::ofstream(data.path() / NotificationManagerStandIn::FileName) << "{\"scheduled\": [";
+  StartGame();
+  EXPECT_TRUE(StandIn().Scheduled().empty());
+  EXPECT_TRUE(log.Contains("notifications.json"));
+  Send(5, 10);
+  StartGame();
+  EXPECT_EQ(ScheduledIds(), std::vector<int>{5});
+}
+
+// What reaches the native side, argument by argument.
+TEST(LocalNotificationCall, SendsElevenArgumentsWithTheDelayInMillisecondsAndNoPictureByDefault) {
+  Testing::TestWorld t;
+  std::vector<Engine::NativeArgs> calls;
+  Engine::NativeBridge::RegisterClass(Contract::Class).AddStaticVoid(Contract::SendNotification, [&](const Engine::NativeArgs& a) {
+    calls.push_back(a);
+  });
+  LocalNotification::SendNotification(40, 30, "T", "M", LocalNotification::AndroidSmallIcon::Chest, nullptr, "k", false, true);
+  Engine::Texture2D icon(2, 2);
+  LocalNotification::SendNotification(1, 1, "T", "M", LocalNotification::AndroidSmallIcon::Done, &icon);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0], (Engine::NativeArgs{"8", "30000", "T", "M", "2", "", "M", "false", "true", "k", Contract::MainActivityClass}));
+  EXPECT_EQ(calls[1][5].rfind("iVBORw0KGgo", 0), 0u);  // Base64 of the PNG signature
+}
+
+}  // namespace
