@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/sdk/Bridge/KestrovaAds.h"
 
 namespace Kestrova {
 
@@ -10,6 +12,7 @@ AdsManager::AdsManager() : AdsManager(DefaultInterstitialMinimalDelay, DefaultNa
 
 AdsManager::AdsManager(float interstitialMinimalDelay, int nativeMinimalShowRate)
     : InterstitialMinimalDelay(interstitialMinimalDelay), NativeMinimalShowRate(nativeMinimalShowRate) {
+  FindBridge();
   BuildWrappers();
 }
 
@@ -19,7 +22,15 @@ AdsManager::AdsManager(float interstitialMinimalDelay, int nativeMinimalShowRate
       NativeMinimalShowRate(nativeMinimalShowRate),
       givenInterstitialQueue(std::move(interstitialQueue)),
       givenRewardedQueue(std::move(rewardedQueue)) {
+  FindBridge();
   BuildWrappers();
+}
+
+void AdsManager::FindBridge() {
+  Engine::GameObject* sdkObject = Engine::World::Current().Find(KestrovaAds::GAME_OBJECT_NAME);
+  if (!sdkObject) return;
+  KestrovaAds* bridge = sdkObject->GetComponent<KestrovaAds>();
+  _kestrovaAds = bridge ? bridge : sdkObject->AddComponent<KestrovaAds>();
 }
 
 std::vector<AdNetwork> AdsManager::QueueOf(SettingsSDK::AdTypes type) const {

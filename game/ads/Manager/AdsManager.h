@@ -1,5 +1,6 @@
 #pragma once
-// The ads manager: one wrapper per ad format over the network queues of the SDK settings (or the
+// The ads manager: takes the native-SDK bridge of the SDK object (adding one when missing), then
+// one wrapper per ad format over the network queues of the SDK settings (or the
 // queues given), loading on every network at once, with two rules of its own:
 //   - interstitials are at least InterstitialMinimalDelay seconds of game time apart (a request
 //     inside the gap shows nothing and is not remembered; at time scale 0 the gap does not pass);
@@ -16,12 +17,15 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "game/ads/Manager/AbstractAdsManager.h"
 #include "game/ads/Manager/KestrovaInterstitialWrapper.h"
 #include "game/ads/Manager/KestrovaRewardedWrapper.h"
 #include "game/sdk/Settings/SettingsSDK.h"
 
 namespace Kestrova {
+
+class KestrovaAds;
 
 class AdsManager final : public AbstractAdsManager {
  public:
@@ -53,9 +57,13 @@ class AdsManager final : public AbstractAdsManager {
   // Game time of the last interstitial shown; 0 before the first.
   float LastTimeInterstitialShown() const { return _lastTimeInterstitialShown; }
   KestrovaInterstitialWrapper* Interstitial() { return _interstitial.get(); }
+  // The native-SDK bridge on the SDK object (the object named KestrovaAds::GAME_OBJECT_NAME);
+  // null when the scene has no SDK object.
+  KestrovaAds* Bridge() const { return _kestrovaAds.Get(); }
   KestrovaRewardedWrapper* Rewarded() { return _rewarded.get(); }
 
  private:
+  void FindBridge();
   void BuildWrappers();
   std::vector<AdNetwork> QueueOf(SettingsSDK::AdTypes type) const;
 
@@ -66,6 +74,7 @@ class AdsManager final : public AbstractAdsManager {
   std::optional<std::vector<AdNetwork>> givenRewardedQueue;
   std::unique_ptr<KestrovaInterstitialWrapper> _interstitial;
   std::unique_ptr<KestrovaRewardedWrapper> _rewarded;
+  Engine::Ref<KestrovaAds> _kestrovaAds;
 };
 
 }  // namespace Kestrova

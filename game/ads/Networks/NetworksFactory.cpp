@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/ads/Networks/DummyNetwork.h"
+#include "game/ads/Networks/KestrovaNetwork.h"
 #include "game/ads/Networks/MopubNetwork.h"
 
 namespace Kestrova {
@@ -12,6 +13,7 @@ namespace {
 
 struct Instances {
   std::unique_ptr<DummyNetwork> instanceDummyNetwork;
+  std::unique_ptr<KestrovaNetwork> instanceKestrovaAds;
   std::unique_ptr<MopubNetwork> instanceMopubNetwork;
 };
 
@@ -29,6 +31,8 @@ NetworkSingleton& NetworksFactory::GetWrapperFor(AdNetwork network) {
   switch (network) {
     case AdNetwork::Mopub:
       return Shared(Current().instanceMopubNetwork);
+    case AdNetwork::KestrovaAds:
+      return Shared(Current().instanceKestrovaAds);
     default:
       return GetDummy();
   }

@@ -4,7 +4,11 @@
 
 #include <thread>
 
+#include "content/sdk/SdkContent.h"
+#include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/Settings/SettingsSDK.h"
+#include "platform/native/NativeStandIns.h"
+#include "platform/native/PublisherSdkStandIn.h"
 #include "tests/game/ads/AdsTestSupport.h"
 
 namespace {
@@ -193,6 +197,42 @@ TEST_F(AdsManagerTest, GivenQueuesReplaceTheSettings) {
   EXPECT_TRUE(mediation.configurations.empty());  // Mopub is not in the queues
   EXPECT_EQ(manager->Rewarded()->NetworksQueue().size(), 2u);
   EXPECT_FALSE(manager->IsInterstitialLoaded());
+}
+
+// Interstitial queue [Mopub, KestrovaAds] with the publisher's SDK stand-in behind the bridge.
+class InterstitialQueueTest : public AdsManagerTest {
+ protected:
+  InterstitialQueueTest() {
+    Platform::InstallNativeStandIns(t.world());
+    t.world().Service<Kestrova::MediationLocator>().Set(&mediation);  // the scripted service, not the house ads
+    Content::Sdk::InstallSdkContent(t.world().Assets());
+    UseTokens(kInterstitialUnit, kRewardedUnit);
+    Engine::GameObject::Create(Kestrova::KestrovaAds::GAME_OBJECT_NAME);  // the SDK object, bridge added by the manager
+    SettingsSDK::AddToAdsNetworkQueue(SettingsSDK::AdTypes::Interstitial, AdNetwork::KestrovaAds);
+  }
+  Platform::Native::PublisherSdkStandIn& Publisher() { return t.world().Service<Platform::Native::PublisherSdkStandIn>(); }
+};
+
+TEST_F(InterstitialQueueTest, TheFirstReadyNetworkInQueueOrderShows) {
+  AdsManager& ads = Started();
+  ASSERT_NE(ads.Bridge(), nullptr);
+  EXPECT_EQ(ads.Interstitial()->NetworksQueue(), (std::vector<AdNetwork>{AdNetwork::Mopub, AdNetwork::KestrovaAds}));
+  LoadInterstitial();
+  ASSERT_TRUE(Publisher().IsInterstitialLoaded());
+  ads.ShowInterstitial();
+  EXPECT_EQ(InterstitialShows(), 1u);
+  EXPECT_FALSE(Publisher().IsShowing());
+  EXPECT_TRUE(log.Contains("Show Mopub interstitial"));
+}
+
+TEST_F(InterstitialQueueTest, AFailedNetworkFallsThroughToTheNext) {
+  AdsManager& ads = Started();
+  mediation.InterstitialFailedEvent.Raise(kInterstitialUnit, "NO_FILL");
+  ASSERT_TRUE(ads.IsInterstitialLoaded());
+  ads.ShowInterstitial();
+  EXPECT_EQ(InterstitialShows(), 0u);
+  EXPECT_TRUE(Publisher().IsShowing());
+  EXPECT_TRUE(log.Contains("Show KestrovaAds interstitial"));
 }
 
 }  // namespace

@@ -81,6 +81,11 @@ class AdsWorld {
  public:
   explicit AdsWorld(const std::string& interstitialUnit = kInterstitialUnit,
                     const std::string& rewardedUnit = kRewardedUnit) {
+    UseTokens(interstitialUnit, rewardedUnit);
+    t.world().Service<Kestrova::MediationLocator>().Set(&mediation);
+  }
+  // Replaces the token configuration asset (also after content installed the shipped one).
+  void UseTokens(const std::string& interstitialUnit, const std::string& rewardedUnit) {
     std::string json = R"({"params": {"mopub_interstitial": ")" + interstitialUnit + R"(", "mopub_rewarded": ")" +
                        rewardedUnit + R"(", "kestrova_token": "sdk-token"}})";
     t.world().Assets().AddAsset(Kestrova::IDChecker::KestrovaIDSettings::AssetName, [json] {
@@ -88,7 +93,6 @@ class AdsWorld {
       asset->JsonString = json;
       return asset;
     });
-    t.world().Service<Kestrova::MediationLocator>().Set(&mediation);
   }
   ~AdsWorld() { t.world().Service<Kestrova::MediationLocator>().Set(nullptr); }
 
