@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/AppStart.h"
+#include "content/ads/AdsContent.h"
 #include "content/boot/BootScene.h"
 #include "content/game/GameScene.h"
 #include "content/level/LevelContent.h"
@@ -16,6 +17,7 @@ void InstallGame(Engine::World& world) {
   RegisterLevelContent(world);
   Popups::InstallPopupContent(world.Assets());
   Sdk::InstallSdkContent(world.Assets());
+  Ads::InstallAdsContent(world.Assets());
   // Sdk first: the consent step is over before the boot scene loads the save and the game.
   world.Scenes().AddToBuild(Sdk::kSceneName, Sdk::BuildSdkScene);
   world.Scenes().AddToBuild(Boot::kSceneName, Boot::BuildBootScene);

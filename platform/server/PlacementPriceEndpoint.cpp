@@ -26,13 +26,13 @@ void PlacementPriceEndpoint::AddOptions(CLI::App& app) {
   app.add_option("--prices", table, "file with the placement price table to serve (ad unit|network|price;...)")
       ->transform([](std::string path) -> std::string {
         std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) throw CLI::ValidationError("--prices", path + ": no such file");
+        if (!std::filesystem::is_regular_file(path, error)) throw CLI::ValidationError(path + ": no such file");
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        if (!in.good() && !in.eof()) throw CLI::ValidationError("--prices", path + ": cannot be read");
+        if (!in.good() && !in.eof()) throw CLI::ValidationError(path + ": cannot be read");
         if (std::string why = CheckTable(text.str()); !why.empty())
-          throw CLI::ValidationError("--prices", path + ": not a price table (" + why + ")");
+          throw CLI::ValidationError(path + ": not a price table (" + why + ")");
         return text.str();
       });
 }

@@ -259,6 +259,15 @@ TEST_F(RewardedEndToEnd, RewardArrivesFromTheNetworkThreadAndRunsOnTheMainThread
 TEST_F(RewardedEndToEnd, ClosedEarlyGivesNoReward) {
   ShowVideo();
   Frames(3);
+  HouseAdView* view = mediation().Showing();
+  for (auto* bar : view->gameObject().GetComponentsInChildren<Engine::UI::Image>(true))
+    if (bar->gameObject().GetName() == Kestrova::HouseAds::ProgressBar) {
+      EXPECT_NEAR(bar->fillAmount, 0.6f, 0.02f);
+    }
+  for (auto* text : view->gameObject().GetComponentsInChildren<Engine::UI::Text>(true))
+    if (text->gameObject().GetName() == Kestrova::HouseAds::CountdownText) {
+      EXPECT_EQ(text->text, "Reward in 2");
+    }
   CloseVideo();
   Frames(3);
   EXPECT_EQ(calls, (std::vector<std::string>{"close"}));
