@@ -64,11 +64,12 @@ struct BadgeCase {
   int pictureHeight;
   const char* badge;
 };
+void PrintTo(const BadgeCase& c, std::ostream* os) { *os << c.screenSide << "x" << c.pictureHeight; }
 
 class BadgeChoice : public ::testing::TestWithParam<BadgeCase> {};
 
 TEST_P(BadgeChoice, FollowsScreenAndPictureSize) {
-  EXPECT_EQ(KestrovaNetwork::BadgeFor(GetParam().screenSide, GetParam().pictureHeight), GetParam().badge);
+  EXPECT_STREQ(KestrovaNetwork::BadgeFor(GetParam().screenSide, GetParam().pictureHeight), GetParam().badge);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BadgeChoice,
@@ -77,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BadgeChoice,
                                            BadgeCase{1000, 200, Badges::IconWH720},   // 200000
                                            BadgeCase{1002, 100, Badges::IconWH720},   // 100200
                                            BadgeCase{1000, 100, Badges::IconWH480},   // 100000
-                                           BadgeCase{540, 64, Badges::IconWH480}));
+                                           BadgeCase{540, 64, Badges::IconWH480}),
+                         [](const auto& info) {
+                           return "Screen" + std::to_string(info.param.screenSide) + "Picture" +
+                                  std::to_string(info.param.pictureHeight);
+                         });
 
 TEST(KestrovaBadges, AreThePicturesOfTheirNames) {
   struct Expected {
