@@ -9,11 +9,13 @@
 #include "content/sdk/SdkContent.h"
 #include "content/sdk/SdkScene.h"
 #include "content/segment/SegmentWalkScene.h"
+#include "content/sound/SoundContent.h"
 #include "engine/core/World.h"
 
 namespace Content {
 
-void InstallGame(Engine::World& world) {
+void InstallGame(Engine::World& world, const std::filesystem::path& soundsFolder) {
+  Sound::InstallSoundContent(world, soundsFolder);
   RegisterLevelContent(world);
   Popups::InstallPopupContent(world.Assets());
   Sdk::InstallSdkContent(world.Assets());

@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <thread>
 
 #include "app/lawnslide/Setup.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "frontend/headless/HeadlessRunner.h"
@@ -87,7 +90,14 @@ int RunHeadless(const Options& options) {
   Frontend::HeadlessRunner runner(world, clock);
   runner.SetStopFlag(&stopSignal);
   bool screenshotRun = !options.screenshot.empty();
-  runner.Run(screenshotRun ? std::max(options.frames, 1) : options.frames);
+  // With a sound device the frames keep to real time, so what is heard is what a player would hear.
+  bool realTime = !dynamic_cast<Engine::NullAudioBackend*>(&world.Service<Engine::AudioSystem>().Backend());
+  auto start = std::chrono::steady_clock::now();
+  auto pace = [&] {
+    if (realTime) std::this_thread::sleep_until(start + std::chrono::duration<double>(runner.FramesRun() / 30.0));
+    return false;
+  };
+  runner.Run(screenshotRun ? std::max(options.frames, 1) : options.frames, pace);
   if (screenshotRun) {
     // Drawn by the software rasteriser: no window or display needed.
     runner.SaveScreenshot(options.screenshot);

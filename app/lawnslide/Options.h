@@ -16,6 +16,7 @@ struct Options {
   int frames = 0;               // frames to run (headless or screenshot); 0 = until quit
   bool localServices = false;   // publisher endpoints on 127.0.0.1:8765
   bool mute = false;
+  std::string soundsDir;        // empty: LAWNSLIDE_SOUNDS_DIR, else the build's rendered sounds
   std::string scene;            // start scene by name (e.g. segment-walk)
   std::string open;             // a screen to open on the game screen at once ("settings")
   bool sdkTest = false;

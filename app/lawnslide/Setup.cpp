@@ -54,6 +54,17 @@ bool WantsAudioDevice(const Options& options) {
   return !options.headless || (driver && *driver);
 }
 
+// --sounds, else the "sounds_dir" setting (LAWNSLIDE_SOUNDS_DIR), else what the build rendered.
+std::filesystem::path SoundsFolder(const Options& options) {
+  if (!options.soundsDir.empty()) return options.soundsDir;
+#ifdef LAWNSLIDE_SOUNDS_DIR
+  const char* built = LAWNSLIDE_SOUNDS_DIR;
+#else
+  const char* built = "";
+#endif
+  return Utilities::Settings::GetString("sounds_dir", built);
+}
+
 }  // namespace
 
 std::filesystem::path FindAssets(const Options& options) {
@@ -82,7 +93,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   if (!options.language.empty()) Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
   if (options.localServices) Game::Scripts::Tools::UseLocalServices(world.Service<Utilities::SettingsStore>());
   Platform::InstallNativeStandIns(world);
-  Content::InstallGame(world);
+  Content::InstallGame(world, SoundsFolder(options));
   // The boot scene loads the saves; --level takes effect as soon as they are there.
   PlayerData::PlayerDataInitedEvent().Add([options] { ApplyLevelOverride(options); });
   if (!options.open.empty()) {

@@ -1,6 +1,7 @@
 #include "content/boot/BootScene.h"
 
 #include "content/popups/LawnPicture.h"
+#include "content/sound/SoundContent.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "game/flow/InitSceneScript.h"
@@ -39,6 +40,7 @@ void BuildLoadingOverlay() {
 void BuildBootScene() {
   GameObject::Create("InitScene")->AddComponent<InitSceneScript>();
   BuildLoadingOverlay();
+  Sound::MakeMusic();  // starts here and plays on through the game scene
 }
 
 }  // namespace Content::Boot

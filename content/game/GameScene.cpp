@@ -2,6 +2,7 @@
 
 #include "content/game/LevelFraming.h"
 #include "content/game/PlayerTemplate.h"
+#include "content/sound/SoundContent.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "content/world/Shapes.h"
@@ -84,6 +85,7 @@ void BuildGameScene() {
   game->levelText = screen.caption;
   game->errorScreen = screen.errorScreen;
   game->errorText = screen.errorText;
+  Sound::MakeMusic();  // gives way to the one from the boot scene
   auto* main = controllers->AddComponent<GameLogic::MainController>();
   main->levelController = levelController;
   main->gameController = game;

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "game/gameplay/PlayerObject.h"
+#include "game/sound/hooks/PlayerSounds.h"
 
 namespace Content {
 using namespace Engine;
@@ -81,6 +82,7 @@ GameObject* BuildPlayer(GameObject* parent) {
   player->trail = trail;
   player->stopMoveAniamtion = bounce;
   player->grassParticle = {Clippings(root)};
+  root->AddComponent<SoundAndMusicTools::Hooks::PlayerSounds>();
   return root;
 }
 

@@ -8,6 +8,7 @@
 #include "game/gameplay/WinPopup.h"
 #include "game/localisation/LocalizeText.h"
 #include "game/popups/Animation/ScalingAnimationBehaviourPopup.h"
+#include "game/sound/hooks/PopupSounds.h"
 
 namespace Content::Popups {
 
@@ -31,6 +32,7 @@ GameObject* BuildWinPopup(GameObject* parent) {
   pop->startScale = 0.6f;
   pop->EasyShow = Engine::Ease::OutBack;
   pop->EasyClose = Engine::Ease::InBack;
+  root->AddComponent<SoundAndMusicTools::Hooks::PopupSounds>()->openSound = "win";  // the fanfare opens it
 
   Ui::MakeImage(root, "Shade", Ui::Fill(0), Palette::Shade);  // takes every pointer off the field
   Engine::UI::RectTransform* window =

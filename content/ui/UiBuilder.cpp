@@ -1,6 +1,7 @@
 #include "content/ui/UiBuilder.h"
 
 #include "content/ui/Palette.h"
+#include "game/sound/TapSoundTool/TapSound.h"
 
 namespace Content::Ui {
 using namespace Engine;
@@ -68,6 +69,7 @@ Button* MakeButton(GameObject* parent, const std::string& name, const RectDef& r
                         TextAlign::MiddleCenter, true);
   if (label) *label = text;
   auto* button = go->AddComponent<Button>();
+  go->AddComponent<SoundAndMusicTools::TapSoundTool::TapSound>();
   button->targetGraphic = top;
   return button;
 }

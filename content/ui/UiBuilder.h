@@ -34,7 +34,8 @@ Engine::UI::Text* MakeText(Engine::GameObject* parent, const std::string& name, 
 Engine::UI::Image* MakePanel(Engine::GameObject* parent, const std::string& name, const RectDef& rect,
                              Engine::Color face, Engine::Color edge, float edgeWidth = 8);
 
-// A button with a darker lip under its face and a centred label (returned through `label`).
+// A button with a darker lip under its face and a centred label (returned through `label`); a tap
+// on it plays the tap sound.
 Engine::UI::Button* MakeButton(Engine::GameObject* parent, const std::string& name, const RectDef& rect,
                                const std::string& text, Engine::Color face, Engine::Color lip,
                                Engine::UI::Text** label = nullptr, int fontSize = 56);

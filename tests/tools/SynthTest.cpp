@@ -45,3 +45,19 @@ TEST(SynthTest, WavHeaderDescribesSixteenBitStereo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SynthTest, EverySoundStartsAndEndsInSilenceSoNothingClicks) {
+  for (const auto& spec : Synth::SoundBank()) {
+    if (spec.music && spec.name != "music_meadow") continue;  // one track stands for the three
+    SCOPED_TRACE(spec.name);
+    Synth::Stereo s = Synth::RenderSound(spec.name);
+    for (const auto* side : {&s.left, &s.right}) {
+      EXPECT_LT(std::abs(side->front()), 1e-3f);
+      EXPECT_LT(std::abs(side->back()), 1e-3f);
+    }
+  }
+}
+
+}  // namespace

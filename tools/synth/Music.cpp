@@ -34,7 +34,7 @@ void Percussion(Stereo& s, double start, double beat) {
   AddTone(s, start, 0.04, 110, 0.25, Wave::Sine, {0.002, 0.1, 0.1, 0.1}, 0, 55);
   for (int b = 0; b < 4; ++b)
     AddNoise(s, start + (b + 0.5) * beat, 0.01, 0.05, 9000, 7000, {0.001, 0.02, 0.1, 0.03},
-             static_cast<std::uint32_t>(90 + b));
+             static_cast<std::uint32_t>(90 + b), 0.7);
 }
 
 }  // namespace

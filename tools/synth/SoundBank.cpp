@@ -40,7 +40,9 @@ const std::vector<SoundSpec>& SoundBank() {
 Stereo RenderSound(const std::string& name) {
   auto it = Renderers().find(name);
   if (it == Renderers().end()) throw std::invalid_argument("unknown sound: " + name);
-  return it->second();
+  Stereo sound = it->second();
+  FadeEdges(sound, 0.002, 0.012);
+  return sound;
 }
 
 }  // namespace Synth

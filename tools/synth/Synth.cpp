@@ -74,6 +74,23 @@ float LowPass::Process(float x) {
   return static_cast<float>(y);
 }
 
+void BandPass::Set(double hz, double q) {
+  double g = std::tan(kPi * std::clamp(hz, 10.0, kSampleRate * 0.45) / kSampleRate);
+  k = 1.0 / std::max(q, 0.05);
+  a1 = 1.0 / (1.0 + g * (g + k));
+  a2 = g * a1;
+  a3 = g * a2;
+}
+
+float BandPass::Process(float x) {
+  double v3 = x - ic2;
+  double v1 = a1 * ic1 + a2 * v3;
+  double v2 = ic2 + a2 * ic1 + a3 * v3;
+  ic1 = 2 * v1 - ic1;
+  ic2 = 2 * v2 - ic2;
+  return static_cast<float>(k * v1);
+}
+
 void AddTone(Stereo& out, double start, double hold, double frequency, double gain, Wave wave, const Envelope& env,
              double pan, double glideTo) {
   std::size_t first = ToFrame(start), count = ToFrame(hold + env.release);
@@ -117,19 +134,15 @@ void AddPluck(Stereo& out, double start, double frequency, double gain, double d
 }
 
 void AddNoise(Stereo& out, double start, double length, double gain, double fromHz, double toHz, const Envelope& env,
-              std::uint32_t seed) {
+              std::uint32_t seed, double q) {
   Noise noise(seed);
-  LowPass low, lowSlow;
+  BandPass band;
   std::size_t first = ToFrame(start), count = ToFrame(length + env.release);
   for (std::size_t i = 0; i < count; ++i) {
     double t = static_cast<double>(i) / kSampleRate;
     double k = std::min(1.0, t / std::max(length, 1e-3));
-    double cutoff = fromHz * std::pow(toHz / fromHz, k);
-    low.SetCutoff(cutoff);
-    lowSlow.SetCutoff(cutoff * 0.25);
-    float n = noise.Next();
-    float band = low.Process(n) - lowSlow.Process(n);  // crude band-pass around the cutoff
-    Mix(out, first + i, gain * env.At(t, length) * band * 2.5, 0);
+    band.Set(fromHz * std::pow(toHz / fromHz, k), q);
+    Mix(out, first + i, gain * env.At(t, length) * band.Process(noise.Next()) * 2.5, 0);
   }
 }
 
@@ -166,6 +179,21 @@ void MakeLoopable(Stereo& buffer, double seconds) {
     buffer.right[i] += buffer.right[body + i];
   }
   buffer.Resize(body);
+}
+
+void FadeEdges(Stereo& buffer, double inSeconds, double outSeconds) {
+  std::size_t frames = buffer.Frames();
+  std::size_t in = std::min(ToFrame(inSeconds), frames), out = std::min(ToFrame(outSeconds), frames);
+  for (std::size_t i = 0; i < in; ++i) {
+    auto g = static_cast<float>(static_cast<double>(i) / static_cast<double>(in));
+    buffer.left[i] *= g;
+    buffer.right[i] *= g;
+  }
+  for (std::size_t i = 0; i < out; ++i) {
+    auto g = static_cast<float>(static_cast<double>(i) / static_cast<double>(out));
+    buffer.left[frames - 1 - i] *= g;
+    buffer.right[frames - 1 - i] *= g;
+  }
 }
 
 void WriteWav(const std::filesystem::path& path, const Stereo& buffer) {

@@ -48,6 +48,17 @@ class LowPass {
   double a = 1, y = 0;
 };
 
+// State-variable band-pass (two poles, unity gain at the centre): noise through it keeps its
+// pitch, where a one-pole pair lets hiss through to the top of the spectrum.
+class BandPass {
+ public:
+  void Set(double hz, double q);
+  float Process(float x);
+
+ private:
+  double k = 1, a1 = 0, a2 = 0, a3 = 0, ic1 = 0, ic2 = 0;
+};
+
 // Adds a tone to out at `start` seconds; pan −1 (left) … 1 (right).
 void AddTone(Stereo& out, double start, double hold, double frequency, double gain, Wave wave, const Envelope& env,
              double pan = 0, double glideTo = 0);
@@ -56,14 +67,16 @@ void AddBell(Stereo& out, double start, double frequency, double gain, double de
 // Karplus–Strong plucked string.
 void AddPluck(Stereo& out, double start, double frequency, double gain, double decay, double pan = 0,
               std::uint32_t seed = 7);
-// Band-limited noise burst (cutoff sweeps from `fromHz` to `toHz`).
+// Band-limited noise burst (the band's centre sweeps from `fromHz` to `toHz`; q sets its width).
 void AddNoise(Stereo& out, double start, double length, double gain, double fromHz, double toHz, const Envelope& env,
-              std::uint32_t seed = 3);
+              std::uint32_t seed = 3, double q = 1.0);
 
 void AddDelay(Stereo& buffer, double seconds, double feedback, double mix);
 void Normalize(Stereo& buffer, double peak);
 // The last `seconds` are mixed into the start so the buffer loops without a click.
 void MakeLoopable(Stereo& buffer, double seconds);
+// Short fades at both ends, so no sound starts or stops with a click (also when cut short).
+void FadeEdges(Stereo& buffer, double inSeconds, double outSeconds);
 
 // 16-bit PCM stereo WAV; throws std::runtime_error on failure.
 void WriteWav(const std::filesystem::path& path, const Stereo& buffer);

@@ -16,8 +16,9 @@ void PlayerSounds::OnCreate() {
   finishSubscription = player->FinishMovingEvent.Add([this](auto*) { PlayEffectAt(stopSound, transform()); });
 }
 
-void PlayerSounds::OnUpdate() {
-  // The piece has no start event: a run begins when it starts moving.
+void PlayerSounds::OnLateUpdate() {
+  // The piece has no start event: a run begins when it starts moving. Looked at after the tweens,
+  // which end runs, so a swipe in the very next frame still counts as a new start.
   bool moving = player && player->IsMoving();
   if (moving && !wasMoving) PlayEffect(runStartSound);
   wasMoving = moving;

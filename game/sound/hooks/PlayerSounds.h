@@ -20,7 +20,7 @@ class PlayerSounds : public Engine::Component {
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnLateUpdate() override;
   void OnDestroy() override;
 
  private:
