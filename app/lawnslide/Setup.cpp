@@ -54,8 +54,10 @@ bool WantsAudioDevice(const Options& options) {
   return !options.headless || (driver && *driver);
 }
 
-// --sounds, else the "sounds_dir" setting (LAWNSLIDE_SOUNDS_DIR), else what the build rendered.
+// --sounds, else the "sounds_dir" setting (LAWNSLIDE_SOUNDS_DIR), else what the build rendered;
+// none with --mute, which never hears them.
 std::filesystem::path SoundsFolder(const Options& options) {
+  if (options.mute) return {};
   if (!options.soundsDir.empty()) return options.soundsDir;
 #ifdef LAWNSLIDE_SOUNDS_DIR
   const char* built = LAWNSLIDE_SOUNDS_DIR;

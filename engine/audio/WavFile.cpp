@@ -2,7 +2,7 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <vector>
 
 namespace Engine {
@@ -107,6 +107,14 @@ std::shared_ptr<const AudioData> DecodeWav(std::span<const std::uint8_t> bytes, 
       data->frequency = format.frequency;
       data->samples.resize(frames * static_cast<std::size_t>(format.channels));
       const std::uint8_t* p = bytes.data() + body;
+      if (format.tag == kFormatPcm && format.bits == 16) {
+        // The common case (and every file the game ships), kept cheap even in debug builds.
+        for (float& s : data->samples) {
+          s = static_cast<std::int16_t>(p[0] | (p[1] << 8)) / 32768.0f;
+          p += 2;
+        }
+        return data;
+      }
       for (float& s : data->samples) {
         s = Sample(p, format);
         p += format.bits / 8;
@@ -121,7 +129,11 @@ std::shared_ptr<const AudioData> DecodeWav(std::span<const std::uint8_t> bytes, 
 std::shared_ptr<const AudioData> ReadWav(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw WavError(file.string() + ": cannot be read");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.seekg(0, std::ios::end);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in) throw WavError(file.string() + ": cannot be read");
   return DecodeWav(bytes, file.string());
 }
 
