@@ -1,10 +1,12 @@
 // The win flow of the game controller: after a won level the win popup is queued; when the queue
-// starts opening it, a handler goes on its ClosedEvent that builds the next level and puts the
-// piece on its start cell. The popup's events fire once and drop their handlers, so nothing
+// starts opening it, one process-wide handler goes on its OpenedEvent (an interstitial request once
+// the popup has finished opening) and one on its ClosedEvent that builds the next level and puts
+// the piece on its start cell. The popup's events fire once and drop their handlers, so nothing
 // carries over to the next win.
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "game/ads/Facade/AdsWrapper.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/WinPopup.h"
 #include "game/popups/Managers/LonelyPopupsManager/ILonelyPopupsManager.h"
@@ -15,6 +17,16 @@ namespace GameLogic {
 using PopupSystemAsset::Core::Scripts::BasePopup;
 using PopupSystemAsset::Core::Scripts::PopupSystem;
 
+namespace {
+
+// Made on the first win and shared by every later one.
+const std::function<void()>& ShowInterstitialOnOpened() {
+  static const std::function<void()> handler = [] { CoreScripts::AdsWrapper::ShowInterstitial(); };
+  return handler;
+}
+
+}  // namespace
+
 void GameController::ShowWinPopup() {
   auto* popups = PopupSystem::Instance();
   if (!popups || !popups->GetLonelyPopupsManager()) {
@@ -23,6 +35,7 @@ void GameController::ShowWinPopup() {
   }
   Engine::Ref<GameController> self(this);
   std::function<void(WinPopup*)> onStartOpen = [self](WinPopup* popup) {
+    popup->OpenedEvent.Add(ShowInterstitialOnOpened());
     popup->ClosedEvent.Add([self](BasePopup*) {
       // The scene (and this controller) may have gone while the popup, which outlives scenes, was open.
       if (!self) return;

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/ads/Manager/AdsManager.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/IDChecker/KestrovaIDChecker.h"
 #include "game/sdk/Native/NativeContract.h"
@@ -71,6 +72,7 @@ void KestrovaPlugin::OnCreate() {
     return;
   }
   instance.plugin = Engine::Ref<KestrovaPlugin>(this);
+  AdsHost::Set(this);  // the networks report rewards, impressions and dismissals here
   RegisterMessage(Consent::OnPolicyCheckerClosed, &KestrovaPlugin::OnPolicyCheckerClosed);
   if (_preInited) return;
   _preInited = true;
@@ -122,6 +124,7 @@ void KestrovaPlugin::Init() {
   auto& privacy = KestrovaLocator::userPrivacyData();
   if (privacy.userAge == KestrovaLocator::UserPrivacy::UnknownAge) privacy.SetUserAge(DefaultAge);
   FillAdQueues();
+  _adsManager = std::make_unique<AdsManager>(InterstitialMinimalDelay, NativeMinimalShowRate);
   _inited = true;
   FillAnalyticsQueue();
 }
@@ -150,12 +153,18 @@ void KestrovaPlugin::FillAnalyticsQueue() {
   }
 }
 
-bool KestrovaPlugin::IsInterstitialLoaded() { return false; }
-bool KestrovaPlugin::IsRewardedVideoLoaded() { return false; }
-bool KestrovaPlugin::IsRewardedVideoShowing() { return false; }
-void KestrovaPlugin::DisableAds() {}
-void KestrovaPlugin::ShowInterstitial() {}
-void KestrovaPlugin::ShowRewardedVideoAd(Action, Action) {}
+bool KestrovaPlugin::IsInterstitialLoaded() { return _adsManager && _adsManager->IsInterstitialLoaded(); }
+bool KestrovaPlugin::IsRewardedVideoLoaded() { return _adsManager && _adsManager->IsRewardedVideoLoaded(); }
+bool KestrovaPlugin::IsRewardedVideoShowing() { return _adsManager && _adsManager->IsRewardedVideoShowing(); }
+void KestrovaPlugin::DisableAds() {
+  if (_adsManager) _adsManager->DisableInterstitialAds();
+}
+void KestrovaPlugin::ShowInterstitial() {
+  if (_adsManager) _adsManager->ShowInterstitial();
+}
+void KestrovaPlugin::ShowRewardedVideoAd(Action onWatchCompleted, Action onClose) {
+  if (_adsManager) _adsManager->ShowRewarded(std::move(onWatchCompleted), std::move(onClose));
+}
 
 void KestrovaPlugin::SetOptOut(bool) {
   // Any opt-out call withdraws consent to personalised ads, whatever it allows otherwise.
@@ -186,9 +195,14 @@ void KestrovaPlugin::CallOnImpressionDataUpdate(const std::string& format, const
   impressionTracked.Raise(format, networkName, revenue, currency, title, fullJson);
 }
 
-void KestrovaPlugin::OnUpdate() { OnUpdateEvent.Raise(); }
+void KestrovaPlugin::OnUpdate() {
+  if (_adsManager) _adsManager->OnUpdate();
+  OnUpdateEvent.Raise();
+}
 
 void KestrovaPlugin::OnDestroy() {
+  if (KestrovaPlugin::Instance() == this) AdsHost::Set(nullptr);
+  _adsManager.reset();
   OnGdprDialogClosed.Remove(loadNextSceneHandler);
   OnGdprDialogClosed.Remove(initHandler);
   impressionTracked.Clear();

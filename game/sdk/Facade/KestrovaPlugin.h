@@ -5,17 +5,20 @@
 // and its reply ("OnPolicyCheckerClosed") ends it. When the step is over the next scene of the
 // build loads and Init() fills the ad and analytics queues from the tokens. One facade per
 // process: a second one destroys its own object.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/native/MessageReceiver.h"
+#include "game/ads/IAdsHost.h"
+#include "game/ads/Manager/AbstractAdsManager.h"
 #include "game/sdk/Facade/IKestrova.h"
 
 namespace Kestrova {
 
 class KestrovaAds;
 
-class KestrovaPlugin : public Engine::Component, public Engine::MessageReceiver, public IKestrova {
+class KestrovaPlugin : public Engine::Component, public Engine::MessageReceiver, public IKestrova, public IAdsHost {
  public:
   static constexpr const char* NeedGdprRequestKey = "needGdprRequest";
   static constexpr int DefaultAge = 14;
@@ -31,6 +34,9 @@ class KestrovaPlugin : public Engine::Component, public Engine::MessageReceiver,
   static KestrovaPlugin* Instance();
 
   bool Inited() const { return _inited; }
+  AbstractAdsManager* AdsManagerOrNull() const { return _adsManager.get(); }
+  // Replaces the ads manager Init() built (tests and tools bring their own).
+  void UseAdsManager(std::unique_ptr<AbstractAdsManager> manager) { _adsManager = std::move(manager); }
 
   Engine::GameObject* GetSdkObject() override { return &gameObject(); }
   ImpressionEvent& OnImpressionTrackedEvent() override { return impressionTracked; }
@@ -86,6 +92,7 @@ class KestrovaPlugin : public Engine::Component, public Engine::MessageReceiver,
   Engine::SubscriptionId initHandler = 0;
   Engine::SubscriptionId newUserHandler = 0;
   KestrovaAds* _kestrovaAds = nullptr;
+  std::unique_ptr<AbstractAdsManager> _adsManager;
   bool newAppsFlyerUser = false;
   bool _inited = false;
   bool _preInited = false;

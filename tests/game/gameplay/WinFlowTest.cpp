@@ -18,6 +18,8 @@
 #include "game/localisation/Localizator.h"
 #include "game/popups/PopupSystem.h"
 #include "game/save/facade/PlayerData.h"
+#include "game/sdk/Facade/KestrovaPlugin.h"
+#include "tests/support/FakeAdsManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -102,6 +104,31 @@ TEST_F(WinFlowTest, ThreeWinsInOneSceneBuildLevelsTwoThreeAndFourInOrder) {
     EXPECT_EQ(run.CellsOfLevel(), level + 1);
     EXPECT_EQ(run.Game()->levelText->text, "Level " + std::to_string(level));
     EXPECT_TRUE(run.Game()->Player()->CanMove());
+  }
+}
+
+TEST_F(WinFlowTest, EachWinRequestsOneInterstitialOnceThePopupHasOpened) {
+  GameRun run(data.path());
+  run.Boot();
+  auto* plugin = Kestrova::KestrovaPlugin::Instance();
+  ASSERT_NE(plugin, nullptr);
+  auto owned = std::make_unique<Testing::FakeAdsManager>();
+  Testing::FakeAdsManager* ads = owned.get();
+  plugin->UseAdsManager(std::move(owned));
+  for (int win = 1; win <= 3; ++win) {
+    auto& piece = *run.Game()->Player();
+    run.t.StepUntil([&] { return piece.CanMove() && !piece.IsMoving(); }, 100);
+    Helpers::Detectors::SwipeDetector::SwipingEvent().Raise(Direction::Right);
+    WinPopup* popup = nullptr;
+    run.t.StepUntil([&] { return (popup = PopupSystem::Instance()->GetActivePopup<WinPopup>()) != nullptr; }, 300);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(ads->interstitialRequests, win - 1) << "not while the popup is still opening";
+    run.t.StepUntil([&] { return popup->IsAvailableForBackPressing(); }, 300);
+    EXPECT_EQ(ads->interstitialRequests, win);
+    Engine::Ref<WinPopup> ref(popup);
+    popup->PressYes();
+    run.t.StepUntil([&] { return !ref; }, 100);
+    EXPECT_EQ(ads->interstitialRequests, win) << "nothing more while it closes";
   }
 }
 

@@ -1,0 +1,47 @@
+#include "game/ads/Facade/AdsWrapper.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/sdk/Facade/IKestrova.h"
+#include "game/sdk/Privacy/KestrovaLocator.h"
+
+namespace CoreScripts {
+
+namespace {
+
+struct RewardState {
+  bool isRewardShowing = false;
+};
+
+RewardState& State() { return Engine::World::Current().Service<RewardState>(); }
+
+}  // namespace
+
+bool AdsWrapper::isRewardShowing() { return State().isRewardShowing; }
+
+bool AdsWrapper::IsRewardAvailable() {
+  if (State().isRewardShowing) return false;
+  return Kestrova::KestrovaLocator::getPlugin()->IsRewardedVideoLoaded();
+}
+
+void AdsWrapper::ShowReward(Action successCallback, Action closeCallback) {
+  if (!IsRewardAvailable()) return;
+  State().isRewardShowing = true;
+  Kestrova::IKestrova* plugin = Kestrova::KestrovaLocator::getPlugin();
+  plugin->ShowRewardedVideoAd(
+      [successCallback] {
+        Engine::Log::Info("SuccessCallback");
+        if (successCallback) successCallback();
+      },
+      [closeCallback] {
+        Engine::Log::Info("CloseCallback");
+        if (closeCallback) closeCallback();
+        State().isRewardShowing = false;
+      });
+  // A show that started nothing would otherwise keep every later video away for the session.
+  if (!plugin->IsRewardedVideoShowing()) State().isRewardShowing = false;
+}
+
+void AdsWrapper::ShowInterstitial() { Kestrova::KestrovaLocator::getPlugin()->ShowInterstitial(); }
+
+}  // namespace CoreScripts
