@@ -9,6 +9,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerObject.h"
 #include "game/popups/BasePopup.h"
+#include "platform/mediation/HouseAdView.h"
 #include "game/level/LevelController.h"
 #include "game/save/facade/PlayerData.h"
 #include "tools/levels/LevelSearch.h"
@@ -98,10 +99,13 @@ void Autoplay::OnUpdate() {
 void Autoplay::PressVisibleButton() {
   auto& synthetic = gameObject().world().Service<Engine::SyntheticSwipe>();
   if (synthetic.Busy() || framesOnLevel % 15 != 0) return;
+  // An ad drawn over the popups goes first: its close button, once it is enabled.
+  bool adOpen = Engine::FindObjectOfType<Platform::Mediation::HouseAdView>() != nullptr;
   for (auto* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
     // Only a popup's buttons answer it; the screen's own (the settings gear) would open more.
-    if (!button->IsInteractable() || !button->gameObject().GetComponentInParent<PopupSystemAsset::Core::Scripts::BasePopup>())
-      continue;
+    bool inAd = button->gameObject().GetComponentInParent<Platform::Mediation::HouseAdView>() != nullptr;
+    bool inPopup = button->gameObject().GetComponentInParent<PopupSystemAsset::Core::Scripts::BasePopup>() != nullptr;
+    if (!button->IsInteractable() || (adOpen ? !inAd : !inPopup)) continue;
     auto* rect = button->GetComponent<Engine::UI::RectTransform>();
     if (!rect) continue;
     gameObject().world().Service<Engine::SyntheticSwipe>().Tap(rect->ScreenRect().Center());

@@ -1,7 +1,7 @@
 #pragma once
 // Plays levels by itself through real swipe events: for each level it finds the shortest swipe
 // sequence with the level tool's solver and sends the swipes one by one as finger flicks, then
-// closes the win popup through its button, as a player would.
+// closes the win popup (and any ad shown over it) through its button, as a player would.
 #include <cstdio>
 #include <vector>
 
