@@ -7,6 +7,7 @@
 #include "game/foundation/utilities/ToggleObjectActivity.h"
 #include "game/localisation/LocalizeText.h"
 #include "game/popups/Animation/ScalingAnimationBehaviourPopup.h"
+#include "game/sound/hooks/PopupSounds.h"
 
 namespace Content::Popups {
 
@@ -81,6 +82,7 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   pop->startScale = 0.7f;
   pop->EasyShow = Engine::Ease::OutBack;
   pop->EasyClose = Engine::Ease::InBack;
+  root->AddComponent<SoundAndMusicTools::Hooks::PopupSounds>();
 
   Ui::MakeImage(root, "Shade", Ui::Fill(0), Palette::Shade);  // takes every pointer off the field
   Engine::UI::RectTransform* window =

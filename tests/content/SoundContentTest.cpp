@@ -11,6 +11,8 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerObject.h"
 #include "game/gameplay/SwipeDetector.h"
+#include "game/flow/SettingsOpener.h"
+#include "game/flow/SettingsPopup.h"
 #include "game/gameplay/WinPopup.h"
 #include "game/popups/PopupSystem.h"
 #include "game/sound/MainMusicController/MainMusicController.h"
@@ -153,6 +155,24 @@ TEST_F(GameSoundsTest, TheWinPopupOpensWithTheFanfareAndItsButtonTapsAndCloses) 
   EXPECT_EQ(Started("popup_close"), 1);
   game.test().StepSeconds(2);
   EXPECT_EQ(Started("popup_close"), 1);  // not again when it has closed
+}
+
+TEST_F(GameSoundsTest, TheSettingsPopupSoundsItsOpeningAndItsClosing) {
+  auto* opener = Engine::FindObjectOfType<MainScripts::SettingsOpener>();
+  ASSERT_TRUE(opener);
+  opener->Open();
+  MainScripts::SettingsPopup* popup = nullptr;
+  game.test().StepUntil([&] {
+    popup = PopupSystemAsset::Core::Scripts::PopupSystem::Instance()->GetActivePopup<MainScripts::SettingsPopup>();
+    return popup && popup->IsAvailableForBackPressing();
+  }, 300);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(Started("popup_open"), 1);
+  popup->PressNo();  // what its close button and the back key do
+  EXPECT_EQ(Started("popup_close"), 1);
+  game.test().StepSeconds(2);
+  EXPECT_EQ(Started("popup_close"), 1);
+  EXPECT_EQ(Started("popup_open"), 1);
 }
 
 TEST_F(GameSoundsTest, TheMKeyMutesAndUnmutesEffectsAndMusic) {
