@@ -8,9 +8,11 @@
 #include "content/popups/PopupContent.h"
 #include "content/sdk/SdkContent.h"
 #include "content/sdk/SdkScene.h"
+#include "content/sdktest/SdkTestScenes.h"
 #include "content/segment/SegmentWalkScene.h"
 #include "content/sound/SoundContent.h"
 #include "engine/core/World.h"
+#include "game/ads/Example/KestrovaAdsController.h"
 
 namespace Content {
 
@@ -26,6 +28,9 @@ void InstallGame(Engine::World& world, const std::filesystem::path& soundsFolder
   world.Scenes().AddToBuild("Game", BuildGameScene);
   // Not in the boot chain: reached with --scene segment-walk.
   world.Scenes().AddToBuild(SegmentWalk::kSceneName, SegmentWalk::BuildSegmentWalkScene);
+  // The SDK test screens: reached with --sdk-test.
+  world.Scenes().AddToBuild(Kestrova::Example::KestrovaAdsController::FirstScene, SdkTest::BuildFirstTestScene);
+  world.Scenes().AddToBuild(Kestrova::Example::KestrovaAdsController::SecondScene, SdkTest::BuildSecondTestScene);
   StartApplicationServices();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/lawnslide/Autoplay.h"
 #include "app/lawnslide/ConsentAnswer.h"
+#include "app/lawnslide/SdkTestOpener.h"
 #include "app/lawnslide/OpenAtStart.h"
 #include "content/Scenes.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
@@ -114,6 +115,11 @@ void SetUpWorld(Engine::World& world, const Options& options) {
     Engine::GameObject* answerer = Engine::GameObject::Create("ConsentAnswer");
     Engine::MarkSurvivesSceneLoads(answerer);
     answerer->AddComponent<ConsentAnswer>()->accept = options.consent != "decline";
+  }
+  if (options.sdkTest) {
+    Engine::GameObject* opener = Engine::GameObject::Create("SdkTestOpener");
+    Engine::MarkSurvivesSceneLoads(opener);
+    opener->AddComponent<SdkTestOpener>();
   }
   StartScene(world, options);
 }

@@ -1,0 +1,16 @@
+#include "app/lawnslide/SdkTestOpener.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "game/ads/Example/KestrovaAdsController.h"
+
+namespace App {
+
+void SdkTestOpener::OnUpdate() {
+  if (Engine::SceneManager::GetActiveScene().name != "Game") return;
+  Engine::SceneManager::LoadScene(Kestrova::Example::KestrovaAdsController::FirstScene);
+  Engine::Destroy(&gameObject());
+}
+
+}  // namespace App
