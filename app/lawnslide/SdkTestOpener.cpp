@@ -3,14 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/ads/Example/KestrovaAdsController.h"
 
 namespace App {
 
 void SdkTestOpener::OnUpdate() {
   if (Engine::SceneManager::GetActiveScene().name != "Game") return;
+  if (waitForKey && !Engine::Input::GetKeyDown(OpenKey)) return;
   Engine::SceneManager::LoadScene(Kestrova::Example::KestrovaAdsController::FirstScene);
-  Engine::Destroy(&gameObject());
+  if (!waitForKey) Engine::Destroy(&gameObject());
 }
 
 }  // namespace App

@@ -116,10 +116,15 @@ void SetUpWorld(Engine::World& world, const Options& options) {
     Engine::MarkSurvivesSceneLoads(answerer);
     answerer->AddComponent<ConsentAnswer>()->accept = options.consent != "decline";
   }
-  if (options.sdkTest) {
+#ifdef NDEBUG
+  constexpr bool debugBuild = false;
+#else
+  constexpr bool debugBuild = true;
+#endif
+  if (options.sdkTest || debugBuild) {
     Engine::GameObject* opener = Engine::GameObject::Create("SdkTestOpener");
     Engine::MarkSurvivesSceneLoads(opener);
-    opener->AddComponent<SdkTestOpener>();
+    opener->AddComponent<SdkTestOpener>()->waitForKey = !options.sdkTest;
   }
   StartScene(world, options);
 }
