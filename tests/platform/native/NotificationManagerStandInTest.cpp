@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/sdk/Native/NativeContract.h"
 #include "game/sdk/Notifications/LocalNotification.h"
+#include "game/sdk/Notifications/NotificatorExample.h"
 #include "platform/native/NativeStandIns.h"
 #include "tests/support/TestWorld.h"
 
@@ -136,6 +137,16 @@ TEST_F(NotificationsTest, UnreadableListStartsEmptyWithAWarning) {
   Send(5, 10);
   StartGame();
   EXPECT_EQ(ScheduledIds(), std::vector<int>{5});
+}
+
+TEST_F(NotificationsTest, ExampleButtonsScheduleInThirtySecondsAndCancel) {
+  auto* example = Engine::GameObject::Create("Example")->AddComponent<Kestrova::NotificatorExample>();
+  example->NotifyIn1Minute();  // no big icon set: still scheduled
+  ASSERT_EQ(StandIn().Scheduled().size(), 1u);
+  EXPECT_EQ(StandIn().Scheduled()[0].dueMs, kStart + 30'000);
+  EXPECT_EQ(StandIn().Scheduled()[0].smallIcon, 0);
+  example->CancelNotification();
+  EXPECT_TRUE(StandIn().Scheduled().empty());
 }
 
 // What reaches the native side, argument by argument.
