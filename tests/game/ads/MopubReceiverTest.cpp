@@ -143,6 +143,15 @@ TEST_F(MopubReceiverTest, PathSegmentsArePercentEncoded) {
   EXPECT_EQ(targets[0], "/api/getPlacementsPrice/com.x%2F..%2Fadmin%3Fy%3D1%20z/google_play");
 }
 
+TEST_F(MopubReceiverTest, TheAddressMayBeHttpsAndFallsBackToTheServerUrl) {
+  Settings::SetOverride(MopubReceiver::PricesUrlSetting, "https://prices.example.org/");
+  EXPECT_EQ(MopubReceiver::PricesAddress(),
+            "https://prices.example.org/api/getPlacementsPrice/com.kestrova.lawnslide/google_play");
+  Settings::SetOverride(MopubReceiver::PricesUrlSetting, "");
+  Settings::SetOverride("server_url", "https://api.example.org");
+  EXPECT_EQ(MopubReceiver::PricesAddress(), "https://api.example.org/api/getPlacementsPrice/com.kestrova.lawnslide/google_play");
+}
+
 TEST_F(MopubReceiverTest, AnAddressThatIsNotHttpIsNotRequested) {
   Settings::SetOverride(MopubReceiver::PricesUrlSetting, "file:///etc/passwd");
   MopubReceiver* receiver = Create();
