@@ -1,8 +1,8 @@
 #include "game/ads/Prices/PlacementPriceText.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 namespace Kestrova::PlacementPriceText {
 
@@ -85,15 +85,19 @@ Parsed Parse(std::string_view text) {
 }
 
 std::size_t Merge(std::vector<PlacementPrice>& table, const std::vector<PlacementPrice>& entries) {
+  // The first row of each placement, so a merge stays linear however large both sides are.
+  std::unordered_map<std::string, std::size_t> rows;
+  for (std::size_t i = 0; i < table.size(); ++i) rows.emplace(table[i].Placement, i);
   std::size_t left = 0;
   for (const PlacementPrice& entry : entries) {
-    auto same = std::find_if(table.begin(), table.end(), [&](const PlacementPrice& row) { return row.Placement == entry.Placement; });
-    if (same != table.end())
-      same->Price = entry.Price;
-    else if (table.size() < MaxEntries)
+    if (auto same = rows.find(entry.Placement); same != rows.end()) {
+      table[same->second].Price = entry.Price;
+    } else if (table.size() < MaxEntries) {
+      rows.emplace(entry.Placement, table.size());
       table.push_back(entry);
-    else
+    } else {
       ++left;
+    }
   }
   return left;
 }
