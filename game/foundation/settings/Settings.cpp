@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "game/foundation/json/JsonErrorPlace.h"
 #include "engine/core/World.h"
 
 namespace Utilities {
@@ -60,29 +61,6 @@ std::optional<std::vector<std::uint8_t>> ParseHex(const std::string& raw) {
   return bytes;
 }
 
-// Line and column of a byte offset, for parse errors a person can find in an editor.
-std::pair<std::size_t, std::size_t> LineAndColumn(const std::string& text, std::size_t offset) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
-// The parser's reason without the text it last read, which could be part of a secret.
-std::string ParseReason(const nlohmann::json::parse_error& e) {
-  std::string message = e.what();
-  auto start = message.find(" - ");
-  start = start == std::string::npos ? 0 : start + 3;
-  auto end = message.find("; last read", start);
-  return message.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(Engine::World& world) : world(&world) {}
@@ -127,9 +105,9 @@ bool SettingsStore::LoadFile(const std::filesystem::path& file) {
   try {
     doc = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    auto [line, column] = LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-    Engine::Log::Error("Settings file {}:{}:{}: not valid JSON ({}); the file is ignored", file.string(), line, column,
-                       ParseReason(e));
+    Utilities::JSON::JsonErrorPlace place = Utilities::JSON::PlaceOf(text, e);
+    Engine::Log::Error("Settings file {}:{}:{}: not valid JSON ({}); the file is ignored", file.string(), place.line,
+                       place.column, place.reason);
     return false;
   } catch (const nlohmann::json::out_of_range&) {
     // A number too large for a double (1e400); the parser's message would quote it.

@@ -1,34 +1,9 @@
 #include "game/sdk/IDChecker/TokenJson.h"
 
 #include "engine/core/Log.h"
+#include "game/foundation/json/JsonErrorPlace.h"
 
 namespace Kestrova::IDChecker {
-
-namespace {
-
-std::pair<std::size_t, std::size_t> LineAndColumn(const std::string& text, std::size_t offset) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i + 1 < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
-// nlohmann's message without the "last read" part, which quotes the text.
-std::string Reason(const nlohmann::json::parse_error& error) {
-  std::string message = error.what();
-  auto start = message.find(" - ");
-  start = start == std::string::npos ? 0 : start + 3;
-  auto end = message.find("; last read", start);
-  return message.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
-}  // namespace
 
 std::optional<nlohmann::json> ParseTokenObject(const std::string& text, std::string_view assetName) {
   try {
@@ -36,9 +11,9 @@ std::optional<nlohmann::json> ParseTokenObject(const std::string& text, std::str
     if (parsed.is_object()) return parsed;
     Engine::Log::Error("{}: the configuration is not a JSON object", assetName);
   } catch (const nlohmann::json::parse_error& error) {
-    auto [line, column] = LineAndColumn(text, error.byte);
-    Engine::Log::Error("{}: the configuration is not valid JSON (line {}, column {}: {})", assetName, line, column,
-                       Reason(error));
+    Utilities::JSON::JsonErrorPlace place = Utilities::JSON::PlaceOf(text, error);
+    Engine::Log::Error("{}: the configuration is not valid JSON (line {}, column {}: {})", assetName, place.line,
+                       place.column, place.reason);
   } catch (const nlohmann::json::out_of_range&) {
     // A number too large for a double (1e400); the parser's message would quote it.
     Engine::Log::Error("{}: the configuration is not valid JSON (a number is out of range)", assetName);
