@@ -90,6 +90,25 @@ run_fuzz() {
   return "$failed"
 }
 
+# The second pass of `./do test` under ASan+UBSan: the engine, game and content programs and the
+# replay of the fuzz seeds (the whole suite twice does not fit a 2-core CI run; LAWNSLIDE_SANITIZE=all
+# runs everything).
+sanitize_pass() {
+  PRESET=asan BUILD_DIR=build/asan
+  local targets=(engine_tests content_tests) labels="engine_tests|content_tests|fuzz_replay"
+  for d in tests/game/*/; do
+    targets+=("game_$(basename "$d")_tests")
+    labels+="|game_$(basename "$d")_tests"
+  done
+  for f in tests/fuzz/*.cpp; do targets+=("fuzz_replay_$(basename "$f" .cpp)"); done
+  configure
+  log "building (asan): ${targets[*]}"
+  cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target "${targets[@]}"
+  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}" \
+    UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
+    run_tests -L "^(${labels})\$" "$@"
+}
+
 case "${1:-help}" in
   build) build ;;
   play)
@@ -101,8 +120,12 @@ case "${1:-help}" in
     shift
     build
     run_tests "$@"
-    if [ "${LAWNSLIDE_SANITIZE:-0}" = "1" ] && [ "${PRESET}" != "asan" ]; then
-      LAWNSLIDE_PRESET=asan "$0" test "$@"
+    if [ "${PRESET}" != "asan" ]; then
+      case "${LAWNSLIDE_SANITIZE:-0}" in
+        0) ;;
+        all) LAWNSLIDE_SANITIZE=0 LAWNSLIDE_PRESET=asan "$0" test "$@" ;;
+        *) sanitize_pass "$@" ;;
+      esac
     fi
     ;;
   bench)
@@ -134,7 +157,8 @@ usage: ./do COMMAND [ARGS]
   bench [ARGS]  build the release preset and run every benchmark
   serve [ARGS]  run lawnslide-server, the local stand-in for the publisher's web endpoints
   fuzz [SECONDS] [TARGET...]  build the libFuzzer targets (clang) and run each for SECONDS (60)
-Environment: LAWNSLIDE_PRESET=dev|release|asan|fuzz, LAWNSLIDE_SANITIZE=1 (test again under ASan+UBSan),
+Environment: LAWNSLIDE_PRESET=dev|release|asan|fuzz, LAWNSLIDE_SANITIZE=1 (test the engine, game and
+  content programs and the fuzz seeds again under ASan+UBSan; =all: the whole suite),
   LAWNSLIDE_JOBS=N (parallel build and test jobs; default: all cores)
 USAGE
     ;;

@@ -27,5 +27,7 @@ function(lawnslide_tests name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE lawnslide_testing ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE LAWNSLIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LAWNSLIDE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # The label names the program, so a run can pick whole programs (ctest -L).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LAWNSLIDE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                       LABELS ${name})
 endfunction()

@@ -37,6 +37,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_flag("--sdk-test", o.sdkTest, "Open the SDK test screen");
   cli.add_option("--consent", o.consent, "Answer the first-start consent dialog: accept or decline")
       ->check(CLI::IsMember({"accept", "decline"}));
+  cli.add_option("--log-level", o.logLevel, "Lowest log level printed: trace, debug, info, warning or error")
+      ->check(CLI::IsMember({"trace", "debug", "info", "warning", "error"}));
   cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(180, 8192));
   cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(320, 8192));
   try {

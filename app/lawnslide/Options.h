@@ -22,6 +22,7 @@ struct Options {
   bool sdkTest = false;
   std::string consent;          // "accept" / "decline" answers the first-start consent dialog (headless)
   int width = 540, height = 960;
+  std::string logLevel = "info";  // lowest level written to the console
 };
 
 // Parses argv; returns an exit code when the program should stop (help, version, bad input).

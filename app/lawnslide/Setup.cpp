@@ -10,6 +10,7 @@
 #include "content/Scenes.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/render/RenderService.h"
@@ -68,6 +69,14 @@ std::filesystem::path SoundsFolder(const Options& options) {
   return Utilities::Settings::GetString("sounds_dir", built);
 }
 
+Engine::LogLevel ConsoleLevel(const std::string& name) {
+  if (name == "trace") return Engine::LogLevel::Trace;
+  if (name == "debug") return Engine::LogLevel::Debug;
+  if (name == "warning") return Engine::LogLevel::Warning;
+  if (name == "error") return Engine::LogLevel::Error;
+  return Engine::LogLevel::Info;
+}
+
 }  // namespace
 
 std::filesystem::path FindAssets(const Options& options) {
@@ -84,6 +93,7 @@ std::filesystem::path FindAssets(const Options& options) {
 }
 
 void SetUpWorld(Engine::World& world, const Options& options) {
+  Engine::Log::SetConsoleLevel(ConsoleLevel(options.logLevel));
   std::filesystem::path data = options.dataDir.empty() ? Engine::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
   std::filesystem::create_directories(data);
   world.App().dataPath = data.string();

@@ -11,7 +11,8 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) { return std::make_
 std::shared_ptr<WebRequest> WebRequest::SendWebRequest() {
   auto self = shared_from_this();
   if (sent) {
-    Log::Warning("Web request to {} was already sent", address);
+    // Without the query: it may carry an access key.
+    Log::Warning("Web request to {} was already sent", address.substr(0, address.find('?')));
     return self;
   }
   sent = true;

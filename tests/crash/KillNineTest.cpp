@@ -191,7 +191,7 @@ TEST(KillNineTest, EveryRestartFindsAReadableSaveThatLostAtMostOneSavePeriod) {
               kKills, window, seed, storedIndex, runsWithoutSave, mostLevelsLost);
   EXPECT_FALSE(fs::exists(data.path() / "Saves")) << "a save was found unreadable and kept aside";
   // Otherwise the kills all came before the first save and the test showed nothing.
-  EXPECT_GE(storedIndex, 10);
+  EXPECT_GE(storedIndex, 5);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(entry.Placement.size() <= Prices::MaxKeyLength);
     FUZZ_CHECK(entry.Placement.find('|') != std::string::npos);
   }
+  // Merging is quadratic in the entries; large texts would slow the fuzzer down to a crawl.
+  if (parsed.entries.size() > 100) return 0;
   std::vector<Kestrova::PlacementPrice> table;
   Prices::Merge(table, parsed.entries);
   FUZZ_CHECK(table.size() <= Prices::MaxEntries);

@@ -1,5 +1,5 @@
-// The settings readers: a settings file, a JSON object given as text in the environment, and the
-// SDK's token configuration. Whatever the text, the readers log and fall back to defaults, and a
+// The settings readers: a settings file, a JSON object given as text in the environment, the
+// SDK's token configuration and the stored game settings. Whatever the text, the readers log and fall back to defaults, and a
 // parse error never shows the text it stopped at (settings hold secrets).
 #include <unistd.h>
 
@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/json/JsonUtility.h"
+#include "game/flow/GameSettings.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/sdk/IDChecker/TokenJson.h"
 #include "tests/fuzz/support/FuzzSupport.h"
@@ -87,6 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (auto& [key, value] : tokens->items()) (void)Kestrova::IDChecker::TrimSpace(Kestrova::IDChecker::TokenText(value));
     else
       FUZZ_CHECK(!LoggedSecret(log));
+  }
+  try {
+    MainScripts::GameSettings settings = MainScripts::GameSettings::FromJson(text);
+    MainScripts::GameSettings again = MainScripts::GameSettings::FromJson(settings.ToJson());
+    FUZZ_CHECK(again.CurrentVersion() == settings.CurrentVersion());
+    FUZZ_CHECK(again.SoundsAreEnabled() == settings.SoundsAreEnabled());
+  } catch (const Engine::JsonError&) {
   }
   return 0;
 }

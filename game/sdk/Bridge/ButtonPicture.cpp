@@ -25,7 +25,16 @@ bool IsAcceptablePng(std::span<const std::uint8_t> bytes) {
   if (!std::equal(bytes.begin() + 12, bytes.begin() + 16, "IHDR")) return false;
   std::uint32_t width = BigEndian32(bytes, 16), height = BigEndian32(bytes, 20);
   auto limit = static_cast<std::uint32_t>(MaxButtonPictureSide);
-  return width > 0 && height > 0 && width <= limit && height <= limit;
+  if (width == 0 || height == 0 || width > limit || height > limit) return false;
+  // Every chunk up to IEND must fit in the bytes: the decoder reserves a chunk's declared length
+  // before reading it, so a 100-byte text could otherwise make it allocate gigabytes.
+  for (std::size_t at = kPngSignature.size(); at + 12 <= bytes.size();) {
+    std::uint32_t length = BigEndian32(bytes, at);
+    if (length > bytes.size() - at - 12) return false;
+    if (std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IEND")) return true;
+    at += 12 + length;
+  }
+  return false;
 }
 
 std::shared_ptr<Engine::Texture2D> LoadButtonPicture(const std::string& base64) {

@@ -46,6 +46,14 @@ TEST_F(WebRequestTest, OkAnswerIsASuccessWithItsBody) {
   EXPECT_EQ(request->error(), "");
 }
 
+TEST_F(WebRequestTest, ASecondSendIsIgnoredAndLoggedWithoutTheQuery) {
+  auto request = Run(server.Url("/ok?access_key=0f1e2d3c"));
+  Engine::LogCapture log;
+  request->SendWebRequest();
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, server.Url("/ok") + " was already sent"));
+  EXPECT_FALSE(log.Contains("0f1e2d3c"));
+}
+
 TEST_F(WebRequestTest, RedirectIsFollowedOnlyToWebAddresses) {
   EXPECT_EQ(Run(server.Url("/moved"))->text(), "1640995200\n");
   auto toFile = Run(server.Url("/to-file"));

@@ -44,9 +44,10 @@ TEST_F(SoundControllerTest, TheFirstPlayMakesTheControllerAndItsFirstSoundOutliv
 
 TEST_F(SoundControllerTest, ASecondControllerGivesWayToTheFirst) {
   SoundController& c = Controller();
-  GameObject* copy = Engine::Instantiate(SoundAndMusicSettings::GetPrefabOfSoundController());
+  // A Ref: the raw pointer dangles once the copy has been destroyed.
+  Engine::Ref<GameObject> copy(Engine::Instantiate(SoundAndMusicSettings::GetPrefabOfSoundController()));
   t.Step();
-  EXPECT_FALSE(Engine::IsLive(copy));
+  EXPECT_EQ(copy.Get(), nullptr);
   EXPECT_EQ(SoundController::Current(), &c);
 }
 
