@@ -4,6 +4,8 @@
 // reads back with those secrets, so the session did use them.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -65,9 +67,14 @@ class SecretsTest : public ::testing::Test {
       r.status = 500;  // error paths are where addresses tend to get logged
     });
     server.Start();
+    // The shipped token file with keys of the test's own.
+    auto shipped = Engine::ReadWholeFile(Testing::SourceDir() / "assets/settings/sdk/KestrovaIDSettings.json");
+    ASSERT_TRUE(shipped.has_value());
+    nlohmann::json config = nlohmann::json::parse(*shipped);
+    config["params"]["amplitude"] = kAnalyticsKey;
+    config["params"]["kestrova_token"] = kSdkToken;
     fs::path tokens = dir.path() / "tokens.json";
-    Engine::WriteFileAtomically(tokens, R"({"params": {"amplitude": ")" + kAnalyticsKey + R"(", "kestrova_token": ")" + kSdkToken +
-                                            R"("}, "platforms": []})");
+    Engine::WriteFileAtomically(tokens, config.dump());
     Set("LAWNSLIDE_SDK_TOKEN_FILE", tokens.string());
     Set("LAWNSLIDE_SERVER_URL", server.Url(""));
     for (const Secret& secret : secrets)
