@@ -8,12 +8,15 @@ namespace MainScripts {
 using SoundAndMusicTools::VolumeControls;
 
 void GameSoundSwitches::Start() {
+  // Services end last-made first: the event's owner is made before our state, so it outlives
+  // the subscription that the state drops at the end of the world.
+  Engine::Event<>& volumesChanged = VolumeControls::VolumesChangedEvent();
   State& state = Engine::World::Current().Service<State>();
   if (state.started) return;
   state.started = true;
   GameSettings().Init();
   // The volumes are read only when they change: the sound settings asset may not be loaded yet.
-  state.volumes = Engine::ScopedSubscription<>(VolumeControls::VolumesChangedEvent(), [] { Sync(); });
+  state.volumes = Engine::ScopedSubscription<>(volumesChanged, [] { Sync(); });
 }
 
 void GameSoundSwitches::SetSoundOn(bool on) {
