@@ -146,6 +146,7 @@ bool SdlAudioBackend::PlayFrom(Voice& voice, double seconds) {
     loops = 0;
   }
   if (!chunk || Mix_PlayChannel(ch, chunk, loops) < 0) {
+    Mix_UnregisterAllEffects(ch);  // a later start on this channel registers its own counter
     Log::Warning("The mixer could not play a sound: {}", Mix_GetError());
     return false;
   }

@@ -15,9 +15,13 @@ void PopupSounds::OnCreate() {
     Engine::Log::Warning("{}: PopupSounds needs a BasePopup on the same object", gameObject().GetName());
     return;
   }
-  // Both stay until the popup is disposed; the buttons close through them.
-  popup->YesEvent.Add([this] { Closing(); });
-  popup->NoEvent.Add([this] { Closing(); });
+  // Both stay until the popup is disposed; the buttons and the back key close through them.
+  Engine::Ref<PopupSounds> self(this);
+  auto closing = [self] {
+    if (self) self->Closing();
+  };
+  popup->YesEvent.Add(closing);
+  popup->NoEvent.Add(closing);
 }
 
 void PopupSounds::OnEnable() {
