@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/sdk/SdkContent.h"
+#include "game/analytics/AnalyticsSettings.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/foundation/web/CurrencySettings.h"
+#include "game/sdk/IDChecker/TokenInformation.h"
 #include "platform/server/LocalServer.h"
 #include "platform/server/ServerCommandLine.h"
 #include "platform/server/ServerModules.h"
@@ -18,6 +21,18 @@ Utilities::SettingsStore GameSettings(const std::filesystem::path& assets) {
   std::error_code error;
   if (std::filesystem::is_directory(assets / "settings", error)) settings.LoadFolder(assets / "settings");
   return settings;
+}
+
+// The analytics key uploads must carry: the setting, else the token configuration's "amplitude",
+// as the game picks it.
+std::string AnalyticsApiKey(Utilities::SettingsStore& settings, const std::filesystem::path& assets) {
+  std::string key = settings.GetString(Kestrova::Analytics::AnalyticsApiKeySetting, "");
+  if (!key.empty()) return key;
+  std::filesystem::path file = settings.GetString(Content::Sdk::TokenFileSetting, Content::Sdk::DefaultTokenFile);
+  if (file.is_relative()) file = assets / file;
+  auto text = Content::Sdk::ReadAssetFile(file);
+  auto tokens = text ? IDCheckerInternalKestrova::TokenInformation::Parse(*text) : nullptr;
+  return tokens ? tokens->Lookup("amplitude") : "";
 }
 
 }  // namespace
@@ -43,6 +58,7 @@ int main(int argc, char** argv) {
   Utilities::SettingsStore settings = GameSettings(assets);
   config.currencyAccessKey = settings.GetString(Game::Scripts::Tools::CurrencyAccessKeySetting,
                                                 Game::Scripts::Tools::DefaultCurrencyAccessKey);
+  config.analyticsApiKey = AnalyticsApiKey(settings, assets);
 
   LocalServices::LocalServer server(config, std::move(modules));
   if (!server.Bind()) {

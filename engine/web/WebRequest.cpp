@@ -8,6 +8,14 @@ namespace Engine {
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) { return std::make_shared<WebRequest>(std::move(url)); }
 
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType) {
+  auto request = std::make_shared<WebRequest>(std::move(url));
+  request->verb = "POST";
+  request->upload = std::move(body);
+  request->uploadType = std::move(contentType);
+  return request;
+}
+
 std::shared_ptr<WebRequest> WebRequest::SendWebRequest() {
   auto self = shared_from_this();
   if (sent) {

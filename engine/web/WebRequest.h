@@ -1,5 +1,5 @@
 #pragma once
-// HTTP GET requests that complete over later frames. The world's WebService polls them once per
+// HTTP GET and POST requests that complete over later frames. The world's WebService polls them once per
 // frame (at the start of the frame), so completion callbacks and routines that co_await a request
 // run on the main thread:
 //
@@ -7,6 +7,8 @@
 //   request->timeout = 20;             // whole seconds; 0 means no limit
 //   co_await request->SendWebRequest();
 //   if (request->result() == WebRequestResult::Success) Use(request->text());
+//
+//   auto post = WebRequest::Post(url, body.dump(), "application/json");
 //
 // Only a 2xx answer is a success. A non-2xx status is a ProtocolError (the body is still kept);
 // running out of time, a refused connection, an unknown host or a failed certificate check is a
@@ -24,6 +26,8 @@ enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolErro
 class WebRequest final : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
  public:
   static std::shared_ptr<WebRequest> Get(std::string url);
+  // A POST carrying body, sent with the given Content-Type.
+  static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
   explicit WebRequest(std::string url) : address(std::move(url)) {}
 
   int timeout = 0;  // whole seconds for the whole request; 0 (or less) means no limit
@@ -36,6 +40,9 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   void OnCompleted(std::function<void(WebRequest&)> handler);
 
   const std::string& url() const { return address; }
+  const std::string& method() const { return verb; }
+  const std::string& uploadBody() const { return upload; }
+  const std::string& contentType() const { return uploadType; }
   WebRequestResult result() const { return outcome; }
   long responseCode() const { return status; }  // 0 when no answer arrived
   const std::string& text() const { return body; }
@@ -51,6 +58,9 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   void Complete(WebRequestResult result, long code, std::string error, bool notify = true);
 
   std::string address;
+  std::string verb = "GET";
+  std::string upload;      // the POST body
+  std::string uploadType;  // its Content-Type
   std::string body;
   std::string errorText;
   long status = 0;

@@ -28,6 +28,8 @@ std::string ErrorText(CURLcode code, const char* detail) {
 
 }  // namespace
 
+WebService::Transfer::~Transfer() { curl_slist_free_all(static_cast<curl_slist*>(headers)); }
+
 WebService::WebService(World& world) : world(world) {
   GlobalInit();
   multi = curl_multi_init();
@@ -53,7 +55,19 @@ std::size_t WebService::WriteBody(char* data, std::size_t size, std::size_t coun
 void WebService::Configure(void* handle, WebRequest& request, Transfer& transfer) {
   CURL* easy = static_cast<CURL*>(handle);
   curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  if (request.method() == "POST") {
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.uploadBody().data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.uploadBody().size()));
+    std::string type = "Content-Type: " + request.contentType();
+    curl_slist* headers = curl_slist_append(nullptr, type.c_str());
+    // No "100 Continue" round trip: servers that skip it would cost a second per request.
+    headers = curl_slist_append(headers, "Expect:");
+    transfer.headers = headers;
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  } else {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  }
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebService::WriteBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer.data());

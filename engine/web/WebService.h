@@ -30,8 +30,13 @@ class WebService {
 
  private:
   struct Transfer {
+    Transfer() = default;
+    ~Transfer();  // frees the header list
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
     std::shared_ptr<WebRequest> request;
     std::array<char, 256> errorBuffer{};  // CURL_ERROR_SIZE
+    void* headers = nullptr;              // curl_slist of a POST's headers
   };
   static std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* request);
   static void Configure(void* easy, WebRequest& request, Transfer& transfer);

@@ -18,6 +18,8 @@ struct ServerConfig {
   std::function<std::int64_t()> now = SystemSecondsSinceEpoch;
   // The key currency requests must carry (the game's own setting, never logged).
   std::string currencyAccessKey;
+  // The key analytics uploads must carry (never logged).
+  std::string analyticsApiKey;
 };
 
 }  // namespace LocalServices

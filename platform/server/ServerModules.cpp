@@ -1,5 +1,6 @@
 #include "platform/server/ServerModules.h"
 
+#include "platform/server/AnalyticsEndpoint.h"
 #include "platform/server/CurrencyEndpoint.h"
 #include "platform/server/PlacementPriceEndpoint.h"
 #include "platform/server/TimeEndpoint.h"
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<ServerModule>> MakeServerModules() {
   modules.push_back(std::make_unique<TimeEndpoint>());
   modules.push_back(std::make_unique<CurrencyEndpoint>());
   modules.push_back(std::make_unique<PlacementPriceEndpoint>());
+  modules.push_back(std::make_unique<AnalyticsEndpoint>());
   return modules;
 }
 

@@ -23,7 +23,8 @@ std::string PublisherServerUrl();  // the current world's settings
 // Base address + path ("/timestamp.php").
 std::string PublisherServerAddress(std::string_view path);
 
-// Points the publisher's endpoints at a lawnslide-server on this machine (--local-services).
+// Points the publisher's endpoints and the analytics uploads at a lawnslide-server on this machine
+// (--local-services).
 void UseLocalServices(Utilities::SettingsStore& settings);
 
 }  // namespace Game::Scripts::Tools

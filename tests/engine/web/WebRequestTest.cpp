@@ -22,6 +22,10 @@ class WebRequestTest : public ::testing::Test {
     });
     server.Routes().Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/ok"); });
     server.Routes().Get("/to-file", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/passwd"); });
+    server.Routes().Post("/echo", [](const httplib::Request& q, httplib::Response& r) {
+      r.status = q.get_header_value("Content-Type") == "application/json" ? 201 : 415;
+      r.set_content(q.body, "application/json");
+    });
     server.HangOn("/hang");
     server.Start();
   }
@@ -52,6 +56,16 @@ TEST_F(WebRequestTest, ASecondSendIsIgnoredAndLoggedWithoutTheQuery) {
   request->SendWebRequest();
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, server.Url("/ok") + " was already sent"));
   EXPECT_FALSE(log.Contains("0f1e2d3c"));
+}
+
+TEST_F(WebRequestTest, PostSendsItsBodyWithItsContentType) {
+  std::string body = R"({"events":[)" + std::string(5000, ' ') + "]}";  // past curl's 1 KiB "Expect" threshold
+  auto request = WebRequest::Post(server.Url("/echo"), body, "application/json");
+  request->SendWebRequest();
+  ASSERT_TRUE(Testing::StepNetworkUntil(t, [&] { return request->IsDone(); }));
+  EXPECT_EQ(request->result(), WebRequestResult::Success);
+  EXPECT_EQ(request->responseCode(), 201);
+  EXPECT_EQ(request->text(), body);
 }
 
 TEST_F(WebRequestTest, RedirectIsFollowedOnlyToWebAddresses) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/analytics/AnalyticsSettings.h"
 #include "game/foundation/settings/Settings.h"
 
 namespace Game::Scripts::Tools {
@@ -13,6 +14,7 @@ TEST(PublisherServer, ConfiguredAddressWithoutTrailingSlashAndLocalServicesOverr
   EXPECT_EQ(PublisherServerUrl(settings), "https://api.example.test");
   UseLocalServices(settings);
   EXPECT_EQ(PublisherServerUrl(settings), "http://127.0.0.1:8765");
+  EXPECT_EQ(settings.GetString(Kestrova::Analytics::AnalyticsUrlSetting, ""), "http://127.0.0.1:8765/2/httpapi");
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "platform/server/AnalyticsEventLog.h"
+
+#include <stdexcept>
+
+
+namespace LocalServices {
+namespace {
+
+std::string InsertId(const nlohmann::ordered_json& event) {
+  auto it = event.find("insert_id");
+  return it != event.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+template <class Visit>
+void ForEachLine(const std::filesystem::path& file, Visit&& visit) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    auto event = nlohmann::ordered_json::parse(line, nullptr, false);
+    if (event.is_object()) visit(std::move(event));
+  }
+}
+
+}  // namespace
+
+AnalyticsEventLog::AnalyticsEventLog(std::filesystem::path path) : file(std::move(path)) {
+  ForEachLine(file, [&](nlohmann::ordered_json event) {
+    if (std::string id = InsertId(event); !id.empty()) seen.insert(id);
+  });
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  out.open(file, std::ios::app);
+  if (!out) throw std::runtime_error("cannot open the analytics events file " + file.string());
+}
+
+void AnalyticsEventLog::Append(const nlohmann::ordered_json& events) {
+  std::lock_guard guard(lock);
+  for (const auto& event : events) {
+    std::string id = InsertId(event);
+    if (!id.empty() && !seen.insert(id).second) continue;
+    out << event.dump() << '\n';
+  }
+  out.flush();
+  if (!out) throw std::runtime_error("cannot write the analytics events file " + file.string());
+}
+
+std::vector<nlohmann::ordered_json> AnalyticsEventLog::Read(const std::string& eventType) const {
+  std::lock_guard guard(lock);
+  std::vector<nlohmann::ordered_json> events;
+  ForEachLine(file, [&](nlohmann::ordered_json event) {
+    if (eventType.empty() || event.value("event_type", std::string()) == eventType) events.push_back(std::move(event));
+  });
+  return events;
+}
+
+}  // namespace LocalServices
