@@ -5,10 +5,9 @@
 #include <filesystem>
 
 #include "content/sdk/SdkContent.h"
-#include "game/analytics/AnalyticsSettings.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/foundation/web/CurrencySettings.h"
-#include "game/sdk/IDChecker/TokenInformation.h"
+#include "platform/analytics/AnalyticsApiKey.h"
 #include "platform/server/LocalServer.h"
 #include "platform/server/ServerCommandLine.h"
 #include "platform/server/ServerModules.h"
@@ -21,18 +20,6 @@ Utilities::SettingsStore GameSettings(const std::filesystem::path& assets) {
   std::error_code error;
   if (std::filesystem::is_directory(assets / "settings", error)) settings.LoadFolder(assets / "settings");
   return settings;
-}
-
-// The analytics key uploads must carry: the setting, else the token configuration's "amplitude",
-// as the game picks it.
-std::string AnalyticsApiKey(Utilities::SettingsStore& settings, const std::filesystem::path& assets) {
-  std::string key = settings.GetString(Kestrova::Analytics::AnalyticsApiKeySetting, "");
-  if (!key.empty()) return key;
-  std::filesystem::path file = settings.GetString(Content::Sdk::TokenFileSetting, Content::Sdk::DefaultTokenFile);
-  if (file.is_relative()) file = assets / file;
-  auto text = Content::Sdk::ReadAssetFile(file);
-  auto tokens = text ? IDCheckerInternalKestrova::TokenInformation::Parse(*text) : nullptr;
-  return tokens ? tokens->Lookup("amplitude") : "";
 }
 
 }  // namespace
@@ -58,7 +45,9 @@ int main(int argc, char** argv) {
   Utilities::SettingsStore settings = GameSettings(assets);
   config.currencyAccessKey = settings.GetString(Game::Scripts::Tools::CurrencyAccessKeySetting,
                                                 Game::Scripts::Tools::DefaultCurrencyAccessKey);
-  config.analyticsApiKey = AnalyticsApiKey(settings, assets);
+  std::filesystem::path tokenFile = settings.GetString(Content::Sdk::TokenFileSetting, Content::Sdk::DefaultTokenFile);
+  config.analyticsApiKey =
+      Platform::Analytics::ConfiguredAnalyticsApiKey(settings, tokenFile.is_relative() ? assets / tokenFile : tokenFile);
 
   LocalServices::LocalServer server(config, std::move(modules));
   if (!server.Bind()) {

@@ -20,8 +20,9 @@
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/Localizator.h"
 #include "game/save/facade/PlayerData.h"
-#include "platform/native/WebLinks.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/native/NativeStandIns.h"
+#include "platform/native/WebLinks.h"
 
 namespace App {
 namespace {
@@ -106,6 +107,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   if (!options.language.empty()) Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
   if (options.localServices) Game::Scripts::Tools::UseLocalServices(world.Service<Utilities::SettingsStore>());
   Platform::InstallNativeStandIns(world);
+  Platform::Analytics::InstallAnalyticsClient(world);
   Content::InstallGame(world, SoundsFolder(options));
   // The boot scene loads the saves; --level takes effect as soon as they are there.
   PlayerData::PlayerDataInitedEvent().Add([options] { ApplyLevelOverride(options); });
@@ -157,6 +159,8 @@ void ShutDown(Engine::World& world) {
   }
   world.SetFocus(false);
   world.NotifyQuit();
+  // Whatever the analytics client could not send yet stays queued on disk for the next start.
+  Platform::Analytics::FlushAnalyticsBeforeQuit(world);
 }
 
 }  // namespace App

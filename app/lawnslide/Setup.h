@@ -15,7 +15,7 @@ void SetUpWorld(Engine::World& world, const Options& options);
 void CollectFrame(Engine::World& world, Engine::RenderFrame& frame);
 // 1 when an autoplay run did not win every level it was asked to, else 0.
 int AutoplayExitCode(Engine::World& world);
-// Focus loss first (so auto-savers write), then the quit notification.
+// Focus loss first (so auto-savers write), then the quit notification, then a last analytics upload.
 void ShutDown(Engine::World& world);
 
 }  // namespace App

@@ -1,0 +1,108 @@
+#pragma once
+// A world with a recording analytics client, a recording native SDK behind a KestrovaAds bridge,
+// and a token configuration, for the manager and wrapper tests.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/native/NativeBridge.h"
+#include "game/analytics/AmplitudeService.h"
+#include "game/sdk/Bridge/KestrovaAds.h"
+#include "game/sdk/IDChecker/KestrovaIDSettings.h"
+#include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/Settings/SettingsSDK.h"
+#include "tests/support/TestWorld.h"
+
+namespace AnalyticsTesting {
+
+using Kestrova::Analytics::AnalyticsMap;
+using Kestrova::Analytics::AnalyticsNetwork;
+
+// Every call as one line: "LogEvent a {"parameter 1":"b"}", "SetOptOut true", ...
+class RecordingAmplitude final : public Kestrova::Analytics::IAmplitudeService {
+ public:
+  void Initialize(const std::string& key) override {
+    calls.push_back("Initialize " + key);
+    if (failInitialize) throw std::runtime_error("no network stack");
+  }
+  void SetOptOut(bool optOut) override {
+    calls.push_back(std::string("SetOptOut ") + (optOut ? "true" : "false"));
+    optedOut = optOut;
+  }
+  void SetLogging(bool enabled) override { calls.push_back(std::string("SetLogging ") + (enabled ? "true" : "false")); }
+  void SetConsentStepOver(bool over) override { calls.push_back(std::string("SetConsentStepOver ") + (over ? "true" : "false")); }
+  void LogEvent(const std::string& type) override { events.push_back(type); }
+  void LogEvent(const std::string& type, const AnalyticsMap& properties) override {
+    events.push_back(type + " " + nlohmann::ordered_json(properties).dump());
+  }
+  void LogRevenue(const std::string& productId, int quantity, double price) override {
+    events.push_back("revenue " + productId + " " + std::to_string(quantity) + " " + nlohmann::json(price).dump());
+  }
+  void SetUserProperties(const AnalyticsMap& properties) override {
+    events.push_back("user " + nlohmann::ordered_json(properties).dump());
+  }
+
+  std::vector<std::string> calls;   // set-up calls
+  std::vector<std::string> events;  // what would be sent
+  bool failInitialize = false;
+  bool optedOut = false;
+};
+
+class AnalyticsFixture : public ::testing::Test {
+ protected:
+  AnalyticsFixture() {
+    Kestrova::Analytics::AmplitudeService::Install(t.world(), &amplitude);
+    UseAmplitudeKey("project-key");
+    namespace Sdk = Kestrova::NativeContract::Sdk;
+    Engine::NativeBridge::RegisterClass(Sdk::Class)
+        .AddStatic(Sdk::Init, [this](const Engine::NativeArgs& args) {
+          native.push_back("init|" + (args.size() > 1 ? args[1] : std::string()));
+          return std::string("true");
+        })
+        .AddStaticVoid(Sdk::LogEvent, [this](const Engine::NativeArgs& args) {
+          std::string call = "logEvent";
+          for (const auto& a : args) call += "|" + a;
+          native.push_back(call);
+        });
+    Engine::BuildScope scope;
+    Engine::GameObject::Create(Kestrova::KestrovaAds::GAME_OBJECT_NAME)->AddComponent<Kestrova::KestrovaAds>();
+  }
+  ~AnalyticsFixture() override { Kestrova::Analytics::AmplitudeService::Uninstall(t.world(), &amplitude); }
+
+  void UseAmplitudeKey(const std::string& key) {
+    std::string text = R"({"params":{"amplitude":")" + key + R"("}})";
+    t.world().Assets().AddAsset(Kestrova::IDChecker::KestrovaIDSettings::AssetName, [text] {
+      auto asset = std::make_unique<Kestrova::IDChecker::KestrovaIDSettings>();
+      asset->JsonString = text;
+      return asset;
+    });
+  }
+  static void Queue(std::initializer_list<AnalyticsNetwork> networks) {
+    for (AnalyticsNetwork n : networks) Kestrova::SettingsSDK::AddToAnalyticsNetworkQueue(n);
+  }
+  static void Delayed(std::initializer_list<AnalyticsNetwork> networks) {
+    for (AnalyticsNetwork n : networks) Kestrova::SettingsSDK::AddToDelayedAnalyticsNetworkQueue(n);
+  }
+  // Lines the dummy wrapper wrote.
+  std::vector<std::string> DummyLines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines())
+      if (line.message.rfind("Analytics ", 0) == 0) lines.push_back(line.message);
+    return lines;
+  }
+  std::vector<std::string> NativeEvents() const {
+    std::vector<std::string> events;
+    for (const auto& call : native)
+      if (call.rfind("logEvent", 0) == 0) events.push_back(call);
+    return events;
+  }
+
+  Testing::TestWorld t;
+  Engine::LogCapture log;
+  RecordingAmplitude amplitude;
+  std::vector<std::string> native;
+};
+
+}  // namespace AnalyticsTesting

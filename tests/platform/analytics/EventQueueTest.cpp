@@ -1,0 +1,82 @@
+#include "platform/analytics/EventQueue.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/files/AtomicFile.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using Platform::Analytics::EventQueue;
+
+EventQueue::Event MakeEvent(const std::string& id) {
+  return {{"event_type", "e" + id}, {"device_id", "device-1"}, {"time", 1700000000000}, {"insert_id", id}};
+}
+
+std::vector<std::string> Ids(const EventQueue& queue) {
+  std::vector<std::string> ids;
+  for (const auto& event : queue.Events()) ids.push_back(event["insert_id"]);
+  return ids;
+}
+
+class EventQueueTest : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return dir.path() / "queue.json"; }
+  Testing::TempDir dir;
+  Engine::LogCapture log;
+};
+
+TEST_F(EventQueueTest, KeepsEveryChangeOnDisk) {
+  {
+    EventQueue queue(File(), 10);
+    for (const char* id : {"a", "b", "c", "d"}) queue.Push(MakeEvent(id));
+    queue.Remove({"b", "gone-already"});
+  }
+  EventQueue reopened(File(), 10);
+  EXPECT_EQ(Ids(reopened), (std::vector<std::string>{"a", "c", "d"}));
+  reopened.Clear();
+  EXPECT_TRUE(EventQueue(File(), 10).Empty());
+}
+
+TEST_F(EventQueueTest, FullQueueDropsTheOldestWithAWarning) {
+  EventQueue queue(File(), 3);
+  for (const char* id : {"a", "b", "c", "d", "e"}) queue.Push(MakeEvent(id));
+  EXPECT_EQ(Ids(queue), (std::vector<std::string>{"c", "d", "e"}));
+  EXPECT_EQ(log.Count("dropped the oldest"), 2);
+  EXPECT_EQ(Ids(EventQueue(File(), 2)), (std::vector<std::string>{"d", "e"}));  // a smaller limit on reopening
+}
+
+struct DamageCase {
+  const char* name;
+  const char* text;
+  std::size_t kept;
+  bool setAside;
+};
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedFile : public EventQueueTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFile, StartsWithWhatCanBeTrustedAndSaysSo) {
+  Engine::WriteFileAtomically(File(), GetParam().text);
+  EventQueue queue(File(), 10);
+  EXPECT_EQ(queue.Size(), GetParam().kept);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Analytics queue"));
+  std::filesystem::path aside = File();
+  aside += ".damaged";
+  EXPECT_EQ(std::filesystem::exists(aside), GetParam().setAside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EventQueue, DamagedFile,
+    ::testing::Values(DamageCase{"TornText", R"({"events":[{"event_type":"a")", 0, true},
+                      DamageCase{"NotAQueue", R"([1, 2, 3])", 0, true},
+                      DamageCase{"SomeEventsBroken",
+                                 R"({"events":[{"event_type":"a","device_id":"device-1","time":1,"insert_id":"x"},
+                                               {"event_type":"b","time":"late","insert_id":"y","device_id":"device-1"},
+                                               {"event_type":"","device_id":"device-1","time":1,"insert_id":"z"},
+                                               7]})",
+                                 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
