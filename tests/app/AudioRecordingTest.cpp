@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -12,11 +11,11 @@
 
 namespace {
 
-// Signed 16-bit stereo at 44.1 kHz, the device format the game opens.
-std::vector<std::int16_t> ReadRaw(const std::filesystem::path& file) {
+// 32-bit float stereo at 44.1 kHz, the device format the game opens.
+std::vector<float> ReadRaw(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  std::vector<std::int16_t> samples;
-  std::int16_t s;
+  std::vector<float> samples;
+  float s;
   while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
   return samples;
 }
@@ -38,17 +37,17 @@ class AudioRecordingTest : public ::testing::Test {
 TEST_F(AudioRecordingTest, AHeadlessAutoplayPlaysMusicAndEffectsWithoutClipping) {
   Testing::RunResult run = Testing::RunGame("--headless --autoplay 1 --data-dir " + (dir.path() / "data").string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  std::vector<std::int16_t> heard = ReadRaw(recording);
+  std::vector<float> heard = ReadRaw(recording);
   ASSERT_GT(heard.size(), 2u * 44100) << "at least a second of sound" << run.output;
   double sum = 0;
-  int peak = 0;
-  for (std::int16_t s : heard) {
+  float peak = 0;
+  for (float s : heard) {
     sum += static_cast<double>(s) * s;
-    peak = std::max(peak, std::abs(static_cast<int>(s)));
+    peak = std::max(peak, std::abs(s));
   }
-  double rms = std::sqrt(sum / static_cast<double>(heard.size())) / 32768.0;
+  double rms = std::sqrt(sum / static_cast<double>(heard.size()));
   EXPECT_GT(rms, 0.02) << "the recording is silent";
-  EXPECT_LT(peak, 32767) << "the mix clips";
+  EXPECT_LT(peak, 0.99f) << "the mix goes over full scale";
 }
 
 TEST_F(AudioRecordingTest, MuteOpensNoDevice) {

@@ -34,34 +34,43 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const SdlAudioDef& def, s
     return nullptr;
   }
   // A fixed device format: SDL converts if the hardware wants another, and recordings of the
-  // output (SDL_AUDIODRIVER=disk) always read the same way.
-  if (Mix_OpenAudioDevice(def.frequency, AUDIO_S16SYS, 2, def.bufferFrames, nullptr, 0) != 0) {
+  // output (SDL_AUDIODRIVER=disk) always read the same way. Float, for the limiter's sake.
+  if (Mix_OpenAudioDevice(def.frequency, AUDIO_F32SYS, 2, def.bufferFrames, nullptr, 0) != 0) {
     why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
     return nullptr;
   }
   SdlAudio::DeviceFormat device;
-  Uint16 format = AUDIO_S16SYS;
+  Uint16 format = AUDIO_F32SYS;
   Mix_QuerySpec(&device.frequency, &format, &device.channels);
   device.format = format;
   return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(def, device));
 }
 
 SdlAudioBackend::SdlAudioBackend(const SdlAudioDef& def, const SdlAudio::DeviceFormat& device)
-    : def(def), device(device) {
+    : def(def), device(device), limiter(device.frequency) {
   int channels = Mix_AllocateChannels(std::max(1, def.mixerChannels));
   owners.assign(static_cast<std::size_t>(channels), 0);
   mixedBytes = std::make_unique<std::atomic<std::int64_t>[]>(static_cast<std::size_t>(channels));
+  if (device.format == AUDIO_F32SYS) Mix_SetPostMix(&SdlAudioBackend::PostMix, this);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   voices.clear();
   converted.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   deviceOpen = false;
+}
+
+void SdlAudioBackend::PostMix(void* self, Uint8* stream, int length) {
+  auto* backend = static_cast<SdlAudioBackend*>(self);
+  int channels = backend->device.channels;
+  std::size_t frames = static_cast<std::size_t>(length) / (sizeof(float) * static_cast<std::size_t>(channels));
+  backend->limiter.Process(reinterpret_cast<float*>(stream), frames, channels);
 }
 
 float SdlAudioBackend::PlayPitch(float pitch) {

@@ -4,7 +4,9 @@
 // device format once and shared by every voice that plays them (and once more per pitch in use:
 // SDL_mixer cannot change speed, so a pitch is a resampled copy, and changing it restarts the
 // voice where it stood). Placed voices get the distance gain and stereo pan of Spatial.h from
-// the listener. Position is counted from the frames the mixer has really consumed.
+// the listener. Position is counted from the frames the mixer has really consumed. The device
+// mixes in 32-bit float, so voices that add up over full scale do not wrap or clip before the
+// limiter at the end of the mix brings them under it.
 //
 // Only one can be open at a time (SDL_mixer has one device). Everything but the frame counter
 // runs on the main thread.
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "engine/audio/IAudioBackend.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Spatial.h"
 #include "engine/audio/sdl/SdlConvert.h"
 
@@ -92,6 +95,7 @@ class SdlAudioBackend final : public IAudioBackend {
   double Elapsed(const Voice& voice) const;
   void Forget(std::map<VoiceId, Voice>::iterator it);
   static float PlayPitch(float pitch);
+  static void PostMix(void* self, Uint8* stream, int length);  // on the mixer's thread
 
   SdlAudioDef def;
   SdlAudio::DeviceFormat device;
@@ -102,6 +106,7 @@ class SdlAudioBackend final : public IAudioBackend {
   std::optional<ListenerPose> pose;
   float master = 1.0f;
   VoiceId lastId = 0;
+  Limiter limiter;  // used by the mixer's thread only
 };
 
 // Opens the device and makes it the world's audio backend; without a device (or with

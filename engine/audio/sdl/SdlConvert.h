@@ -14,7 +14,7 @@ namespace Engine::SdlAudio {
 
 struct DeviceFormat {
   int frequency = 44100;
-  SDL_AudioFormat format = AUDIO_S16SYS;
+  SDL_AudioFormat format = AUDIO_F32SYS;
   int channels = 2;
   int FrameBytes() const { return channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8); }
 };
