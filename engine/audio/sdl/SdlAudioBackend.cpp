@@ -11,6 +11,7 @@ namespace Engine {
 namespace {
 
 std::atomic<bool> deviceOpen{false};
+constexpr std::size_t kKeptConversionBytes = 4u << 20;  // about 12 s of float stereo
 
 // Runs on the mixer's thread for every block a channel plays: the play head is what it consumed.
 void CountMixed(int, void*, int length, void* counter) {
@@ -278,8 +279,11 @@ void SdlAudioBackend::Advance(double) {
     }
     ++it;
   }
-  // A clip asset that is gone and no longer playing takes its converted samples with it.
-  std::erase_if(converted, [](const std::shared_ptr<Converted>& c) { return c->source.expired() && c.use_count() == 1; });
+  // Converted samples no voice plays go when their clip is gone; long ones (music) go at once,
+  // since converting again is cheap next to keeping every track twice in memory.
+  std::erase_if(converted, [](const std::shared_ptr<Converted>& c) {
+    return c.use_count() == 1 && (c->source.expired() || c->bytes.size() > kKeptConversionBytes);
+  });
 }
 
 std::shared_ptr<const AudioData> SdlAudioBackend::Decode(const std::filesystem::path& file) {

@@ -1,7 +1,8 @@
 #pragma once
 // The sound device through SDL_mixer. Each voice plays on a mixer channel of its own, with the
 // voice's volume × the master volume as the channel volume. A clip's samples are converted to the
-// device format once and shared by every voice that plays them (and once more per pitch in use:
+// device format once and shared by every voice that plays them (a long clip, such as a music
+// track, is let go when nothing plays it and converted again next time; once more per pitch:
 // SDL_mixer cannot change speed, so a pitch is a resampled copy, and changing it restarts the
 // voice where it stood). Placed voices get the distance gain and stereo pan of Spatial.h from
 // the listener. Position is counted from the frames the mixer has really consumed. The device

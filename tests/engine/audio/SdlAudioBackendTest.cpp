@@ -58,6 +58,19 @@ TEST_F(SdlAudioBackendTest, VoicesShareOneConversionPerClipAndPitchAndReleaseItW
   EXPECT_EQ(backend->ConvertedCount(), 0u);
 }
 
+TEST_F(SdlAudioBackendTest, ALongClipsConversionGoesWithItsLastVoiceAndAShortOneIsKept) {
+  auto track = Tone(60.0), tick = Tone(0.2);
+  Engine::VoiceId music = backend->Start(track, VoiceParams{}, 0);
+  Engine::VoiceId click = backend->Start(tick, VoiceParams{}, 0);
+  backend->Advance(0);
+  EXPECT_EQ(backend->ConvertedCount(), 2u);
+  backend->Stop(music);
+  backend->Stop(click);
+  backend->Advance(0);
+  EXPECT_EQ(backend->ConvertedCount(), 1u);
+  EXPECT_TRUE(backend->IsActive(backend->Start(track, VoiceParams{}, 30)));
+}
+
 TEST_F(SdlAudioBackendTest, ChannelVolumeIsTheVoiceVolumeTimesTheMasterVolume) {
   VoiceParams params;
   params.volume = 0.5f;
