@@ -38,6 +38,9 @@ void EventQueue::Load() {
   } catch (const nlohmann::json::parse_error& e) {
     // The message names the byte position only, never the text around it.
     return SetAside("not JSON at byte " + std::to_string(e.byte));
+  } catch (const nlohmann::json::out_of_range&) {
+    // A number too large for a double (1e400) is not a parse_error; its message would quote it.
+    return SetAside("a number is out of range");
   }
   if (!document.is_object() || !document.contains("events") || !document["events"].is_array())
     return SetAside("no \"events\" list");
