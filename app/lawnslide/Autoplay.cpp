@@ -8,7 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerObject.h"
+#include "game/gameplay/WinPopup.h"
 #include "game/popups/BasePopup.h"
+#include "game/popups/PopupSystem.h"
 #include "platform/mediation/HouseAdView.h"
 #include "game/level/LevelController.h"
 #include "game/save/facade/PlayerData.h"
@@ -57,6 +59,7 @@ bool Autoplay::Plan(int levelIndex) {
 
 void Autoplay::OnUpdate() {
   if (finished) return;
+  if (awaitingLastPopup) return AwaitLastPopup();
   auto* game = Engine::FindObjectOfType<GameLogic::GameController>();
   if (!game) return;
   if (game->ShowsError()) return Finish(false, "the game shows its error screen");
@@ -69,7 +72,12 @@ void Autoplay::OnUpdate() {
                 levels ? levels->AmountCellsWithResources() - 1 : 0);
     std::fflush(stdout);
     plannedLevel = -1;
-    if (++levelsWon >= levelsToWin) return Finish(true, "");
+    if (++levelsWon >= levelsToWin) {
+      if (!quitWhenDone) return Finish(true, "");
+      awaitingLastPopup = true;
+      framesOnLevel = 0;
+      return;
+    }
   }
   if (++framesOnLevel > maxFramesPerLevel) return Finish(false, "no progress on this level");
   if (plannedLevel < 0) {
@@ -94,6 +102,13 @@ void Autoplay::OnUpdate() {
   positionBeforeSwipe = player->transform().position();
   awaitingRun = true;
   synthetic.Queue(ScreenDirection(swipes[nextSwipe]), centre);
+}
+
+void Autoplay::AwaitLastPopup() {
+  auto* popups = PopupSystemAsset::Core::Scripts::PopupSystem::Instance();
+  auto* popup = popups ? popups->GetActivePopup<WinPopup>() : nullptr;
+  if (popup && popup->IsAvailableForBackPressing()) return Finish(true, "");
+  if (++framesOnLevel > maxFramesPerLevel) Finish(false, "the last win popup did not open");
 }
 
 void Autoplay::PressVisibleButton() {

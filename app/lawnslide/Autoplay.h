@@ -1,7 +1,8 @@
 #pragma once
 // Plays levels by itself through real swipe events: for each level it finds the shortest swipe
 // sequence with the level tool's solver and sends the swipes one by one as finger flicks, then
-// closes the win popup (and any ad shown over it) through its button, as a player would.
+// closes the win popup (and any ad shown over it) through its button, as a player would. After the
+// last win it waits until the win popup has opened (which is when the game asks for an ad).
 #include <cstdio>
 #include <vector>
 
@@ -29,6 +30,7 @@ class Autoplay : public Engine::Component {
   bool Plan(int levelIndex);
   void Finish(bool success, const char* why);
   void PressVisibleButton();
+  void AwaitLastPopup();
 
   std::vector<GameLogic::LevelLogic::Enums::Direction> swipes;
   int plannedLevel = -1;
@@ -39,6 +41,7 @@ class Autoplay : public Engine::Component {
   int retries = 0;
   int levelsWon = 0;
   int framesOnLevel = 0;
+  bool awaitingLastPopup = false;
   bool finished = false;
   bool succeeded = false;
 };

@@ -54,6 +54,10 @@ void BuildFirstTestScene() {
                            {"LoadButton", &Controller::LoadButton},
                            {"RunButtonAction", &Controller::RunButtonAction},
                            {"SendEventNewUser", &Controller::SendEventNewUser},
+                           {"SendEvent", &Controller::SendEvent},
+                           {"SendEventLevel", &Controller::SendEventLevel},
+                           {"SendEventRewardReceived", &Controller::SendEventRewardReceived},
+                           {"SendEventCreatureOpened", &Controller::SendEventCreatureOpened},
                            {"ShowUserIds", &Controller::ShowUserIds},
                            {"LoadScene", &Controller::LoadScene}});
 }

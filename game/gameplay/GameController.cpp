@@ -3,6 +3,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "engine/core/World.h"
+#include "game/analytics/scripts/Analytics.h"
 #include "game/gameplay/PlayerObject.h"
 #include "game/gameplay/SwipeDetector.h"
 #include "game/localisation/Localizator.h"
@@ -75,6 +76,7 @@ void GameController::StepPassHandler() {
   if (amountResources < levelController->AmountCellsWithResources()) return;
   playerObject->HardStop();
   if (auto* progress = PlayerDataFacade::DataProgress()) progress->SetCurrentLevelIndex(progress->CurrentLevelIndex() + 1);
+  Game::Scripts::AnalyticsScripts::Analytics::LevelPassed();
   LevelWonEvent.Raise();
   ShowWinPopup();
 }

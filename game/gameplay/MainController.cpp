@@ -1,5 +1,6 @@
 #include "game/gameplay/MainController.h"
 
+#include "game/analytics/scripts/Analytics.h"
 #include "game/gameplay/GameController.h"
 #include "game/flow/LoadingCanvas.h"
 #include "game/level/LevelController.h"
@@ -13,6 +14,9 @@ void MainController::OnCreate() {
 }
 
 void MainController::OnStart() {
+  // Reported before the counter grows: the report carries the number of earlier sessions.
+  Game::Scripts::AnalyticsScripts::Analytics::SetTrafficParametr();
+  Game::Scripts::AnalyticsScripts::Analytics::SessionStart();
   if (auto* statistic = CoreScripts::PlayerData::PlayerData::DataStatistic()) statistic->NewSession();
   Game::Scripts::InitSceneScripts::LoadingCanvas::SetCanBeDestroyed(true);
 }

@@ -53,6 +53,9 @@ TEST_F(SdkTestScenesTest, EachButtonReachesItsOperation) {
   Click("RunButtonAction");
   Click("ShowUnits");
   Click("SendEventNewUser");
+  for (const char* analytics : {"SendEvent", "SendEventLevel", "SendEventRewardReceived", "SendEventCreatureOpened"})
+    Click(analytics);
+  EXPECT_EQ(t.world().Find("Output")->GetComponent<Engine::UI::Text>()->text, "Events sent");
   Click("ShowUserIds");
   Click("LoadScene");
   t.Step(3);

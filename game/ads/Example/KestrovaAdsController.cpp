@@ -60,6 +60,16 @@ void KestrovaAdsController::SendEventNewUser() {
   Plugin().SetUserNew(true, KestrovaLocator::userPrivacyData().canShowPersonalizedAds);
 }
 
+void KestrovaAdsController::SendEvent() {
+  Plugin().SendEventForced("test1", Analytics::AnalyticsNetwork::Amplitude);
+  Plugin().SendEventForced("test1", Analytics::AnalyticsNetwork::Kestrova);
+  Write("Events sent");
+}
+
+void KestrovaAdsController::SendEventLevel() { Plugin().SendEventLevelReached(0); }
+void KestrovaAdsController::SendEventRewardReceived() { Plugin().SendEventRewardReceived("TEST"); }
+void KestrovaAdsController::SendEventCreatureOpened() { Plugin().SendEventNewCreatureWasOpened("TEST"); }
+
 void KestrovaAdsController::ShowUserIds() {
 #ifndef NDEBUG
   std::string ids = Plugin().GetUserIds();

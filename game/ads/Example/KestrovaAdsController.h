@@ -36,6 +36,10 @@ class KestrovaAdsController : public Engine::Component {
   void CheckInterstitialReady();
   void ShowRewardedDemo();
   void SendEventNewUser();
+  void SendEvent();
+  void SendEventLevel();
+  void SendEventRewardReceived();
+  void SendEventCreatureOpened();
   void ShowUserIds();
   void LoadScene();
 

@@ -42,6 +42,9 @@ void AdsWrapper::ShowReward(Action successCallback, Action closeCallback) {
   if (!plugin->IsRewardedVideoShowing()) State().isRewardShowing = false;
 }
 
-void AdsWrapper::ShowInterstitial() { Kestrova::KestrovaLocator::getPlugin()->ShowInterstitial(); }
+void AdsWrapper::ShowInterstitial() {
+  Engine::Log::Debug("Interstitial requested");
+  Kestrova::KestrovaLocator::getPlugin()->ShowInterstitial();
+}
 
 }  // namespace CoreScripts

@@ -2,10 +2,16 @@
 // IKestrova: the one door to the publisher's SDK. Game code reaches it through
 // KestrovaLocator::getPlugin(); KestrovaPlugin is the implementation on the persistent SDK object.
 // Ad and analytics calls made before the consent step is over reach nothing.
+//
+// The analytics calls are the analytics manager's own (IAnalyticsManager), forwarded in every
+// form it has; a facade without a manager on its object forwards them nowhere.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "game/analytics/IAnalyticsManager.h"
 
 namespace Engine {
 class GameObject;
@@ -50,12 +56,73 @@ class IKestrova {
 
   virtual std::string GetUserIds() = 0;
 
+  // The analytics manager of the SDK object; null when the object carries none.
+  virtual Analytics::IAnalyticsManager* AnalyticsManagerOrNull() = 0;
+
+  // Property lists as (name, value) pairs, in the order given.
+  using AnalyticsPairs = std::vector<std::pair<std::string, nlohmann::ordered_json>>;
+  using AnalyticsNetwork = Analytics::AnalyticsNetwork;
+  using AnalyticsTargets = Analytics::IAnalyticsManager::Targets;
+
+  void SendSessionStart(const Analytics::AnalyticsMap& dict) { Forward(&Analytics::IAnalyticsManager::SessionStart, dict); }
+  void SetUserProperties(const Analytics::AnalyticsMap& dict) { Forward(&Analytics::IAnalyticsManager::SetUserProperties, dict); }
+  // An empty list sets nothing.
+  void SetUserProperties(const AnalyticsPairs& pairs) {
+    if (!pairs.empty()) SetUserProperties(ToMap(pairs));
+  }
+  void SetCustomerUserID(const std::string& id, AnalyticsNetwork targetNetwork = AnalyticsNetwork::AppsFlyer) {
+    if (auto* manager = AnalyticsManagerOrNull()) manager->SetCustomerUserID(id, targetNetwork);
+  }
+
+  // Every form of the manager's SendEvent and SendEventForced.
+  template <class... Args>
+    requires requires(Analytics::IAnalyticsManager& m, Args&&... args) { m.SendEvent(std::forward<Args>(args)...); }
+  void SendEvent(Args&&... args) {
+    if (auto* manager = AnalyticsManagerOrNull()) manager->SendEvent(std::forward<Args>(args)...);
+  }
+  template <class... Args>
+    requires requires(Analytics::IAnalyticsManager& m, Args&&... args) { m.SendEventForced(std::forward<Args>(args)...); }
+  void SendEventForced(Args&&... args) {
+    if (auto* manager = AnalyticsManagerOrNull()) manager->SendEventForced(std::forward<Args>(args)...);
+  }
+  // The forms with a property list: nothing is sent for an empty list.
+  void SendEvent(const std::string& name, AnalyticsNetwork target, const AnalyticsPairs& pairs) {
+    if (!pairs.empty()) SendEvent(name, ToMap(pairs), target);
+  }
+  void SendEvent(const std::string& name, const AnalyticsTargets& targets, const AnalyticsPairs& pairs) {
+    if (!pairs.empty()) SendEvent(name, ToMap(pairs), targets);
+  }
+
+  void SendEventLevelReached(int levelIndex) { Forward(&Analytics::IAnalyticsManager::LevelReached, levelIndex); }
+  void SendEventRewardRequested(const std::string& rewardType) {
+    Forward(&Analytics::IAnalyticsManager::RewardRequested, rewardType);
+  }
+  void SendEventRewardReceived(const std::string& rewardType) {
+    Forward(&Analytics::IAnalyticsManager::RewardReceived, rewardType);
+  }
+  void SendEventNewCreatureWasOpened(const std::string& creatureInfo) {
+    Forward(&Analytics::IAnalyticsManager::NewCreatureWasOpened, creatureInfo);
+  }
+  // Purchases are not tracked.
+  void ImpressionLevelTrackPurchase(const std::string&, double, const std::string&, const std::string&) {}
+
   virtual void CallOnRewardReceived() = 0;
   virtual void CallOnImpressionDataUpdate(const std::string& format, const std::string& networkName, double revenue,
                                           const std::string& currency, const std::string& title,
                                           const std::string& fullJson) = 0;
   virtual void CallOnInterstitialDismissedEvent() = 0;
   virtual void CallOnAgeDialogClose() = 0;
+
+ private:
+  template <class Operation, class Value>
+  void Forward(Operation operation, const Value& value) {
+    if (auto* manager = AnalyticsManagerOrNull()) (manager->*operation)(value);
+  }
+  static Analytics::AnalyticsMap ToMap(const AnalyticsPairs& pairs) {
+    Analytics::AnalyticsMap map;
+    for (const auto& [key, value] : pairs) map[key] = value;
+    return map;
+  }
 };
 
 }  // namespace Kestrova

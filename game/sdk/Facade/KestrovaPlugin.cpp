@@ -9,6 +9,7 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/Manager/AdsManager.h"
+#include "game/flow/SettingsPopup.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/IDChecker/KestrovaIDChecker.h"
 #include "game/sdk/Native/NativeContract.h"
@@ -65,6 +66,7 @@ KestrovaPlugin* KestrovaPlugin::Instance() {
 
 void KestrovaPlugin::OnCreate() {
   gameObject().SetName(KestrovaAds::GAME_OBJECT_NAME);
+  _analyticsManager = Engine::Ref<Analytics::AnalyticsManager>(GetComponent<Analytics::AnalyticsManager>());
   KestrovaLocator::userPrivacyData().GetSaveUserData();
   auto& instance = gameObject().world().Service<PluginInstance>();
   if (instance.plugin.Get() && instance.plugin.Get() != this) {
@@ -78,6 +80,11 @@ void KestrovaPlugin::OnCreate() {
   _preInited = true;
   loadNextSceneHandler = OnGdprDialogClosed.Add([this] { LoadNextScene(); });
   initHandler = OnGdprDialogClosed.Add([this] { Init(); });
+  newUserHandler = setNewUser.Add([this](bool isNewUser, bool allowPersonalized) {
+    if (_analyticsManager) _analyticsManager->SetDelayedValues(isNewUser, allowPersonalized);
+  });
+  privacyChoicesEvent = &MainScripts::SettingsPopup::OpenPrivacyChoicesEvent();
+  privacyChoicesHandler = privacyChoicesEvent->Add([this] { ShowPrivacyChoices(); });
   Engine::MarkSurvivesSceneLoads(&gameObject());
   TryShowPolicyDialog();
 }
@@ -88,9 +95,19 @@ void KestrovaPlugin::TryShowPolicyDialog() {
     return;
   }
   SetSavedNeedGdprRequest(true);
+  OpenConsentDialog();
+}
+
+void KestrovaPlugin::OpenConsentDialog() {
   Engine::NativeBridge::CallStatic(Consent::Class, Consent::ShowDialog,
                                    {NativeContract::CurrentActivity, false, false, SettingsSDK::GetPolicyUrl(), false,
                                     gameObject().GetName(), Consent::OnPolicyCheckerClosed});
+}
+
+void KestrovaPlugin::ShowPrivacyChoices() {
+  if (!_inited || askingAgain) return;
+  askingAgain = true;
+  OpenConsentDialog();
 }
 
 void KestrovaPlugin::OnPolicyCheckerClosed(const std::string& message) {
@@ -100,6 +117,11 @@ void KestrovaPlugin::OnPolicyCheckerClosed(const std::string& message) {
     Engine::Log::Warning("Consent reply cannot be read ({}): {}", e.what(), NativePayload::ForLog(message));
   }
   SetSavedNeedGdprRequest(false);
+  if (askingAgain) {
+    // A changed answer: collection follows consent to personalised use, as at start-up.
+    askingAgain = false;
+    if (_analyticsManager) _analyticsManager->SetOptOut(KestrovaLocator::userPrivacyData().canShowPersonalizedAds);
+  }
   OnGdprDialogClosed.Raise();
 }
 
@@ -127,6 +149,11 @@ void KestrovaPlugin::Init() {
   _adsManager = std::make_unique<AdsManager>(InterstitialMinimalDelay, NativeMinimalShowRate);
   _inited = true;
   FillAnalyticsQueue();
+  if (_analyticsManager) {
+    _analyticsManager->SetValues(privacy.canShowPersonalizedAds);
+    // The networks now know the player's choice; what waited for it may go (or is dropped).
+    _analyticsManager->SetConsentStepOver(true);
+  }
 }
 
 void KestrovaPlugin::FillAdQueues() {
@@ -166,9 +193,10 @@ void KestrovaPlugin::ShowRewardedVideoAd(Action onWatchCompleted, Action onClose
   if (_adsManager) _adsManager->ShowRewarded(std::move(onWatchCompleted), std::move(onClose));
 }
 
-void KestrovaPlugin::SetOptOut(bool) {
+void KestrovaPlugin::SetOptOut(bool allowCollectData) {
   // Any opt-out call withdraws consent to personalised ads, whatever it allows otherwise.
   KestrovaLocator::userPrivacyData().SetCanShowPersonalizedAds(false);
+  if (_analyticsManager) _analyticsManager->SetOptOut(allowCollectData);
 }
 
 void KestrovaPlugin::SetUserNew(bool isNewUser, bool allowPersonalized) {
@@ -193,6 +221,7 @@ void KestrovaPlugin::CallOnImpressionDataUpdate(const std::string& format, const
                                                 double revenue, const std::string& currency, const std::string& title,
                                                 const std::string& fullJson) {
   impressionTracked.Raise(format, networkName, revenue, currency, title, fullJson);
+  if (_analyticsManager) _analyticsManager->ImpressionLevelTrackRevenue(format, revenue, currency, title);
 }
 
 void KestrovaPlugin::OnUpdate() {
@@ -205,6 +234,7 @@ void KestrovaPlugin::OnDestroy() {
   _adsManager.reset();
   OnGdprDialogClosed.Remove(loadNextSceneHandler);
   OnGdprDialogClosed.Remove(initHandler);
+  if (privacyChoicesEvent) privacyChoicesEvent->Remove(privacyChoicesHandler);
   impressionTracked.Clear();
   interstitialDismissed.Clear();
   rewardReceived.Clear();

@@ -3,8 +3,12 @@
 // native side replies to). When created it restores the privacy choices and runs the consent step:
 // with the age already known the step is over at once; otherwise the native consent dialog opens
 // and its reply ("OnPolicyCheckerClosed") ends it. When the step is over the next scene of the
-// build loads and Init() fills the ad and analytics queues from the tokens. One facade per
-// process: a second one destroys its own object.
+// build loads and Init() fills the ad and analytics queues from the tokens, starts the analytics
+// networks with the player's choice and only then opens the analytics client's gate. One facade
+// per process: a second one destroys its own object.
+//
+// The settings popup's Privacy button asks again (ShowPrivacyChoices): the same dialog, whose
+// answer now also switches analytics collection on or off.
 #include <memory>
 #include <string>
 
@@ -12,6 +16,7 @@
 #include "engine/native/MessageReceiver.h"
 #include "game/ads/IAdsHost.h"
 #include "game/ads/Manager/AbstractAdsManager.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/sdk/Facade/IKestrova.h"
 
 namespace Kestrova {
@@ -60,6 +65,11 @@ class KestrovaPlugin : public Engine::Component, public Engine::MessageReceiver,
   Action ShowNativeOn(Engine::GameObject*, Engine::GameObject*) override { return {}; }
   void ExecuteWithDelay(float delay, Action callback) override;
   std::string GetUserIds() override;
+  Analytics::IAnalyticsManager* AnalyticsManagerOrNull() override { return _analyticsManager.Get(); }
+
+  // Opens the consent dialog again, so the player can change the answer. Ignored while the first
+  // consent step is still open.
+  void ShowPrivacyChoices();
 
   void CallOnRewardReceived() override { rewardReceived.Raise(); }
   void CallOnImpressionDataUpdate(const std::string& format, const std::string& networkName, double revenue,
@@ -78,6 +88,7 @@ class KestrovaPlugin : public Engine::Component, public Engine::MessageReceiver,
 
  private:
   void TryShowPolicyDialog();
+  void OpenConsentDialog();
   void LoadNextScene();
   void FillAdQueues();
   void FillAnalyticsQueue();
@@ -91,12 +102,16 @@ class KestrovaPlugin : public Engine::Component, public Engine::MessageReceiver,
   Engine::SubscriptionId loadNextSceneHandler = 0;
   Engine::SubscriptionId initHandler = 0;
   Engine::SubscriptionId newUserHandler = 0;
+  Engine::SubscriptionId privacyChoicesHandler = 0;
+  Engine::Event<>* privacyChoicesEvent = nullptr;  // a world service: outlives every object
+  Engine::Ref<Analytics::AnalyticsManager> _analyticsManager;
   KestrovaAds* _kestrovaAds = nullptr;
   std::unique_ptr<AbstractAdsManager> _adsManager;
   bool newAppsFlyerUser = false;
   bool _inited = false;
   bool _preInited = false;
   bool nextSceneRequested = false;
+  bool askingAgain = false;
 };
 
 }  // namespace Kestrova

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/sdk/Bridge/KestrovaAds.h"
+#include "game/sdk/IDChecker/KestrovaIDSettings.h"
 #include "game/sdk/Facade/KestrovaPlugin.h"
 #include "game/sdk/Privacy/KestrovaLocator.h"
 #include "tests/support/FakeAdsManager.h"
+#include "tests/support/RecordingAmplitude.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -15,7 +20,19 @@ using Kestrova::Example::KestrovaAdsController;
 class KestrovaAdsControllerTest : public ::testing::Test {
  protected:
   KestrovaAdsControllerTest() {
-    Kestrova::KestrovaLocator::getPlugin();
+    // The SDK object of the first scene, for a player who answered the consent step before.
+    Kestrova::Analytics::AmplitudeService::Install(t.world(), &analytics);
+    t.world().Assets().AddAsset(Kestrova::IDChecker::KestrovaIDSettings::AssetName, [] {
+      auto asset = std::make_unique<Kestrova::IDChecker::KestrovaIDSettings>();
+      asset->JsonString = R"({"params": {"amplitude": "key"}})";
+      return asset;
+    });
+    Engine::PlayerPrefs::SetInt("userAge", 20);
+    Engine::PlayerPrefs::SetInt("CanShowPersonalizedAds", 1);
+    Engine::GameObject* sdk = Engine::GameObject::Create("SDK");
+    sdk->AddComponent<Kestrova::KestrovaAds>();
+    sdk->AddComponent<Kestrova::Analytics::AnalyticsManager>();
+    sdk->AddComponent<Kestrova::KestrovaPlugin>();
     auto owned = std::make_unique<Testing::FakeAdsManager>();
     ads = owned.get();
     Kestrova::KestrovaPlugin::Instance()->UseAdsManager(std::move(owned));
@@ -23,10 +40,12 @@ class KestrovaAdsControllerTest : public ::testing::Test {
     controller = screen->AddComponent<KestrovaAdsController>();
     controller->textField = Engine::Ref<Engine::UI::Text>(screen->AddComponent<Engine::UI::Text>());
   }
+  ~KestrovaAdsControllerTest() override { Kestrova::Analytics::AmplitudeService::Uninstall(t.world(), &analytics); }
   const std::string& Shown() { return controller->textField->text; }
 
   Engine::LogCapture log;
   Testing::TestWorld t;
+  Testing::RecordingAmplitude analytics;
   Testing::FakeAdsManager* ads = nullptr;
   KestrovaAdsController* controller = nullptr;
 };
@@ -42,6 +61,16 @@ TEST_F(KestrovaAdsControllerTest, AdOperationsReachTheFacade) {
   EXPECT_EQ(Shown(), "Rewarded!");
   EXPECT_TRUE(log.Contains("Rewarded!"));
   EXPECT_TRUE(log.Contains("On reward closed"));
+}
+
+// The first "test1" goes to the vendor; the second is addressed to the publisher's own analytics.
+TEST_F(KestrovaAdsControllerTest, AnalyticsOperationsReachTheFacade) {
+  controller->SendEvent();
+  EXPECT_EQ(Shown(), "Events sent");
+  controller->SendEventLevel();
+  controller->SendEventRewardReceived();
+  controller->SendEventCreatureOpened();
+  EXPECT_EQ(analytics.events, (std::vector<std::string>{"test1", "ReachLevel_0", "ReceiveReward_TEST", "Open creature_TEST"}));
 }
 
 TEST_F(KestrovaAdsControllerTest, NoCrossPromotionActionComesBack) {

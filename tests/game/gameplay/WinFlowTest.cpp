@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/analytics/scripts/AnaliticsSettings.h"
 #include "game/flow/LoadingCanvas.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerObject.h"
@@ -20,6 +22,7 @@
 #include "game/save/facade/PlayerData.h"
 #include "game/sdk/Facade/KestrovaPlugin.h"
 #include "tests/support/FakeAdsManager.h"
+#include "tests/support/RecordingAmplitude.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -46,13 +49,16 @@ class GameRun {
     Engine::PlayerPrefs::SetString(std::string(Kestrova::Localizator::FORCE_LANG_KEY), "English");
     // A player who has answered the consent dialog before: the SDK scene moves on at once.
     Engine::PlayerPrefs::SetInt("userAge", 30);
+    Engine::PlayerPrefs::SetInt("CanShowPersonalizedAds", 1);
     Content::InstallGame(t.world());
     t.world().Assets().AddText("levels/levels", kLevels);
+    Kestrova::Analytics::AmplitudeService::Install(t.world(), &analytics);
   }
   ~GameRun() {
     t.world().SetFocus(false);  // as when the window closes: the auto-saver writes
     t.world().NotifyQuit();
     PlayerData::Destroy();
+    Kestrova::Analytics::AmplitudeService::Uninstall(t.world(), &analytics);
   }
 
   // Boot scene first, as the game starts; steps until the game scene exists.
@@ -64,6 +70,7 @@ class GameRun {
   int CellsOfLevel() { return Engine::FindObjectOfType<GameLogic::LevelLogic::LevelController>()->AmountCellsWithResources(); }
   int Index() { return PlayerData::DataProgress()->CurrentLevelIndex(); }
   int Sessions() { return PlayerData::DataStatistic()->GetNowSession(); }
+  int Reports(const std::string& event) { return static_cast<int>(std::count(analytics.events.begin(), analytics.events.end(), event)); }
 
   // Wins the current one-row level with one swipe and returns once the win popup is fully open.
   WinPopup* WinAndOpenPopup() {
@@ -79,6 +86,7 @@ class GameRun {
   }
 
   Testing::TestWorld t;
+  Testing::RecordingAmplitude analytics;
 };
 
 class WinFlowTest : public ::testing::Test {
@@ -95,6 +103,7 @@ TEST_F(WinFlowTest, ThreeWinsInOneSceneBuildLevelsTwoThreeAndFourInOrder) {
     WinPopup* popup = run.WinAndOpenPopup();
     ASSERT_NE(popup, nullptr) << "no win popup for the win before level " << level;
     EXPECT_EQ(run.Index(), level - 1) << "the index grew with the win";
+    EXPECT_EQ(run.Reports("level_pass"), level - 1) << "one report per win";
     EXPECT_EQ(run.CellsOfLevel(), level) << "the old level stays until the popup has closed";
     EXPECT_FALSE(run.Game()->Player()->CanMove());
     Engine::Ref<WinPopup> ref(popup);
@@ -155,9 +164,12 @@ TEST_F(WinFlowTest, TheSessionIsCountedAtEachStartBeforeTheOverlayGoes) {
     ASSERT_TRUE(PlayerData::IsInited());
     // The game scene exists but has not had its first frame: earlier sessions only.
     EXPECT_EQ(run.Sessions(), start - 1) << "start " << start;
+    EXPECT_EQ(run.Reports("Session_Start {\"count\":" + std::to_string(start - 1) + "}"), 0);
     EXPECT_FALSE(LoadingCanvas::CanBeDestroyed());
     EXPECT_FALSE(Engine::Tweens::IsTweening(overlay->canvasGroup.Get()));
     run.t.Step();
+    EXPECT_EQ(run.Reports("Session_Start {\"count\":" + std::to_string(start - 1) + "}"), 1)
+        << "reported with the count of earlier sessions";
     EXPECT_EQ(run.Sessions(), start);
     EXPECT_TRUE(Engine::Tweens::IsTweening(overlay->canvasGroup.Get())) << "the overlay fades once the session counted";
   }
@@ -174,6 +186,23 @@ TEST_F(WinFlowTest, TheOverlayFadesOutOverNineTenthsOfRealTimeWithTheGameStopped
   EXPECT_TRUE(overlay);
   run.t.StepSeconds(0.2);
   EXPECT_FALSE(overlay);
+}
+
+// The game scene's first frame reports the install source, then the session; with session
+// reports switched off only the install source goes, and wins are reported all the same.
+TEST_F(WinFlowTest, SessionReportsCanBeSwitchedOffButNotTheInstallSourceOrWins) {
+  const std::string referrer = R"(user {"Referrer_Type":"other","Referrer_String":"EMPTY_REFERRER"})";
+  for (bool available : {true, false}) {
+    GameRun run(data.path());
+    Game::Scripts::AnalyticsScripts::AnaliticsSettings::SetIsAnaliticsAvailable(available);
+    run.Boot();
+    run.t.Step();
+    std::vector<std::string> expected{referrer};
+    if (available) expected.insert(expected.end(), {"user {}", R"(Session_Start {"count":0})"});
+    EXPECT_EQ(run.analytics.events, expected) << "available " << available;
+    ASSERT_NE(run.WinAndOpenPopup(), nullptr);
+    EXPECT_EQ(run.Reports("level_pass"), 1);
+  }
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include "engine/core/Scene.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/flow/SettingsPopup.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/Facade/KestrovaPlugin.h"
 #include "game/sdk/IDChecker/KestrovaIDSettings.h"
 #include "game/sdk/Native/NativeContract.h"
 #include "game/sdk/Privacy/KestrovaLocator.h"
 #include "game/sdk/Settings/SettingsSDK.h"
+#include "tests/support/RecordingAmplitude.h"
 #include "tests/support/TestWorld.h"
 
 using Kestrova::AdNetwork;
@@ -27,8 +30,9 @@ constexpr const char* kAllTokens = R"({"params": {"amplitude": "a", "kestrova_to
   "platforms": [{"bundle": "com.kestrova.lawnslide", "platform": "google_play",
                  "params": {"mopub_interstitial": "i", "mopub_rewarded": "r", "mopub_banner": "b"}}]})";
 
-// One run of the game over a data folder kept between runs: an SDK scene first, then two more,
-// and a recording consent dialog and publisher SDK on the native side.
+// One run of the game over a data folder kept between runs: an SDK scene first (the facade with an
+// analytics manager beside it), then two more, a recording consent dialog and publisher SDK on the
+// native side, and a recording analytics client.
 class SdkStart {
  public:
   explicit SdkStart(const std::filesystem::path& data, std::string tokens = kAllTokens) {
@@ -50,11 +54,14 @@ class SdkStart {
     t.world().Scenes().AddToBuild("Sdk", [] {
       Engine::GameObject* sdk = Engine::GameObject::Create("SDK");
       sdk->AddComponent<Kestrova::KestrovaAds>();
+      sdk->AddComponent<Kestrova::Analytics::AnalyticsManager>();
       sdk->AddComponent<KestrovaPlugin>();
     });
+    Kestrova::Analytics::AmplitudeService::Install(t.world(), &amplitude);
     t.world().Scenes().AddToBuild("Boot", [] {});
     t.world().Scenes().AddToBuild("Game", [] {});
   }
+  ~SdkStart() { Kestrova::Analytics::AmplitudeService::Uninstall(t.world(), &amplitude); }
   void Start() {
     t.world().Scenes().Load(0);
     t.Step(3);
@@ -69,6 +76,7 @@ class SdkStart {
 
   Engine::LogCapture log;
   Testing::TestWorld t;
+  Testing::RecordingAmplitude amplitude;
   std::vector<Engine::NativeArgs> dialogs;
   std::vector<std::string> sdkCalls;
 };
@@ -192,6 +200,11 @@ TEST_F(KestrovaPluginTest, LocatorMakesAFacadeWhenThereIsNone) {
   EXPECT_NE(plugin->GetSdkObject()->GetComponent<Kestrova::KestrovaAds>(), nullptr);
   EXPECT_EQ(KestrovaLocator::getPlugin(), plugin);
   EXPECT_EQ(start.dialogs.size(), 1u);
+  // It carries no analytics manager: analytics calls reach nothing.
+  EXPECT_EQ(plugin->AnalyticsManagerOrNull(), nullptr);
+  plugin->SendEventForced("level_pass", AnalyticsNetwork::Amplitude);
+  plugin->SendEventLevelReached(3);
+  EXPECT_TRUE(start.amplitude.events.empty());
 }
 
 TEST_F(KestrovaPluginTest, DelayedActionsRunOnceInGameTimeAndNewUserIsRelayed) {
@@ -217,6 +230,86 @@ TEST_F(KestrovaPluginTest, DelayedActionsRunOnceInGameTimeAndNewUserIsRelayed) {
   KestrovaLocator::userPrivacyData().SetCanShowPersonalizedAds(true);
   start.Plugin()->SetOptOut(true);  // withdraws personalised ads whatever it is given
   EXPECT_FALSE(KestrovaLocator::userPrivacyData().canShowPersonalizedAds);
+}
+
+// The analytics client's gate opens only once the networks have started with the player's answer:
+// whatever was logged before (the install source, say) is then sent or dropped by that answer.
+TEST_F(KestrovaPluginTest, TheAnalyticsGateOpensAfterTheNetworksStartWithTheAnswer) {
+  SdkStart& start = NewRun();
+  start.Start();
+  EXPECT_TRUE(start.amplitude.calls.empty()) << "nothing before the dialog is answered";
+  start.Reply(R"({"showPersonalized": "0", "userAge": "30"})");
+  EXPECT_EQ(start.amplitude.calls,
+            (std::vector<std::string>{"Initialize a", "SetOptOut true", "SetLogging false", "SetConsentStepOver true"}));
+
+  SdkStart& second = NewRun();
+  KestrovaLocator::userPrivacyData().SetCanShowPersonalizedAds(true);
+  second.Start();
+  EXPECT_EQ(second.amplitude.calls,
+            (std::vector<std::string>{"Initialize a", "SetOptOut false", "SetLogging false", "SetConsentStepOver true"}));
+}
+
+TEST_F(KestrovaPluginTest, AnalyticsCallsReachTheManagerInEveryForm) {
+  SdkStart& start = NewRun();
+  KestrovaLocator::userPrivacyData().SetUserAge(20);
+  start.Start();
+  KestrovaPlugin& plugin = *start.Plugin();
+  using Pairs = Kestrova::IKestrova::AnalyticsPairs;
+  plugin.SendEventForced("level_pass", AnalyticsNetwork::Amplitude);
+  plugin.SendEvent("with_pairs", AnalyticsNetwork::Amplitude, Pairs{{"k", 1}, {"s", "v"}});
+  plugin.SendEvent("empty_pairs", AnalyticsNetwork::Amplitude, Pairs{});
+  plugin.SendEvent("two", "strings");
+  plugin.SendEventForced("targets", std::vector<AnalyticsNetwork>{AnalyticsNetwork::Amplitude, AnalyticsNetwork::Amplitude});
+  plugin.SendSessionStart({{"count", 2}});
+  plugin.SendEventLevelReached(0);
+  plugin.SendEventRewardReceived("TEST");
+  plugin.SendEventNewCreatureWasOpened("TEST");
+  EXPECT_EQ(start.amplitude.events,
+            (std::vector<std::string>{"level_pass", R"(with_pairs {"k":1,"s":"v"})", R"(two {"parameter 1":"strings"})",
+                                      "targets", "targets", R"(Session_Start {"count":2})", "ReachLevel_0",
+                                      "ReceiveReward_TEST", "Open creature_TEST"}));
+}
+
+TEST_F(KestrovaPluginTest, OptOutStopsCollectionAndANewUserStartsTheDelayedNetworks) {
+  SdkStart& start = NewRun();
+  KestrovaLocator::userPrivacyData().SetUserAge(20);
+  KestrovaLocator::userPrivacyData().SetCanShowPersonalizedAds(true);
+  start.Start();
+  auto* manager = dynamic_cast<Kestrova::Analytics::AnalyticsManager*>(start.Plugin()->AnalyticsManagerOrNull());
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FALSE(start.amplitude.optedOut);
+  std::size_t listed = manager->analyticsNetworksWrappers().size();
+  SettingsSDK::AddToDelayedAnalyticsNetworkQueue(AnalyticsNetwork::AppsFlyer);
+  start.Plugin()->SetUserNew(true, true);
+  EXPECT_EQ(manager->analyticsNetworksWrappers().size(), listed + 1);
+  start.Plugin()->SetOptOut(false);
+  EXPECT_TRUE(start.amplitude.optedOut);
+}
+
+// The settings popup's Privacy button opens the consent dialog again once start-up is over; the new
+// answer switches collection, and nothing else of start-up runs twice.
+TEST_F(KestrovaPluginTest, PrivacyChoicesAskAgainAndTheAnswerSwitchesCollection) {
+  SdkStart& start = NewRun();
+  start.Start();
+  auto& ask = MainScripts::SettingsPopup::OpenPrivacyChoicesEvent();
+  ask.Raise();
+  EXPECT_EQ(start.dialogs.size(), 1u) << "ignored while the first consent step is open";
+  start.Reply(R"({"showPersonalized": "1", "userAge": "30"})");
+  EXPECT_FALSE(start.amplitude.optedOut);
+
+  ask.Raise();
+  ask.Raise();
+  ASSERT_EQ(start.dialogs.size(), 2u) << "one dialog at a time";
+  start.Reply(R"({"showPersonalized": "0", "userAge": "12"})");
+  EXPECT_FALSE(KestrovaLocator::userPrivacyData().canShowPersonalizedAds);
+  EXPECT_EQ(KestrovaLocator::userPrivacyData().userAge, 30);
+  EXPECT_TRUE(start.amplitude.optedOut);
+  EXPECT_EQ(start.ActiveIndex(), 1) << "no second scene load";
+
+  ask.Raise();
+  start.Reply(R"({"showPersonalized": "1"})");
+  EXPECT_FALSE(start.amplitude.optedOut);
+  EXPECT_EQ(start.dialogs.size(), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "game/analytics/scripts/Analytics.h"
+
+#include "game/analytics/AmplitudeService.h"
+#include "game/analytics/scripts/AnaliticsSettings.h"
+#include "game/save/facade/PlayerData.h"
+#include "game/sdk/Facade/IKestrova.h"
+#include "game/sdk/Privacy/KestrovaLocator.h"
+#include "game/sdk/Referrer/ReferrerReceiver.h"
+
+namespace Game::Scripts::AnalyticsScripts {
+
+using Kestrova::KestrovaLocator;
+using Kestrova::Analytics::AmplitudeService;
+using Kestrova::Analytics::AnalyticsMap;
+using Kestrova::Analytics::AnalyticsNetwork;
+
+void Analytics::SetMainUsersProperties() { AmplitudeService::Instance().SetUserProperties(GetNewClearDictionary()); }
+
+void Analytics::SetTrafficParametr() {
+  Kestrova::ReferrerReceiver::ReferrerReceiver referrer;
+  AmplitudeService::Instance().SetUserProperties(
+      AnalyticsMap{{"Referrer_Type", referrer.GetTypeReferrer()}, {"Referrer_String", referrer.GetFullReferrerString()}});
+}
+
+void Analytics::SessionStart() {
+  if (!AnaliticsSettings::IsAnaliticsAvailable()) return;
+  SetMainUsersProperties();
+  auto* statistic = CoreScripts::PlayerData::PlayerData::DataStatistic();
+  AnalyticsMap map = GetNewClearDictionary();
+  map["count"] = statistic ? statistic->GetNowSession() : 0;
+  KestrovaLocator::getPlugin()->SendEventForced(SessionStartEvent, map);
+}
+
+void Analytics::LevelPassed() { KestrovaLocator::getPlugin()->SendEventForced(LevelPassEvent, AnalyticsNetwork::Amplitude); }
+
+}  // namespace Game::Scripts::AnalyticsScripts
