@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AnalyticsSettings.h"
+#include "game/analytics/scripts/Analytics.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/Settings/SettingsSDK.h"
@@ -103,5 +104,22 @@ TEST_F(ManagerToServerTest, WithoutPersonalisedUseNothingLeaves) {
   EXPECT_EQ(client->PendingCount(), 0u);
   EXPECT_TRUE(StoredTypes().empty());
 }
+
+// The install source is set as the game scene starts, which can be before the networks know the
+// player's answer: it waits for that answer, then goes (accepted) or is dropped (declined).
+class InstallSourceBeforeTheAnswer : public ManagerToServerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InstallSourceBeforeTheAnswer, WaitsThenGoesOrIsDropped) {
+  bool accepted = GetParam();
+  Game::Scripts::AnalyticsScripts::Analytics::SetTrafficParametr();
+  t.StepSeconds(3);
+  EXPECT_TRUE(StoredTypes().empty()) << "nothing before the answer";
+  StartUp(accepted);
+  ASSERT_TRUE(Testing::StepNetworkUntil(t, [&] { return client->PendingCount() == 0 && !client->Uploading(); }));
+  EXPECT_EQ(StoredTypes(), accepted ? std::vector<std::string>{"$identify"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, InstallSourceBeforeTheAnswer, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Accepted" : "Declined"; });
 
 }  // namespace
