@@ -19,16 +19,19 @@ GameObject::GameObject(World& world, std::string name) : ownerWorld(&world) {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transformComponent; t; t = t->parent())
-    if (!t->gameObject().isActiveSelf) return false;
-  return true;
+bool GameObject::activeInHierarchy() const { return activeInTree; }
+
+void GameObject::UpdateActiveInTree() {
+  const Transform* parent = transformComponent->parent();
+  activeInTree = isActiveSelf && (!parent || parent->gameObject().activeInTree);
+  for (Transform* child : transformComponent->Children()) child->gameObject().UpdateActiveInTree();
 }
 
 void GameObject::SetActive(bool value) {
   if (isActiveSelf == value) return;
   bool before = activeInHierarchy();
   isActiveSelf = value;
+  UpdateActiveInTree();
   if (before != activeInHierarchy()) SetActiveInHierarchyChanged(!before);
 }
 

@@ -100,12 +100,16 @@ class GameObject final : public Object {
   bool VisitHierarchy(bool includeInactive, F&& visit) const;
   std::vector<GameObject*> ChildObjects() const;
   void SetActiveInHierarchyChanged(bool nowActive);
+  // Recomputes activeInTree here and below; run after an active flag or a parent changes.
+  void UpdateActiveInTree();
 
   World* ownerWorld;
   Transform* transformComponent = nullptr;
   std::vector<std::unique_ptr<Component>> components;
   std::string objectTag = "Untagged";
   bool isActiveSelf = true;
+  // isActiveSelf of this object and every parent: every hook call asks, so it is kept, not walked.
+  bool activeInTree = true;
   bool destroyRequested = false;
   int sceneHandle = 0;
 };

@@ -56,6 +56,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScl = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                 safeDiv(worldScale.z, parentScale.z)};
   }
+  gameObject().UpdateActiveInTree();
   if (wasActive != gameObject().activeInHierarchy()) gameObject().SetActiveInHierarchyChanged(!wasActive);
 }
 

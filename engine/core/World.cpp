@@ -265,7 +265,10 @@ void World::DestroyNow(GameObject* object) {
   for (auto& child : children)
     if (child) DestroyNow(child.Get());
   if (Transform* parent = object->transform().parent()) parent->RemoveChild(&object->transform());
-  for (Transform* child : object->transform().Children()) child->parentTransform = nullptr;  // re-parented meanwhile
+  for (Transform* child : object->transform().Children()) {  // re-parented meanwhile
+    child->parentTransform = nullptr;
+    child->gameObject().UpdateActiveInTree();
+  }
   object->transform().children.clear();
   for (auto& c : object->components) c->MarkDestroyed();
   object->MarkDestroyed();
