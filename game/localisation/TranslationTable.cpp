@@ -1,24 +1,13 @@
 #include "game/localisation/TranslationTable.h"
 
+#include "game/foundation/text/TextPieces.h"
 #include "game/localisation/Utf8Text.h"
 
 namespace Kestrova {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t at = text.find(separator, start);
-    if (at == std::string_view::npos) {
-      parts.push_back(text.substr(start));
-      return parts;
-    }
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
+using Utilities::Text::Split;
 
 std::string ReplaceLineBreaks(std::string_view cell) {
   static constexpr std::string_view kBreak = "<br>";

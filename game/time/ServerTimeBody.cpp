@@ -2,21 +2,12 @@
 
 #include <charconv>
 
+#include "game/foundation/text/TextPieces.h"
+
 namespace TimeManagement::Core {
-namespace {
-
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
 
 std::optional<std::int64_t> ParseServerTimeBody(std::string_view body) {
-  std::string_view text = Trim(body);
+  std::string_view text = Utilities::Text::Trim(body);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';

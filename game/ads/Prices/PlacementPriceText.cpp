@@ -4,32 +4,19 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "game/foundation/text/TextPieces.h"
+
 namespace Kestrova::PlacementPriceText {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
+using Utilities::Text::Split;
+using Utilities::Text::Trim;
 
 bool HasControlCharacters(std::string_view text) {
   for (unsigned char c : text)
     if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f) return true;
   return false;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
 }
 
 std::optional<PlacementPrice> ParseEntry(std::string_view piece) {

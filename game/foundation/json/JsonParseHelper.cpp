@@ -7,27 +7,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/foundation/text/TextPieces.h"
 
 namespace Utilities::JSON {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
+using Utilities::Text::Split;
+using Utilities::Text::Trim;
 
 std::optional<int> ReadInt(std::string_view text) {
   text = Trim(text);

@@ -4,16 +4,13 @@
 #include <cctype>
 #include <charconv>
 
+#include "game/foundation/text/TextPieces.h"
+
 namespace CoreScripts::Saves::ValueText {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
+using Utilities::Text::Trim;
 
 // from_chars takes no leading '+'; a sign followed by another sign stays an error.
 std::string_view DropPlus(std::string_view text) {

@@ -4,30 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/foundation/text/TextPieces.h"
 #include "game/level/LevelLogicSettings.h"
 
 namespace GameLogic::LevelLogic::DataBase::Parser {
 namespace {
 
+using Utilities::Text::Split;
+using Utilities::Text::Trim;
+
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (;;) {
-    auto at = text.find(separator);
-    pieces.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return pieces;
-    text.remove_prefix(at + 1);
-  }
-}
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
