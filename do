@@ -104,9 +104,14 @@ sanitize_pass() {
   configure
   log "building (asan): ${targets[*]}"
   cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target "${targets[@]}"
-  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}" \
-    UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
-    run_tests -L "^(${labels})\$" "$@"
+  sanitizer_options
+  run_tests -L "^(${labels})\$" "$@"
+}
+
+# A leak fails the run, and an undefined-behaviour report shows where it came from.
+sanitizer_options() {
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 }
 
 case "${1:-help}" in
@@ -119,6 +124,7 @@ case "${1:-help}" in
   test)
     shift
     build
+    if [ "${PRESET}" = "asan" ]; then sanitizer_options; fi
     run_tests "$@"
     if [ "${PRESET}" != "asan" ]; then
       case "${LAWNSLIDE_SANITIZE:-0}" in
