@@ -15,7 +15,8 @@ namespace PriceText = Kestrova::PlacementPriceText;
 std::string FullTable() {
   std::string text;
   for (std::size_t i = 0; i < PriceText::MaxEntries; ++i)
-    text += "lawnslide-unit-" + std::to_string(i) + "|house|" + std::to_string(0.25 + 0.01 * static_cast<double>(i)) + ";";
+    text +=
+        "lawnslide-unit-" + std::to_string(i) + "|house|" + std::to_string(0.25 + 0.01 * static_cast<double>(i)) + ";";
   return text;
 }
 

@@ -14,9 +14,12 @@ namespace {
 using Platform::Analytics::EventQueue;
 
 EventQueue::Event MakeEvent(std::int64_t number) {
-  return {{"event_type", "level_pass"}, {"device_id", "3f1c0a9e7b2d4c6f8a0b1c2d3e4f5a6b"},
-          {"time", 1700000000000 + number},   {"insert_id", "event-" + std::to_string(number)},
-          {"platform", "Linux"},              {"app_version", "0.1.0"},
+  return {{"event_type", "level_pass"},
+          {"device_id", "3f1c0a9e7b2d4c6f8a0b1c2d3e4f5a6b"},
+          {"time", 1700000000000 + number},
+          {"insert_id", "event-" + std::to_string(number)},
+          {"platform", "Linux"},
+          {"app_version", "0.1.0"},
           {"event_properties", {{"count", number}}}};
 }
 

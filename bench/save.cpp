@@ -32,7 +32,8 @@ void BM_PlayerDataSaveInMemoryStore(benchmark::State& state) {
   Testing::TestWorld t;
   MakeTypical();
   for (auto _ : state) PlayerData::Save(false);
-  state.counters["bytes"] = static_cast<double>(CoreScripts::Saves::WriteTaggedJson(PlayerData::GetSaveManager()->SaveData).size());
+  state.counters["bytes"] =
+      static_cast<double>(CoreScripts::Saves::WriteTaggedJson(PlayerData::GetSaveManager()->SaveData).size());
 }
 BENCHMARK(BM_PlayerDataSaveInMemoryStore)->Unit(benchmark::kMicrosecond);
 

@@ -1,11 +1,12 @@
 // One frame of a world running 500 tweens at once: transform moves, float tweens, and the same
 // number of tweens laid out in 100 sequences. Every tween loops without end, so each frame steps
 // all 500.
+#include "engine/tween/Tweens.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
-#include "engine/tween/Tweens.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // The UI's per-frame work on a screen of a few hundred widgets: building the draw list and finding
 // the widget under a pointer (each pointer event and the mouse hover do one).
+#include "engine/ui/UI.h"
+
 #include <benchmark/benchmark.h>
 
 #include "engine/render/RenderFrame.h"
-#include "engine/ui/UI.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -32,9 +32,10 @@ int main(int argc, char** argv) {
                                      ? std::filesystem::path(assetsVariable)
                                      : std::filesystem::path(LAWNSLIDE_SOURCE_DIR) / "assets";
 
-  CLI::App app{"lawnslide-server — answers the publisher's web endpoints on this machine, for\n"
-               "`lawnslide --local-services` and for tests.\nEndpoint groups: " +
-               LocalServices::ModuleNames(modules)};
+  CLI::App app{
+      "lawnslide-server — answers the publisher's web endpoints on this machine, for\n"
+      "`lawnslide --local-services` and for tests.\nEndpoint groups: " +
+      LocalServices::ModuleNames(modules)};
   app.add_option("--assets", assets,
                  "folder whose settings/*.json hold the game's settings (default: $LAWNSLIDE_ASSETS_DIR, else the "
                  "source tree's assets)")
@@ -46,8 +47,8 @@ int main(int argc, char** argv) {
   config.currencyAccessKey = settings.GetString(Game::Scripts::Tools::CurrencyAccessKeySetting,
                                                 Game::Scripts::Tools::DefaultCurrencyAccessKey);
   std::filesystem::path tokenFile = settings.GetString(Content::Sdk::TokenFileSetting, Content::Sdk::DefaultTokenFile);
-  config.analyticsApiKey =
-      Platform::Analytics::ConfiguredAnalyticsApiKey(settings, tokenFile.is_relative() ? assets / tokenFile : tokenFile);
+  config.analyticsApiKey = Platform::Analytics::ConfiguredAnalyticsApiKey(
+      settings, tokenFile.is_relative() ? assets / tokenFile : tokenFile);
 
   LocalServices::LocalServer server(config, std::move(modules));
   if (!server.Bind()) {

@@ -9,11 +9,11 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerObject.h"
 #include "game/gameplay/WinPopup.h"
+#include "game/level/LevelController.h"
 #include "game/popups/BasePopup.h"
 #include "game/popups/PopupSystem.h"
-#include "platform/mediation/HouseAdView.h"
-#include "game/level/LevelController.h"
 #include "game/save/facade/PlayerData.h"
+#include "platform/mediation/HouseAdView.h"
 #include "tools/levels/LevelSearch.h"
 
 namespace App {
@@ -23,11 +23,16 @@ namespace {
 
 Engine::Vector2 ScreenDirection(Direction d) {
   switch (d) {
-    case Direction::Left: return {-1, 0};
-    case Direction::Right: return {1, 0};
-    case Direction::Top: return {0, 1};
-    case Direction::Down: return {0, -1};
-    case Direction::None: break;
+    case Direction::Left:
+      return {-1, 0};
+    case Direction::Right:
+      return {1, 0};
+    case Direction::Top:
+      return {0, 1};
+    case Direction::Down:
+      return {0, -1};
+    case Direction::None:
+      break;
   }
   return {0, 0};
 }
@@ -98,7 +103,8 @@ void Autoplay::OnUpdate() {
     }
   }
   if (nextSwipe >= swipes.size()) return;
-  Engine::Vector2 centre{static_cast<float>(Engine::Screen::width()) / 2, static_cast<float>(Engine::Screen::height()) / 2};
+  Engine::Vector2 centre{static_cast<float>(Engine::Screen::width()) / 2,
+                         static_cast<float>(Engine::Screen::height()) / 2};
   positionBeforeSwipe = player->transform().position();
   awaitingRun = true;
   synthetic.Queue(ScreenDirection(swipes[nextSwipe]), centre);

@@ -32,7 +32,8 @@ void InstallSignalHandlers() {
 void Pace(Uint64 frameStart, int targetFps) {
   if (targetFps <= 0) return;
   double budget = 1.0 / targetFps;
-  double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+  double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                 static_cast<double>(SDL_GetPerformanceFrequency());
   if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
 }
 

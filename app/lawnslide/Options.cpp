@@ -9,8 +9,9 @@ namespace App {
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   CLI::App cli{"lawnslide — slide the mower, mow every blade of grass."};
   cli.set_version_flag("--version", LAWNSLIDE_VERSION);
-  cli.add_option("--data-dir", o.dataDir, "Folder for the save and preferences (default: $LAWNSLIDE_DATA_DIR, "
-                                          "else $XDG_DATA_HOME/lawnslide)");
+  cli.add_option("--data-dir", o.dataDir,
+                 "Folder for the save and preferences (default: $LAWNSLIDE_DATA_DIR, "
+                 "else $XDG_DATA_HOME/lawnslide)");
   cli.add_option("--assets", o.assetsDir, "Folder with the game's assets (levels, translations, settings)");
   cli.add_option("--lang", o.language, "Play in this language for this run (e.g. English, Russian, German, pt_BR)")
       ->check(CLI::Validator(
@@ -29,8 +30,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--local-services", o.localServices, "Use lawnslide-server on 127.0.0.1:8765 for web endpoints");
   cli.add_flag("--mute", o.mute, "No sound or music (no audio device is opened, no sound files are read)");
-  cli.add_option("--sounds", o.soundsDir, "Folder with the game's sounds and music as WAV files (default: "
-                                          "$LAWNSLIDE_SOUNDS_DIR, else the ones the build rendered)");
+  cli.add_option("--sounds", o.soundsDir,
+                 "Folder with the game's sounds and music as WAV files (default: "
+                 "$LAWNSLIDE_SOUNDS_DIR, else the ones the build rendered)");
   cli.add_option("--scene", o.scene, "Start in this scene (e.g. segment-walk)");
   cli.add_option("--open", o.open, "Open this screen as soon as the game screen is up (settings)")
       ->check(CLI::IsMember({"settings"}));

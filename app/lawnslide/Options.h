@@ -6,21 +6,21 @@
 namespace App {
 
 struct Options {
-  std::string dataDir;          // empty: the default data folder
-  std::string assetsDir;        // empty: found next to the binary or in the source tree
-  std::string language;         // forced language for this run
-  std::optional<int> level;     // start on this level index (0-based) without touching the save
+  std::string dataDir;       // empty: the default data folder
+  std::string assetsDir;     // empty: found next to the binary or in the source tree
+  std::string language;      // forced language for this run
+  std::optional<int> level;  // start on this level index (0-based) without touching the save
   bool headless = false;
-  int autoplay = 0;             // levels to win by themselves (headless)
-  std::string screenshot;       // write a PNG after `frames` frames and exit
-  int frames = 0;               // frames to run (headless or screenshot); 0 = until quit
-  bool localServices = false;   // publisher endpoints on 127.0.0.1:8765
+  int autoplay = 0;            // levels to win by themselves (headless)
+  std::string screenshot;      // write a PNG after `frames` frames and exit
+  int frames = 0;              // frames to run (headless or screenshot); 0 = until quit
+  bool localServices = false;  // publisher endpoints on 127.0.0.1:8765
   bool mute = false;
-  std::string soundsDir;        // empty: LAWNSLIDE_SOUNDS_DIR, else the build's rendered sounds
-  std::string scene;            // start scene by name (e.g. segment-walk)
-  std::string open;             // a screen to open on the game screen at once ("settings")
+  std::string soundsDir;  // empty: LAWNSLIDE_SOUNDS_DIR, else the build's rendered sounds
+  std::string scene;      // start scene by name (e.g. segment-walk)
+  std::string open;       // a screen to open on the game screen at once ("settings")
   bool sdkTest = false;
-  std::string consent;          // "accept" / "decline" answers the first-start consent dialog (headless)
+  std::string consent;  // "accept" / "decline" answers the first-start consent dialog (headless)
   int width = 540, height = 960;
   std::string logLevel = "info";  // lowest level written to the console
 };

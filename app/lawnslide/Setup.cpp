@@ -5,8 +5,8 @@
 
 #include "app/lawnslide/Autoplay.h"
 #include "app/lawnslide/ConsentAnswer.h"
-#include "app/lawnslide/SdkTestOpener.h"
 #include "app/lawnslide/OpenAtStart.h"
+#include "app/lawnslide/SdkTestOpener.h"
 #include "content/Scenes.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Application.h"
@@ -95,7 +95,8 @@ std::filesystem::path FindAssets(const Options& options) {
 
 void SetUpWorld(Engine::World& world, const Options& options) {
   Engine::Log::SetConsoleLevel(ConsoleLevel(options.logLevel));
-  std::filesystem::path data = options.dataDir.empty() ? Engine::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
+  std::filesystem::path data =
+      options.dataDir.empty() ? Engine::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
   std::filesystem::create_directories(data);
   world.App().dataPath = data.string();
   world.App().version = LAWNSLIDE_VERSION;
@@ -104,7 +105,8 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   world.Assets().SetRoot(FindAssets(options));
   world.Service<Engine::UrlOpener>().SetHandler(&Platform::OpenWebLink);
   if (WantsAudioDevice(options)) Engine::InstallSdlAudio(world);
-  if (!options.language.empty()) Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
+  if (!options.language.empty())
+    Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
   if (options.localServices) Game::Scripts::Tools::UseLocalServices(world.Service<Utilities::SettingsStore>());
   Platform::InstallNativeStandIns(world);
   Platform::Analytics::InstallAnalyticsClient(world);

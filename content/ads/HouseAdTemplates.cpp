@@ -15,7 +15,9 @@ namespace Contract = Kestrova::HouseAds;
 
 namespace {
 
-Ui::RectDef Centered(Vector2 position, Vector2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+Ui::RectDef Centered(Vector2 position, Vector2 size) {
+  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
 Ui::RectDef TopRight(Vector2 offset, Vector2 size) { return {{1, 1}, {1, 1}, {1, 1}, offset, size}; }
 Ui::RectDef TopLeft(Vector2 offset, Vector2 size) { return {{0, 1}, {0, 1}, {0, 1}, offset, size}; }
 
@@ -52,9 +54,9 @@ GameObject* BuildHouseInterstitial(GameObject* parent) {
   Ui::MakeText(card, "Text", Centered({0, -250}, {820, 200}), "Swipe, slide and mow\nevery last blade of grass.", 54,
                Palette::TextDark);
   // Drawn like a button, but only a picture: the game it advertises is already running.
-  GameObject* play = &Ui::MakePanel(card, "PlayNow", Centered({0, -480}, {520, 150}), Palette::Accent,
-                                    Palette::AccentDark)
-                          ->gameObject();
+  GameObject* play =
+      &Ui::MakePanel(card, "PlayNow", Centered({0, -480}, {520, 150}), Palette::Accent, Palette::AccentDark)
+           ->gameObject();
   Ui::MakeText(play, "Label", Ui::Fill(0), "Play now", 60, Palette::TextLight, Engine::TextAlign::MiddleCenter, true);
   MakeCloseButton(root);
   return root;
@@ -68,9 +70,9 @@ GameObject* BuildHouseRewarded(GameObject* parent) {
   Popups::MakeLawnPicture(card, Centered({0, 110}, {760, 300}));
   Ui::MakeText(card, Contract::CountdownText, Centered({0, -150}, {820, 100}), "Reward in 5", 64, Palette::TextDark,
                Engine::TextAlign::MiddleCenter, true);
-  GameObject* track = &Ui::MakePanel(card, "ProgressTrack", Centered({0, -300}, {760, 64}), Palette::Panel,
-                                     Palette::SandEdge, 6)
-                           ->gameObject();
+  GameObject* track =
+      &Ui::MakePanel(card, "ProgressTrack", Centered({0, -300}, {760, 64}), Palette::Panel, Palette::SandEdge, 6)
+           ->gameObject();
   Engine::UI::Image* bar = Ui::MakeImage(track, Contract::ProgressBar, Ui::Fill(8), Palette::GrassUncut);
   bar->type = Engine::UI::ImageType::Filled;
   bar->fillAmount = 0;

@@ -18,7 +18,9 @@ namespace Palette = Content::Palette;
 
 namespace {
 
-Ui::RectDef Centered(Vector2 position, Vector2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+Ui::RectDef Centered(Vector2 position, Vector2 size) {
+  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
 
 // The loading screen: the game's name over a lawn, and a translated "Loading…".
 void BuildLoadingOverlay() {
@@ -31,7 +33,8 @@ void BuildLoadingOverlay() {
   Ui::MakeText(root, "Title", Centered({0, 360}, {1000, 200}), "lawnslide", 150, Palette::TextLight,
                Engine::TextAlign::MiddleCenter, true);
   Popups::MakeLawnPicture(root, Centered({0, 40}, {784, 220}));
-  Engine::UI::Text* loading = Ui::MakeText(root, "Loading", Centered({0, -420}, {900, 100}), "", 56, Palette::TextLight);
+  Engine::UI::Text* loading =
+      Ui::MakeText(root, "Loading", Centered({0, -420}, {900, 100}), "", 56, Palette::TextLight);
   loading->gameObject().AddComponent<Kestrova::LocalizeText>()->Id = "loading";
 }
 

@@ -34,12 +34,13 @@ Screen BuildUi() {
   UI::Image* swipeArea = Ui::MakeImage(root, "SwipeArea", Ui::Fill(), Color::Clear());
   swipeArea->gameObject().AddComponent<Helpers::Detectors::SwipeDetector>();
   Ui::RectDef top{{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {0, 180}};
-  Ui::MakeText(root, "CaptionShadow", {top.anchorMin, top.anchorMax, top.pivot, top.position + Vector2{4, -6}, top.size},
-               "", 96, P::TextDark.WithAlpha(0.35f), TextAlign::MiddleCenter, true);
+  Ui::MakeText(root, "CaptionShadow",
+               {top.anchorMin, top.anchorMax, top.pivot, top.position + Vector2{4, -6}, top.size}, "", 96,
+               P::TextDark.WithAlpha(0.35f), TextAlign::MiddleCenter, true);
   UI::Text* caption = Ui::MakeText(root, "Caption", top, "", 96, P::TextLight, TextAlign::MiddleCenter, true);
   UI::Text* gear = nullptr;
-  UI::Button* settings = Ui::MakeButton(root, "SettingsButton", {{1, 1}, {1, 1}, {1, 1}, {-36, -48}, {140, 140}}, "\u2699",
-                                        P::Secondary, P::Secondary * Color(0.75f, 0.75f, 0.75f), &gear, 84);
+  UI::Button* settings = Ui::MakeButton(root, "SettingsButton", {{1, 1}, {1, 1}, {1, 1}, {-36, -48}, {140, 140}},
+                                        "\u2699", P::Secondary, P::Secondary * Color(0.75f, 0.75f, 0.75f), &gear, 84);
   auto* opener = settings->gameObject().AddComponent<MainScripts::SettingsOpener>();
   Ref<MainScripts::SettingsOpener> openerRef(opener);
   settings->onClick.Add([openerRef] {
@@ -47,12 +48,14 @@ Screen BuildUi() {
   });
 
   UI::Image* error = Ui::MakeImage(root, "ErrorScreen", Ui::Fill(), P::Shade.WithAlpha(0.92f));
-  UI::Image* panel = Ui::MakePanel(&error->gameObject(), "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {920, 900}},
-                                   P::Panel, P::PanelEdge, 10);
+  UI::Image* panel =
+      Ui::MakePanel(&error->gameObject(), "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {920, 900}}, P::Panel,
+                    P::PanelEdge, 10);
   Ui::MakeText(&panel->gameObject(), "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-80, 120}},
                Kestrova::Localizator::Translate("error_title"), 72, P::TextDark, TextAlign::MiddleCenter, true);
-  UI::Text* detail = Ui::MakeText(&panel->gameObject(), "Detail", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {-100, -260}},
-                                  "", 44, P::TextDark, TextAlign::UpperCenter);
+  UI::Text* detail =
+      Ui::MakeText(&panel->gameObject(), "Detail", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {-100, -260}}, "", 44,
+                   P::TextDark, TextAlign::UpperCenter);
   error->gameObject().SetActive(false);
   return {caption, &error->gameObject(), detail};
 }

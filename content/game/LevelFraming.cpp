@@ -47,7 +47,8 @@ void LevelFraming::Fit(Vector2Int grid, bool glide) {
   // Cell centres span -W·s/2 … (W/2 - 1)·s: the lawn's middle is half a cell off the node.
   Vector3 node = levelController->centerOfLevel ? levelController->centerOfLevel->transform().position() : Vector3{};
   Vector3 centre = node + Vector3{-s / 2, 0, -s / 2};
-  float aspect = Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 0.5625f;
+  float aspect =
+      Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 0.5625f;
   Vector3 target = CameraPosition(centre, grid, s, pitch, camera ? camera->fieldOfView : 40, aspect, topMarginShare);
   transform().SetRotation(Quaternion::Euler(pitch, 0, 0));
   Tweens::Kill(&transform());
@@ -57,7 +58,8 @@ void LevelFraming::Fit(Vector2Int grid, bool glide) {
     transform().SetPosition(target);
   if (bed) {
     bed->transform().SetPosition(centre + Vector3{0, -0.42f, 0});
-    bed->transform().SetLocalScale({static_cast<float>(grid.x) * s + 0.5f, 0.4f, static_cast<float>(grid.y) * s + 0.5f});
+    bed->transform().SetLocalScale(
+        {static_cast<float>(grid.x) * s + 0.5f, 0.4f, static_cast<float>(grid.y) * s + 0.5f});
   }
 }
 

@@ -29,7 +29,8 @@ float TopOf(BarrierKind kind) { return kind == BarrierKind::Hedge ? 0.48f : 0.36
 GrassLooks Grass(GameObject* root, bool alternate) {
   Color cut = alternate ? P::GrassCutAlt : P::GrassCut;
   Tile(root, cut);
-  return {Look(root, "UncutGrass", alternate ? P::GrassUncutAlt : P::GrassUncut, 0.2f), Look(root, "CutGrass", cut, 0.03f)};
+  return {Look(root, "UncutGrass", alternate ? P::GrassUncutAlt : P::GrassUncut, 0.2f),
+          Look(root, "CutGrass", cut, 0.03f)};
 }
 
 GrassLooks StartLooks(GameObject* root) {
@@ -55,7 +56,8 @@ GameObject* MakeDecoration(GameObject* root, Decoration decoration, BarrierKind 
   switch (decoration) {
     case Decoration::Rock:
       d->SetName("Rock");
-      Shapes::Sphere(d, "Stone", {0.22f, top + 0.08f, 0.2f}, {0.3f, 0.2f, 0.26f}, P::Stone * Color(0.85f, 0.85f, 0.85f));
+      Shapes::Sphere(d, "Stone", {0.22f, top + 0.08f, 0.2f}, {0.3f, 0.2f, 0.26f},
+                     P::Stone * Color(0.85f, 0.85f, 0.85f));
       break;
     case Decoration::Boulder:
       d->SetName("Boulder");
@@ -88,7 +90,8 @@ GameObject* MakeDecoration(GameObject* root, Decoration decoration, BarrierKind 
     }
     case Decoration::Stump:
       d->SetName("Stump");
-      Shapes::Cylinder(d, "Wood", {0.15f, top + 0.08f, 0.12f}, {0.26f, 0.16f, 0.26f}, P::Soil * Color(1.2f, 1.1f, 1.0f));
+      Shapes::Cylinder(d, "Wood", {0.15f, top + 0.08f, 0.12f}, {0.26f, 0.16f, 0.26f},
+                       P::Soil * Color(1.2f, 1.1f, 1.0f));
       break;
   }
   return d;

@@ -64,12 +64,10 @@ void Register(Engine::ResourceStore& assets) {
     return BarrierCell(parent, "PlantBarrierCell", BarrierKind::Hedge,
                        {Decoration::Bush, Decoration::Tree, Decoration::Flowers, Decoration::Stump});
   });
-  assets.AddTemplate(LevelPaths::GrassCell, [](GameObject* parent) {
-    return GrassCell(parent, "GrassCell", TypeLevelItem::Resource, false);
-  });
-  assets.AddTemplate(LevelPaths::GrassCellAlt, [](GameObject* parent) {
-    return GrassCell(parent, "GrassCell", TypeLevelItem::Resource, true);
-  });
+  assets.AddTemplate(LevelPaths::GrassCell,
+                     [](GameObject* parent) { return GrassCell(parent, "GrassCell", TypeLevelItem::Resource, false); });
+  assets.AddTemplate(LevelPaths::GrassCellAlt,
+                     [](GameObject* parent) { return GrassCell(parent, "GrassCell", TypeLevelItem::Resource, true); });
   assets.AddTemplate(LevelPaths::StartCell, [](GameObject* parent) {
     return GrassCell(parent, "StartCell", TypeLevelItem::StartPosition, false);
   });

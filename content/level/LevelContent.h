@@ -10,7 +10,8 @@ inline constexpr const char* EmptyCell = "GameLogic/LevelLogic/Cells/EmptyCell";
 inline constexpr const char* RockBarrierCell = "GameLogic/LevelLogic/Cells/RockBarrierCell";
 inline constexpr const char* PlantBarrierCell = "GameLogic/LevelLogic/Cells/PlantBarrierCell";
 inline constexpr const char* GrassCell = "GameLogic/LevelLogic/Cells/GrassCell";
-inline constexpr const char* GrassCellAlt = "GameLogic/LevelLogic/Cells/GrassCellAlt";  // the other shade of the lawn's stripes
+inline constexpr const char* GrassCellAlt =
+    "GameLogic/LevelLogic/Cells/GrassCellAlt";  // the other shade of the lawn's stripes
 inline constexpr const char* StartCell = "GameLogic/LevelLogic/Cells/StartCell";
 // The shipped level file, a text asset under the resource root (assets/levels/levels.txt).
 inline constexpr const char* LevelFile = "levels/levels";

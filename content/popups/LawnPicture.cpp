@@ -18,7 +18,9 @@ namespace {
 constexpr float kBorder = 8;
 constexpr float kStripeWidth = 96;
 
-Ui::RectDef Centered(Vector2 position, Vector2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+Ui::RectDef Centered(Vector2 position, Vector2 size) {
+  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
 
 void AddMower(GameObject* lawn, Vector2 at) {
   GameObject* mower = &Ui::MakeRect(lawn, "Mower", Centered(at, {110, 90}))->gameObject();
@@ -35,7 +37,8 @@ void AddMower(GameObject* lawn, Vector2 at) {
 }  // namespace
 
 Engine::UI::RectTransform* MakeLawnPicture(GameObject* parent, const Ui::RectDef& rect) {
-  Engine::UI::RectTransform* lawn = MakeRoundedPanel(parent, "Lawn", rect, Palette::GrassUncut, Palette::Hedge, 20, kBorder);
+  Engine::UI::RectTransform* lawn =
+      MakeRoundedPanel(parent, "Lawn", rect, Palette::GrassUncut, Palette::Hedge, 20, kBorder);
   float width = rect.size.x - 2 * kBorder, height = rect.size.y - 2 * kBorder;
   int stripes = std::max(1, static_cast<int>(width / kStripeWidth));
   float stripe = width / static_cast<float>(stripes);

@@ -10,8 +10,8 @@ namespace Content::Popups {
 
 // The panel's root rectangle (transparent) holds the edge and face layers; children added to it
 // draw over both.
-Engine::UI::RectTransform* MakeRoundedPanel(Engine::GameObject* parent, const std::string& name, const Ui::RectDef& rect,
-                                            Engine::Color face, Engine::Color edge, float radius = 28,
-                                            float edgeWidth = 8);
+Engine::UI::RectTransform* MakeRoundedPanel(Engine::GameObject* parent, const std::string& name,
+                                            const Ui::RectDef& rect, Engine::Color face, Engine::Color edge,
+                                            float radius = 28, float edgeWidth = 8);
 
 }  // namespace Content::Popups

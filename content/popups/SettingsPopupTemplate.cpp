@@ -25,7 +25,9 @@ constexpr float kSwitchWidth = 380;  // room for the longest state, "DESACTIVADO
 constexpr Color kSwitchOff = Color::Hex(0xb9b3a2);
 constexpr Color kSwitchOn = Color::Hex(0x4fae3a);
 
-Ui::RectDef Centered(Vector2 position, Vector2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+Ui::RectDef Centered(Vector2 position, Vector2 size) {
+  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
 
 LocalizeText* Localize(Engine::UI::Text* text, const char* key, CaseType letters = CaseType::Normal) {
   auto* localized = text->gameObject().AddComponent<LocalizeText>();
@@ -49,7 +51,8 @@ struct Switch {
 
 // A pill on the right of its row: grey reading OFF, green reading ON.
 Switch MakeSwitch(GameObject* window, const char* name, float y) {
-  Engine::UI::Image* root = Ui::MakeImage(window, name, Centered({(kRowWidth - kSwitchWidth) / 2, y}, {kSwitchWidth, 110}), Color::Clear());
+  Engine::UI::Image* root =
+      Ui::MakeImage(window, name, Centered({(kRowWidth - kSwitchWidth) / 2, y}, {kSwitchWidth, 110}), Color::Clear());
   GameObject* go = &root->gameObject();
   auto* toggle = go->AddComponent<Engine::UI::Toggle>();
   toggle->transition = Engine::UI::Transition::None;
@@ -59,14 +62,14 @@ Switch MakeSwitch(GameObject* window, const char* name, float y) {
   on->raycastTarget = false;
   auto* swap = go->AddComponent<Utilities::ToggleObjectActivity>();
   swap->FindImages();
-  Engine::UI::Text* label = Ui::MakeText(go, "State", Ui::Fill(6), "", 44, Palette::TextLight,
-                                         Engine::TextAlign::MiddleCenter, true);
+  Engine::UI::Text* label =
+      Ui::MakeText(go, "State", Ui::Fill(6), "", 44, Palette::TextLight, Engine::TextAlign::MiddleCenter, true);
   label->raycastTarget = false;
   return {toggle, Localize(label, "on", CaseType::Uppercase)};
 }
 
-Engine::UI::Button* RowButton(GameObject* window, const char* name, Ui::RectDef rect, const char* key, Color face, Color lip,
-                              int fontSize = 54) {
+Engine::UI::Button* RowButton(GameObject* window, const char* name, Ui::RectDef rect, const char* key, Color face,
+                              Color lip, int fontSize = 54) {
   Engine::UI::Text* label = nullptr;
   Engine::UI::Button* button = Ui::MakeButton(window, name, rect, "", face, lip, &label, fontSize);
   Localize(label, key);
@@ -90,23 +93,25 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   popup->windowRectTransform = window;
   GameObject* w = &window->gameObject();
 
-  Localize(Ui::MakeText(w, "Title", Centered({0, 470}, {820, 130}), "", 92, Palette::TextDark, Engine::TextAlign::MiddleCenter, true),
+  Localize(Ui::MakeText(w, "Title", Centered({0, 470}, {820, 130}), "", 92, Palette::TextDark,
+                        Engine::TextAlign::MiddleCenter, true),
            "settings");
   RowLabel(w, 300, "sound");
   Switch sound = MakeSwitch(w, "SoundSwitch", 300);
   RowLabel(w, 160, "music");
   Switch music = MakeSwitch(w, "MusicSwitch", 160);
   RowLabel(w, 20, "language");
-  popup->languageButton = RowButton(w, "Language", Centered({(kRowWidth - kSwitchWidth) / 2, 20}, {kSwitchWidth, 120}),
-                                    "language_name", Palette::Secondary, Palette::Secondary * Color(0.75f, 0.75f, 0.75f), 48);
+  popup->languageButton =
+      RowButton(w, "Language", Centered({(kRowWidth - kSwitchWidth) / 2, 20}, {kSwitchWidth, 120}), "language_name",
+                Palette::Secondary, Palette::Secondary * Color(0.75f, 0.75f, 0.75f), 48);
   popup->privacyButton = RowButton(w, "Privacy", Centered({0, -150}, {kRowWidth, 130}), "privacy", Palette::Secondary,
                                    Palette::Secondary * Color(0.75f, 0.75f, 0.75f));
   Engine::UI::Text* closeLabel = nullptr;
-  popup->closeButton = Ui::MakeButton(w, "Close", Centered({0, -340}, {520, 150}), "", Palette::Accent, Palette::AccentDark,
-                                      &closeLabel, 60);
+  popup->closeButton = Ui::MakeButton(w, "Close", Centered({0, -340}, {520, 150}), "", Palette::Accent,
+                                      Palette::AccentDark, &closeLabel, 60);
   Localize(closeLabel, "close", CaseType::Uppercase);
-  popup->versionText = Ui::MakeText(w, "Version", Centered({0, -500}, {820, 70}), "", 40,
-                                    Palette::TextDark.WithAlpha(0.6f));
+  popup->versionText =
+      Ui::MakeText(w, "Version", Centered({0, -500}, {820, 70}), "", 40, Palette::TextDark.WithAlpha(0.6f));
   popup->soundToggle = sound.toggle;
   popup->soundState = sound.state;
   popup->musicToggle = music.toggle;

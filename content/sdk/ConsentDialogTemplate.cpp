@@ -15,9 +15,13 @@ namespace Desktop = Kestrova::NativeContract::DesktopContent;
 
 namespace {
 
-Ui::RectDef Centered(Vector2 position, Vector2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+Ui::RectDef Centered(Vector2 position, Vector2 size) {
+  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
 
-void Localize(Engine::UI::Text* text, const char* key) { text->gameObject().AddComponent<Kestrova::LocalizeText>()->Id = key; }
+void Localize(Engine::UI::Text* text, const char* key) {
+  text->gameObject().AddComponent<Kestrova::LocalizeText>()->Id = key;
+}
 
 }  // namespace
 
@@ -25,9 +29,9 @@ GameObject* BuildConsentDialog(GameObject* parent) {
   Engine::UI::Canvas* canvas = Ui::MakeCanvas("ConsentDialog", kConsentSortingOrder, parent);
   GameObject* root = &canvas->gameObject();
   Ui::MakeImage(root, "Shade", Ui::Fill(0), Palette::Shade);  // modal: takes every pointer
-  GameObject* card = &Popups::MakeRoundedPanel(root, "Card", Centered({0, 0}, {960, 1340}), Palette::Panel,
-                                              Palette::PanelEdge, 44, 10)
-                          ->gameObject();
+  GameObject* card =
+      &Popups::MakeRoundedPanel(root, "Card", Centered({0, 0}, {960, 1340}), Palette::Panel, Palette::PanelEdge, 44, 10)
+           ->gameObject();
   Localize(Ui::MakeText(card, "Title", Centered({0, 540}, {880, 120}), "", 84, Palette::TextDark,
                         Engine::TextAlign::MiddleCenter, true),
            "consent_title");

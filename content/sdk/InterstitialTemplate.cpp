@@ -14,7 +14,9 @@ namespace Palette = Content::Palette;
 
 namespace {
 
-Ui::RectDef Centered(Vector2 position, Vector2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+Ui::RectDef Centered(Vector2 position, Vector2 size) {
+  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
 Ui::RectDef TopRight(Vector2 offset, Vector2 size) { return {{1, 1}, {1, 1}, {1, 1}, offset, size}; }
 
 }  // namespace
@@ -25,7 +27,7 @@ GameObject* BuildInterstitial(GameObject* parent) {
   // Opaque: an interstitial covers the game and takes every pointer.
   Ui::MakeImage(root, "Backdrop", Ui::Fill(0), Palette::Hedge);
   GameObject* card = &Popups::MakeRoundedPanel(root, "Card", Centered({0, 60}, {920, 1300}), Palette::Panel,
-                                              Palette::PanelEdge, 44, 10)
+                                               Palette::PanelEdge, 44, 10)
                           ->gameObject();
   Ui::MakeText(card, "Publisher", Centered({0, 520}, {840, 90}), "Kestrova Games", 56, Palette::Secondary,
                Engine::TextAlign::MiddleCenter, true);

@@ -26,15 +26,16 @@ void BuildScreen(const char* title, const std::vector<std::pair<const char*, Ope
   Ui::MakeImage(root, "Background", Ui::Fill(), Palette::Sky);
   Controller* controller = root->AddComponent<Controller>();
   root->AddComponent<Kestrova::Example::BackPressed>();
-  if (auto* receiver = Kestrova::MopubReceiver::instance()) controller->Receiver = Engine::Ref<Kestrova::MopubReceiver>(receiver);
+  if (auto* receiver = Kestrova::MopubReceiver::instance())
+    controller->Receiver = Engine::Ref<Kestrova::MopubReceiver>(receiver);
   Ui::MakeText(root, "Title", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1000, 90}}, title, 60, kInk);
   controller->textField = Engine::Ref<Engine::UI::Text>(
       Ui::MakeText(root, "Output", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {1000, 260}}, "", 40, kInk));
   float y = -150;
   for (const auto& [label, operation] : buttons) {
     Engine::UI::Text* caption = nullptr;
-    Engine::UI::Button* button =
-        Ui::MakeButton(root, label, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, y}, {900, 100}}, label, kFace, kLip, &caption, 44);
+    Engine::UI::Button* button = Ui::MakeButton(root, label, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, y}, {900, 100}},
+                                                label, kFace, kLip, &caption, 44);
     if (caption) caption->color = kInk;
     Engine::Ref<Controller> target(controller);
     button->onClick.Add([target, operation] {
@@ -63,7 +64,8 @@ void BuildFirstTestScene() {
 }
 
 void BuildSecondTestScene() {
-  BuildScreen("SDK test 2 (back key returns)", {{"ShowAd", &Controller::ShowAd}, {"ShowRewardedDemo", &Controller::ShowRewardedDemo}});
+  BuildScreen("SDK test 2 (back key returns)",
+              {{"ShowAd", &Controller::ShowAd}, {"ShowRewardedDemo", &Controller::ShowRewardedDemo}});
 }
 
 }  // namespace Content::SdkTest

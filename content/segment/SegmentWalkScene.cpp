@@ -32,8 +32,8 @@ namespace {
 // The path in hops: x counts sideways hops, y forward ones. The first is the start pad.
 constexpr Color kPond = Color::Hex(0x3f8fb5);
 
-constexpr std::array<Vector2Int, 12> kPath{{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1},
-                                            {0, 2}, {1, 2}, {2, 2}, {3, 2}, {3, 3}, {3, 4}}};
+constexpr std::array<Vector2Int, 12> kPath{
+    {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {3, 3}, {3, 4}}};
 
 Vector3 At(Vector2Int hop) {
   return {static_cast<float>(hop.x) * CubeController::StepX, 0, static_cast<float>(hop.y) * CubeController::StepZ};

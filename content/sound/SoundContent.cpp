@@ -25,11 +25,14 @@ struct ReportedFiles {
   std::set<std::filesystem::path> files;
 };
 
-std::unique_ptr<Engine::Object> LoadClip(Engine::World& world, const std::string& name, const std::filesystem::path& file) {
+std::unique_ptr<Engine::Object> LoadClip(Engine::World& world, const std::string& name,
+                                         const std::filesystem::path& file) {
   bool first = world.Service<ReportedFiles>().files.insert(file).second;
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
-    if (first) Engine::Log::Warning("Sound file {} is missing (build the game, or set LAWNSLIDE_SOUNDS_DIR): '{}' stays silent", file.string(), name);
+    if (first)
+      Engine::Log::Warning("Sound file {} is missing (build the game, or set LAWNSLIDE_SOUNDS_DIR): '{}' stays silent",
+                           file.string(), name);
     return nullptr;
   }
   try {
@@ -42,7 +45,9 @@ std::unique_ptr<Engine::Object> LoadClip(Engine::World& world, const std::string
   }
 }
 
-Engine::Ref<Engine::AudioClip> Clip(const std::string& name) { return Engine::Resources::Load<Engine::AudioClip>(ClipPath(name)); }
+Engine::Ref<Engine::AudioClip> Clip(const std::string& name) {
+  return Engine::Resources::Load<Engine::AudioClip>(ClipPath(name));
+}
 
 GameObject* BuildController(GameObject* parent) {
   GameObject* go = GameObject::Create("SoundController", parent);
@@ -75,7 +80,8 @@ GameObject* BuildTapSource(GameObject* parent) {
 }  // namespace
 
 const std::vector<std::string>& EffectNames() {
-  static const std::vector<std::string> names{"grass_cut", "run_start", "stop_bump", "win", "popup_open", "popup_close", "tap"};
+  static const std::vector<std::string> names{"grass_cut",  "run_start",   "stop_bump", "win",
+                                              "popup_open", "popup_close", "tap"};
   return names;
 }
 
@@ -91,7 +97,8 @@ void InstallSoundContent(Engine::World& world, const std::filesystem::path& fold
   if (!folder.empty()) {
     for (const auto* names : {&EffectNames(), &MusicNames()})
       for (const std::string& name : *names)
-        assets.AddAsset(ClipPath(name), [&world, name, file = folder / (name + ".wav")] { return LoadClip(world, name, file); });
+        assets.AddAsset(ClipPath(name),
+                        [&world, name, file = folder / (name + ".wav")] { return LoadClip(world, name, file); });
   }
   assets.AddAsset(SoundsList::AssetName, [] {
     auto list = std::make_unique<SoundsList>();

@@ -39,8 +39,8 @@ Image* MakeImage(GameObject* parent, const std::string& name, const RectDef& rec
   return image;
 }
 
-Text* MakeText(GameObject* parent, const std::string& name, const RectDef& rect, const std::string& value,
-               int fontSize, Color color, TextAlign align, bool bold) {
+Text* MakeText(GameObject* parent, const std::string& name, const RectDef& rect, const std::string& value, int fontSize,
+               Color color, TextAlign align, bool bold) {
   auto* text = MakeRect(parent, name, rect)->gameObject().AddComponent<Text>();
   text->text = value;
   text->fontSize = fontSize;

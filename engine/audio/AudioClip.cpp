@@ -19,7 +19,8 @@ std::unique_ptr<AudioClip> AudioClip::Create(std::string name, int lengthFrames,
   return FromSamples(std::move(name), std::move(silence), channels, frequency);
 }
 
-std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels, int frequency) {
+std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels,
+                                                  int frequency) {
   Check(channels, frequency);
   if (samples.size() % static_cast<std::size_t>(channels) != 0)
     throw std::invalid_argument("Audio samples must hold whole frames");

@@ -12,7 +12,7 @@ namespace Engine {
 struct AudioData {
   std::vector<float> samples;  // frames × channels, interleaved
   int channels = 1;
-  int frequency = 44100;       // frames per second
+  int frequency = 44100;  // frames per second
   int Frames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
   double Seconds() const { return frequency > 0 ? static_cast<double>(Frames()) / frequency : 0.0; }
 };
@@ -23,7 +23,8 @@ class AudioClip final : public Object {
   // or frequency, or a negative length.
   static std::unique_ptr<AudioClip> Create(std::string name, int lengthFrames, int channels, int frequency);
   // A clip over the given samples (interleaved, whole frames).
-  static std::unique_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples, int channels, int frequency);
+  static std::unique_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples, int channels,
+                                                int frequency);
   // A clip over samples decoded elsewhere, shared rather than copied; throws like FromSamples.
   static std::unique_ptr<AudioClip> FromData(std::string name, std::shared_ptr<const AudioData> data);
 

@@ -152,7 +152,8 @@ bool AudioSource::isPlaying() const {
 }
 
 float AudioSource::time() const {
-  if (voice && system && system->Backend().IsActive(voice)) return static_cast<float>(system->Backend().Position(voice));
+  if (voice && system && system->Backend().IsActive(voice))
+    return static_cast<float>(system->Backend().Position(voice));
   return static_cast<float>(startOffset);
 }
 

@@ -42,7 +42,8 @@ std::unique_ptr<AudioClip> AudioSystem::LoadClip(std::string name, const std::fi
 
 void AudioSystem::StepFrame() {
   std::optional<ListenerPose> listener;
-  if (Camera* camera = Camera::MainOf(world)) listener = ListenerPose{camera->transform().position(), camera->transform().right()};
+  if (Camera* camera = Camera::MainOf(world))
+    listener = ListenerPose{camera->transform().position(), camera->transform().right()};
   backend->SetListener(listener);
   backend->Advance(world.GetTime().unscaledDeltaTime);
   for (AudioSource* source : sources) {

@@ -19,13 +19,13 @@ namespace Engine {
 using VoiceId = std::uint64_t;  // 0 names no voice
 
 struct VoiceParams {
-  float volume = 1.0f;        // 0 to 1: the source's volume, its mute and a one-shot's scale
-  float pitch = 1.0f;         // playback speed; 0 holds the voice still
+  float volume = 1.0f;  // 0 to 1: the source's volume, its mute and a one-shot's scale
+  float pitch = 1.0f;   // playback speed; 0 holds the voice still
   bool loop = false;
-  float spatialBlend = 0.0f;  // 0 sounds the same everywhere, 1 is placed at position
-  Vector3 position;           // world position of the source
-  float minDistance = 1.0f;   // placed voices: full volume up to this distance from the listener
-  float maxDistance = 500.0f; // and no quieter than at this one
+  float spatialBlend = 0.0f;   // 0 sounds the same everywhere, 1 is placed at position
+  Vector3 position;            // world position of the source
+  float minDistance = 1.0f;    // placed voices: full volume up to this distance from the listener
+  float maxDistance = 500.0f;  // and no quieter than at this one
 };
 
 // Where the sound is heard from (the main camera): its position and its right axis.

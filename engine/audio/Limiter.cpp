@@ -6,7 +6,8 @@
 namespace Engine {
 
 Limiter::Limiter(int frequency, float ceiling, float releaseSeconds)
-    : ceiling(ceiling), recovery(1.0f - std::exp(-1.0f / (std::max(releaseSeconds, 1e-3f) * static_cast<float>(frequency)))) {}
+    : ceiling(ceiling),
+      recovery(1.0f - std::exp(-1.0f / (std::max(releaseSeconds, 1e-3f) * static_cast<float>(frequency)))) {}
 
 void Limiter::Process(float* samples, std::size_t frames, int channels) {
   for (std::size_t f = 0; f < frames; ++f) {

@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-VoiceId NullAudioBackend::Start(std::shared_ptr<const AudioData> data, const VoiceParams& params, double offsetSeconds) {
+VoiceId NullAudioBackend::Start(std::shared_ptr<const AudioData> data, const VoiceParams& params,
+                                double offsetSeconds) {
   if (!data || data->Seconds() <= 0) return 0;
   VoiceId id = ++lastId;
   voices[id] = Voice{std::move(data), params, 0, false};

@@ -1,8 +1,8 @@
 #include "engine/audio/WavFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <algorithm>
 #include <vector>
 
 namespace Engine {
@@ -44,7 +44,8 @@ Format ReadFormat(const Reader& r, std::size_t at, std::uint32_t size) {
     if (size < 40) r.Fail("the extensible format chunk is too short");
     f.tag = r.U16(at + 24);
   }
-  if (f.tag != kFormatPcm && f.tag != kFormatFloat) r.Fail("compressed WAV (format " + std::to_string(f.tag) + ") is not supported");
+  if (f.tag != kFormatPcm && f.tag != kFormatFloat)
+    r.Fail("compressed WAV (format " + std::to_string(f.tag) + ") is not supported");
   if (f.channels <= 0) r.Fail("no channels");
   if (f.frequency <= 0) r.Fail("no sample rate");
   bool pcmBits = f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32;
@@ -69,14 +70,17 @@ float Sample(const std::uint8_t* p, const Format& f) {
     return static_cast<float>(v);
   }
   switch (f.bits) {
-    case 8: return (static_cast<int>(p[0]) - 128) / 128.0f;  // 8-bit WAV is unsigned
-    case 16: return static_cast<std::int16_t>(p[0] | (p[1] << 8)) / 32768.0f;
+    case 8:
+      return (static_cast<int>(p[0]) - 128) / 128.0f;  // 8-bit WAV is unsigned
+    case 16:
+      return static_cast<std::int16_t>(p[0] | (p[1] << 8)) / 32768.0f;
     case 24: {
       std::int32_t v = (p[0] << 8) | (p[1] << 16) | (static_cast<std::int32_t>(p[2]) << 24);
       return static_cast<float>(v >> 8) / 8388608.0f;
     }
     default: {
-      std::int32_t v = static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
+      std::int32_t v =
+          static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
       return static_cast<float>(v / 2147483648.0);
     }
   }

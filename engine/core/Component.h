@@ -67,8 +67,8 @@ class Component : public Object {
   friend class GameObject;
   GameObject* owner = nullptr;
   bool isEnabled = true;
-  bool created = false;         // OnCreate has run
-  bool enableDelivered = false; // OnEnable ran and its OnDisable is still owed
+  bool created = false;          // OnCreate has run
+  bool enableDelivered = false;  // OnEnable ran and its OnDisable is still owed
   bool started = false;
   bool destroyRequested = false;
 };

@@ -62,8 +62,7 @@ class ScopedSubscription {
   ScopedSubscription() = default;
   ScopedSubscription(Event<Args...>& event, typename Event<Args...>::Handler handler)
       : event(&event), id(event.Add(std::move(handler))) {}
-  ScopedSubscription(ScopedSubscription&& other) noexcept
-      : event(std::exchange(other.event, nullptr)), id(other.id) {}
+  ScopedSubscription(ScopedSubscription&& other) noexcept : event(std::exchange(other.event, nullptr)), id(other.id) {}
   ScopedSubscription& operator=(ScopedSubscription&& other) noexcept {
     if (this != &other) {
       Reset();

@@ -195,9 +195,7 @@ struct Rect {
   constexpr Vector2 Center() const { return {x + width / 2, y + height / 2}; }
   constexpr Vector2 Size() const { return {width, height}; }
   constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-  constexpr bool Overlaps(const Rect& o) const {
-    return o.xMax() > x && o.x < xMax() && o.yMax() > y && o.y < yMax();
-  }
+  constexpr bool Overlaps(const Rect& o) const { return o.xMax() > x && o.x < xMax() && o.yMax() > y && o.y < yMax(); }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -44,11 +44,11 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT
+  Ref(std::nullptr_t) {}                                                    // NOLINT
   Ref(T* object) : ptr(object), life(object ? LifeOf(object) : nullptr) {}  // NOLINT
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : ptr(other.Raw()), life(other.LifeToken()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : ptr(other.Raw()), life(other.LifeToken()) {}  // NOLINT
 
   T* Get() const { return (life && life->alive) ? ptr : nullptr; }
   T* operator->() const {

@@ -103,8 +103,7 @@ class Routine {
       return a;
     }
     template <class Op>
-      requires std::is_base_of_v<AsyncOperation, Op>
-    Awaiter await_transform(std::shared_ptr<Op> operation) {
+    requires std::is_base_of_v<AsyncOperation, Op> Awaiter await_transform(std::shared_ptr<Op> operation) {
       Awaiter a = Set(WaitKind::Async);
       wait.operation = std::move(operation);
       return a;

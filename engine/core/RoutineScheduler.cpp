@@ -60,17 +60,24 @@ std::size_t RoutineScheduler::Count() const {
 bool RoutineScheduler::Due(const WaitState& wait, RoutinePhase phase, const FrameStamp& now) {
   bool laterFrame = now.frame > wait.setAt.frame;
   switch (wait.kind) {
-    case WaitKind::None: return phase == RoutinePhase::Update;
-    case WaitKind::Frame: return phase == RoutinePhase::Update && laterFrame;
-    case WaitKind::GameSeconds: return phase == RoutinePhase::Update && laterFrame && now.gameTime >= wait.until;
-    case WaitKind::RealSeconds: return phase == RoutinePhase::Update && laterFrame && now.realTime >= wait.until;
+    case WaitKind::None:
+      return phase == RoutinePhase::Update;
+    case WaitKind::Frame:
+      return phase == RoutinePhase::Update && laterFrame;
+    case WaitKind::GameSeconds:
+      return phase == RoutinePhase::Update && laterFrame && now.gameTime >= wait.until;
+    case WaitKind::RealSeconds:
+      return phase == RoutinePhase::Update && laterFrame && now.realTime >= wait.until;
     case WaitKind::EndOfFrame:
       return phase == RoutinePhase::EndOfFrame && (laterFrame || wait.setAt.inFrame);
-    case WaitKind::PhysicsStep: return phase == RoutinePhase::PhysicsStep && now.physicsStep > wait.setAt.physicsStep;
-    case WaitKind::Until: return phase == RoutinePhase::Update && laterFrame && wait.predicate && wait.predicate();
+    case WaitKind::PhysicsStep:
+      return phase == RoutinePhase::PhysicsStep && now.physicsStep > wait.setAt.physicsStep;
+    case WaitKind::Until:
+      return phase == RoutinePhase::Update && laterFrame && wait.predicate && wait.predicate();
     case WaitKind::Async:
       return phase == RoutinePhase::Update && laterFrame && (!wait.operation || wait.operation->IsDone());
-    case WaitKind::Child: return false;
+    case WaitKind::Child:
+      return false;
   }
   return false;
 }

@@ -30,7 +30,9 @@ class SceneLoadOperation final : public AsyncOperation {
 
 }  // namespace
 
-void SceneList::AddToBuild(std::string name, SceneRecipe recipe) { build.push_back({std::move(name), std::move(recipe)}); }
+void SceneList::AddToBuild(std::string name, SceneRecipe recipe) {
+  build.push_back({std::move(name), std::move(recipe)});
+}
 
 int SceneList::BuildIndexOf(const std::string& name) const {
   for (std::size_t i = 0; i < build.size(); ++i)

@@ -7,9 +7,9 @@ namespace Engine {
 
 struct TimeState {
   double timeScale = 1.0;
-  double gameTime = 0;       // scaled seconds since the world started
-  double unscaledTime = 0;   // unscaled seconds since the world started
-  double deltaTime = 0;      // scaled seconds of this frame (or of this physics step, inside one)
+  double gameTime = 0;      // scaled seconds since the world started
+  double unscaledTime = 0;  // unscaled seconds since the world started
+  double deltaTime = 0;     // scaled seconds of this frame (or of this physics step, inside one)
   double unscaledDeltaTime = 0;
   double fixedDeltaTime = 0.02;
   double maximumDeltaTime = 1.0 / 3.0;  // a long stall never jumps game time more than this
@@ -25,7 +25,7 @@ class Time {
  public:
   static float deltaTime();
   static float unscaledDeltaTime();
-  static float time();               // game time
+  static float time();  // game time
   static float unscaledTime();
   static double realtimeSinceStartup();
   static float fixedDeltaTime();

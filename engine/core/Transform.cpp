@@ -24,7 +24,9 @@ Vector3 Transform::lossyScale() const {
   return parentTransform ? Vector3::Scale(parentTransform->lossyScale(), localScl) : localScl;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return position() + rotation() * Vector3::Scale(lossyScale(), local); }
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 scale = lossyScale();

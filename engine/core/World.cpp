@@ -294,7 +294,8 @@ void World::Compact() {
 void World::MarkSurvivesSceneLoads(GameObject* object) {
   if (!IsLive(object)) return;
   GameObject* root = &object->transform().root()->gameObject();
-  if (root != object) Log::Warning("{} is not a root object: its root {} survives scene loads", object->GetName(), root->GetName());
+  if (root != object)
+    Log::Warning("{} is not a root object: its root {} survives scene loads", object->GetName(), root->GetName());
   root->sceneHandle = kSurvivingSceneHandle;
 }
 

@@ -111,7 +111,9 @@ std::string DeviceInfo::SystemLocale() const {
   return "";
 }
 
-std::string SystemInfo::deviceUniqueIdentifier() { return World::Current().Service<DeviceInfo>().DeviceUniqueIdentifier(); }
+std::string SystemInfo::deviceUniqueIdentifier() {
+  return World::Current().Service<DeviceInfo>().DeviceUniqueIdentifier();
+}
 std::string SystemInfo::systemLanguage() { return World::Current().Service<DeviceInfo>().SystemLocale(); }
 void SystemInfo::SetSystemLanguageOverride(std::optional<std::string> locale) {
   World::Current().Service<DeviceInfo>().SetLocaleOverride(std::move(locale));

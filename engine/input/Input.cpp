@@ -150,15 +150,20 @@ bool Input::Flag(const std::array<bool, kKeyCount>& set, Key key) {
   return i < kKeyCount && set[i];
 }
 
-bool Input::AnyKeyHeld() const { return std::ranges::any_of(keysHeld, [](bool b) { return b; }); }
+bool Input::AnyKeyHeld() const {
+  return std::ranges::any_of(keysHeld, [](bool b) { return b; });
+}
 
-bool Input::AnyKeyDown() const { return std::ranges::any_of(keysDown, [](bool b) { return b; }); }
+bool Input::AnyKeyDown() const {
+  return std::ranges::any_of(keysDown, [](bool b) { return b; });
+}
 
 float Input::Axis(std::string_view name) const {
   auto pull = [this](Key a, Key b) { return (KeyHeld(a) || KeyHeld(b)) ? 1.0f : 0.0f; };
   if (name == "Horizontal") return pull(Key::RightArrow, Key::D) - pull(Key::LeftArrow, Key::A);
   if (name == "Vertical") return pull(Key::UpArrow, Key::W) - pull(Key::DownArrow, Key::S);
-  throw std::invalid_argument("Input axis \"" + std::string(name) + "\" is not set up (use \"Horizontal\" or \"Vertical\")");
+  throw std::invalid_argument("Input axis \"" + std::string(name) +
+                              "\" is not set up (use \"Horizontal\" or \"Vertical\")");
 }
 
 bool Input::GetKeyDown(Key key) { return Current().KeyDown(key); }

@@ -84,7 +84,7 @@ class Input {
   static Vector2 mouseScrollDelta();
   static int touchCount();
   static Touch GetTouch(int index);  // throws std::out_of_range for a bad index
-  static Vector3 acceleration();  // zero where the device has no motion sensor
+  static Vector3 acceleration();     // zero where the device has no motion sensor
 
  private:
   struct KeyChange {

@@ -14,12 +14,12 @@
 // Fields may be bools, integers, floats, strings, enums (as their integers), std::vector of any
 // of these, other records, and the engine's math values ({"x":..,"y":..}, {"r":..,...}).
 // Records also work with nlohmann's own get<T>() and with nlohmann::json.
-#include <nlohmann/json.hpp>
 #include <spdlog/fmt/fmt.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,7 +62,8 @@ template <class T, class J>
 T Integer(const J& value, std::string_view member) {
   if (value.is_number_unsigned()) {
     auto v = value.template get<std::uint64_t>();
-    if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) Mismatch(member, "a smaller number", value.dump());
+    if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+      Mismatch(member, "a smaller number", value.dump());
     return static_cast<T>(v);
   }
   if (value.is_number_integer()) {
@@ -102,7 +103,8 @@ void ReadValue(const J& value, T& out, std::string_view member) {
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!value.is_number()) Mismatch(member, "a number", value.type_name());
     double d = value.template get<double>();
-    if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) Mismatch(member, "a smaller number", value.dump());
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+      Mismatch(member, "a smaller number", value.dump());
     out = static_cast<T>(d);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!value.is_string()) Mismatch(member, "a text", value.type_name());
@@ -157,15 +159,15 @@ void Read(const J& record, const char* member, T& value) {
 #define ENGINE_JSON_READ_FIELD(field) ::Engine::JsonFields::Read(json, #field, record.field);
 
 // Declares the JSON form of a plain record; use it in the record's namespace.
-#define ENGINE_JSON_RECORD(Type, ...)                                                                  \
-  template <class J, std::enable_if_t<::nlohmann::detail::is_basic_json<J>::value, int> = 0>          \
-  inline void to_json(J& json, const Type& record) {                                                 \
-    json = J::object();                                                                              \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_WRITE_FIELD, __VA_ARGS__))                  \
-  }                                                                                                  \
-  template <class J, std::enable_if_t<::nlohmann::detail::is_basic_json<J>::value, int> = 0>          \
-  inline void from_json(const J& json, Type& record) {                                               \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_READ_FIELD, __VA_ARGS__))                   \
+#define ENGINE_JSON_RECORD(Type, ...)                                                        \
+  template <class J, std::enable_if_t<::nlohmann::detail::is_basic_json<J>::value, int> = 0> \
+  inline void to_json(J& json, const Type& record) {                                         \
+    json = J::object();                                                                      \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_WRITE_FIELD, __VA_ARGS__))          \
+  }                                                                                          \
+  template <class J, std::enable_if_t<::nlohmann::detail::is_basic_json<J>::value, int> = 0> \
+  inline void from_json(const J& json, Type& record) {                                       \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_READ_FIELD, __VA_ARGS__))           \
   }
 
 ENGINE_JSON_RECORD(Vector2, x, y)

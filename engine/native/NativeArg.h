@@ -10,13 +10,13 @@ namespace Engine {
 
 class NativeArg {
  public:
-  NativeArg(std::string value) : text(std::move(value)) {}  // NOLINT: implicit, like the values it carries
-  NativeArg(const char* value) : text(value ? value : "") {}  // NOLINT
-  NativeArg(bool value) : text(value ? "true" : "false") {}  // NOLINT
-  NativeArg(int value) : text(std::to_string(value)) {}  // NOLINT
+  NativeArg(std::string value) : text(std::move(value)) {}        // NOLINT: implicit, like the values it carries
+  NativeArg(const char* value) : text(value ? value : "") {}      // NOLINT
+  NativeArg(bool value) : text(value ? "true" : "false") {}       // NOLINT
+  NativeArg(int value) : text(std::to_string(value)) {}           // NOLINT
   NativeArg(std::int64_t value) : text(std::to_string(value)) {}  // NOLINT
-  NativeArg(float value);  // NOLINT
-  NativeArg(double value);  // NOLINT
+  NativeArg(float value);                                         // NOLINT
+  NativeArg(double value);                                        // NOLINT
 
   const std::string& Text() const { return text; }
 

@@ -14,7 +14,8 @@ namespace {
 // Names come from the native side: keep a log line one line.
 std::string Printable(const std::string& text) {
   std::string out = text;
-  std::replace_if(out.begin(), out.end(), [](unsigned char c) { return std::iscntrl(c); }, ' ');
+  std::replace_if(
+      out.begin(), out.end(), [](unsigned char c) { return std::iscntrl(c); }, ' ');
   return out;
 }
 
@@ -92,7 +93,8 @@ void NativeRegistry::DeliverQueued() {
 void NativeRegistry::Deliver(const Message& message) {
   GameObject* target = world.Find(message.objectName);
   if (!target) {
-    Log::Warning("Native message {} to {} dropped: no such object", Printable(message.methodName), Printable(message.objectName));
+    Log::Warning("Native message {} to {} dropped: no such object", Printable(message.methodName),
+                 Printable(message.objectName));
     return;
   }
   bool handled = false;
@@ -102,7 +104,8 @@ void NativeRegistry::Deliver(const Message& message) {
     auto* receiver = dynamic_cast<MessageReceiver*>(c.Get());
     if (!c || !receiver || !receiver->HasMessage(message.methodName)) continue;
     handled = true;
-    world.Guard(c.Get(), message.methodName.c_str(), [&] { receiver->HandleMessage(message.methodName, message.argument); });
+    world.Guard(c.Get(), message.methodName.c_str(),
+                [&] { receiver->HandleMessage(message.methodName, message.argument); });
   }
   if (!handled)
     Log::Warning("Native message {} to {} dropped: no receiver has that method", Printable(message.methodName),
@@ -125,7 +128,8 @@ bool NativeBridge::CallStaticBool(const std::string& className, const std::strin
   return NativeArg::ToBool(CallStaticString(className, method, args));
 }
 
-void NativeBridge::SendMessage(const std::string& objectName, const std::string& methodName, const std::string& argument) {
+void NativeBridge::SendMessage(const std::string& objectName, const std::string& methodName,
+                               const std::string& argument) {
   World::Current().Service<NativeRegistry>().SendMessage(objectName, methodName, argument);
 }
 

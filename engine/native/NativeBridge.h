@@ -51,7 +51,8 @@ class NativeRegistry {
   bool HasClass(const std::string& className) const { return classes.contains(className); }
 
   // Main thread. nullopt (and a warning) when the class or method is unknown.
-  std::optional<std::string> CallStatic(const std::string& className, const std::string& method, const NativeArgs& args);
+  std::optional<std::string> CallStatic(const std::string& className, const std::string& method,
+                                        const NativeArgs& args);
 
   // Any thread: queues the message for the next frame.
   void SendMessage(std::string objectName, std::string methodName, std::string argument);

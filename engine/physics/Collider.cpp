@@ -16,7 +16,8 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() { std::erase(gameObject().world().Service<PhysicsWorld>().colliders, this); }
 
-std::optional<RaycastHit> Collider::RaycastLocalBox(const Ray& ray, float maxDistance, Vector3 center, Vector3 extents) {
+std::optional<RaycastHit> Collider::RaycastLocalBox(const Ray& ray, float maxDistance, Vector3 center,
+                                                    Vector3 extents) {
   Matrix4 world = LocalToWorldMatrix(transform());
   Matrix4 toLocal = Mat4::Inverse(world);
   Vector3 origin = Mat4::MultiplyPoint3x4(toLocal, ray.origin) - center;

@@ -26,7 +26,8 @@ void MouseEvents::Dispatch(const std::vector<PointerSample>& samples) {
 void MouseEvents::Press(Vector2 screenPosition) {
   Camera* camera = Camera::MainOf(world);
   if (!camera) return;
-  auto hit = world.Service<PhysicsWorld>().Raycast(camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0}), 1e30f);
+  auto hit =
+      world.Service<PhysicsWorld>().Raycast(camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0}), 1e30f);
   if (!hit || !IsLive(hit->collider)) return;
   // Handlers may add or remove components: take the list first.
   std::vector<Ref<Component>> receivers;

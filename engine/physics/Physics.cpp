@@ -9,7 +9,8 @@
 namespace Engine {
 
 PhysicsWorld::PhysicsWorld(World& owner) : world(owner) {
-  hook = world.AddPhaseHook(FramePhase::PhysicsStep, [this] { Step(static_cast<float>(world.GetTime().fixedDeltaTime)); });
+  hook =
+      world.AddPhaseHook(FramePhase::PhysicsStep, [this] { Step(static_cast<float>(world.GetTime().fixedDeltaTime)); });
 }
 
 PhysicsWorld::~PhysicsWorld() { world.RemovePhaseHook(FramePhase::PhysicsStep, hook); }

@@ -18,7 +18,8 @@ Vector3 AsVector(const float v[4]) { return {v[0], v[1], v[2]}; }
 
 }  // namespace
 
-AnimationClip& AnimationClip::AddVectorCurve(std::string path, AnimatedProperty property, std::vector<std::pair<float, Vector3>> keys) {
+AnimationClip& AnimationClip::AddVectorCurve(std::string path, AnimatedProperty property,
+                                             std::vector<std::pair<float, Vector3>> keys) {
   AnimationCurveBinding binding{std::move(path), property, {}, {}, {}};
   for (auto [time, v] : keys) {
     binding.keys.push_back({time, {v.x, v.y, v.z, 0}});
@@ -62,9 +63,11 @@ AnimationClip& AnimationClip::AddFloat(std::string path, std::string name, std::
   return *this;
 }
 
-AnimationClip& AnimationClip::AddEvent(float time, std::string functionName, std::function<void(GameObject&)> callback) {
+AnimationClip& AnimationClip::AddEvent(float time, std::string functionName,
+                                       std::function<void(GameObject&)> callback) {
   events.push_back({time, std::move(functionName), std::move(callback)});
-  std::stable_sort(events.begin(), events.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+  std::stable_sort(events.begin(), events.end(),
+                   [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   Extend(time);
   return *this;
 }
@@ -77,10 +80,13 @@ AnimationClip& AnimationClip::SetLength(float seconds) {
 float AnimationClip::WrapTime(float playTime) const {
   if (clipLength <= 0) return 0;
   switch (wrapMode) {
-    case WrapMode::Loop: return Mathf::Repeat(playTime, clipLength);
-    case WrapMode::PingPong: return Mathf::PingPong(playTime, clipLength);
+    case WrapMode::Loop:
+      return Mathf::Repeat(playTime, clipLength);
+    case WrapMode::PingPong:
+      return Mathf::PingPong(playTime, clipLength);
     case WrapMode::Once:
-    case WrapMode::ClampForever: return Mathf::Clamp(playTime, 0.0f, clipLength);
+    case WrapMode::ClampForever:
+      return Mathf::Clamp(playTime, 0.0f, clipLength);
   }
   return 0;
 }
@@ -94,7 +100,8 @@ void EvaluateKeys(const std::vector<Keyframe>& keys, float t, float out[4]) {
   } else if (t >= keys.back().time) {
     a = b = &keys.back();
   } else {
-    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float value, const Keyframe& k) { return value < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float value, const Keyframe& k) { return value < k.time; });
     b = &*next;
     a = &*(next - 1);
   }
@@ -117,9 +124,15 @@ void AnimationClip::Sample(GameObject& root, float t) const {
     EvaluateKeys(binding.keys, t, v);
     Transform& tr = target->transform();
     switch (binding.property) {
-      case AnimatedProperty::LocalPosition: tr.SetLocalPosition(AsVector(v)); break;
-      case AnimatedProperty::LocalEulerAngles: tr.SetLocalEulerAngles(AsVector(v)); break;
-      case AnimatedProperty::LocalScale: tr.SetLocalScale(AsVector(v)); break;
+      case AnimatedProperty::LocalPosition:
+        tr.SetLocalPosition(AsVector(v));
+        break;
+      case AnimatedProperty::LocalEulerAngles:
+        tr.SetLocalEulerAngles(AsVector(v));
+        break;
+      case AnimatedProperty::LocalScale:
+        tr.SetLocalScale(AsVector(v));
+        break;
       case AnimatedProperty::Color:
         if (auto* renderer = target->GetComponent<Renderer>()) renderer->color = {v[0], v[1], v[2], v[3]};
         break;

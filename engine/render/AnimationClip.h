@@ -33,7 +33,7 @@ struct AnimationCurveBinding {
 
 struct AnimationEvent {
   float time = 0;
-  std::string functionName;  // for logs
+  std::string functionName;                   // for logs
   std::function<void(GameObject&)> callback;  // receives the animated object
 };
 
@@ -64,7 +64,8 @@ class AnimationClip final : public Object {
   void FireEvents(GameObject& root, float from, float to) const;
 
  private:
-  AnimationClip& AddVectorCurve(std::string path, AnimatedProperty property, std::vector<std::pair<float, Vector3>> keys);
+  AnimationClip& AddVectorCurve(std::string path, AnimatedProperty property,
+                                std::vector<std::pair<float, Vector3>> keys);
   void Extend(float time) { clipLength = std::max(clipLength, time); }
   std::vector<AnimationCurveBinding> bindings;
   std::vector<AnimationEvent> events;

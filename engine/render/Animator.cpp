@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-AnimatorController& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed) {
+AnimatorController& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
+                                                 float speed) {
   if (defaultState.empty()) defaultState = name;
   states.push_back({std::move(name), std::move(clip), speed});
   return *this;
@@ -29,7 +30,8 @@ void Animator::OnEnable() {
   current.clear();
   player.Reset();
   if (runtimeAnimatorController)
-    if (const AnimatorState* state = runtimeAnimatorController->FindState(runtimeAnimatorController->defaultState)) Enter(*state, 0);
+    if (const AnimatorState* state = runtimeAnimatorController->FindState(runtimeAnimatorController->defaultState))
+      Enter(*state, 0);
 }
 
 void Animator::OnDisable() { gameObject().world().Service<AnimationService>().Remove(this); }
@@ -38,7 +40,8 @@ void Animator::CaptureDefaults(const AnimationClip& clip) {
   for (const AnimationCurveBinding& binding : clip.Bindings()) {
     if (binding.property == AnimatedProperty::Custom) continue;  // a setter cannot be read back
     bool known = false;
-    for (const SavedValue& saved : defaults) known = known || (saved.path == binding.path && saved.property == binding.property);
+    for (const SavedValue& saved : defaults)
+      known = known || (saved.path == binding.path && saved.property == binding.property);
     GameObject* target = ResolvePath(gameObject(), binding.path);
     if (known || !target) continue;
     SavedValue saved{binding.path, binding.property, {}, {}};
@@ -96,7 +99,8 @@ void Animator::Rebind() {
   current.clear();
   player.Reset();
   if (runtimeAnimatorController)
-    if (const AnimatorState* state = runtimeAnimatorController->FindState(runtimeAnimatorController->defaultState)) Enter(*state, 0);
+    if (const AnimatorState* state = runtimeAnimatorController->FindState(runtimeAnimatorController->defaultState))
+      Enter(*state, 0);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
@@ -134,7 +138,8 @@ bool Animator::TryTransition() {
 void Animator::Tick(float seconds) {
   // A controller given after the animator was enabled starts at its default state.
   if (current.empty() && runtimeAnimatorController)
-    if (const AnimatorState* state = runtimeAnimatorController->FindState(runtimeAnimatorController->defaultState)) Enter(*state, 0);
+    if (const AnimatorState* state = runtimeAnimatorController->FindState(runtimeAnimatorController->defaultState))
+      Enter(*state, 0);
   // A bounded number of instant hops per frame, so a cycle of transitions cannot spin forever.
   for (int hops = 0; hops < 8 && TryTransition(); ++hops) {
   }

@@ -23,8 +23,8 @@ struct AnimatorState {
 struct AnimatorTransition {
   std::string from;  // "" from any state (never into the state it leaves)
   std::string to;
-  std::string trigger;  // set: fires on this trigger
-  std::string boolName; // set: fires while the bool equals boolValue
+  std::string trigger;   // set: fires on this trigger
+  std::string boolName;  // set: fires while the bool equals boolValue
   bool boolValue = true;
   bool exitAtEnd = false;  // fires when the state's clip has ended
 };

@@ -155,7 +155,8 @@ void ParticleSystem::Move(float seconds) {
     p.velocity += acceleration * seconds;
     if (limitVelocityOverLifetime.enabled) {
       float speed = p.velocity.Magnitude(), limit = std::max(0.0f, limitVelocityOverLifetime.limit);
-      if (speed > limit) p.velocity = p.velocity / speed * (speed - (speed - limit) * Mathf::Clamp01(limitVelocityOverLifetime.dampen));
+      if (speed > limit)
+        p.velocity = p.velocity / speed * (speed - (speed - limit) * Mathf::Clamp01(limitVelocityOverLifetime.dampen));
     }
     p.position += p.velocity * seconds;
   }
@@ -210,14 +211,20 @@ void ParticleSystem::CollectParticles(std::vector<Particle>& out) const {
     float t = p.age / p.lifetime;
     Particle item;
     item.position = local ? Mat4::MultiplyPoint3x4(world, p.position) : p.position;
-    item.size = p.startSize * (sizeOverLifetime.enabled ? Mathf::Lerp(sizeOverLifetime.start, sizeOverLifetime.end, t) : 1.0f);
-    item.color = colorOverLifetime.enabled ? p.startColor * Color::Lerp(colorOverLifetime.start, colorOverLifetime.end, t)
-                                           : p.startColor;
+    item.size =
+        p.startSize * (sizeOverLifetime.enabled ? Mathf::Lerp(sizeOverLifetime.start, sizeOverLifetime.end, t) : 1.0f);
+    item.color = colorOverLifetime.enabled
+                     ? p.startColor * Color::Lerp(colorOverLifetime.start, colorOverLifetime.end, t)
+                     : p.startColor;
     out.push_back(item);
   }
 }
 
-void ParticleForceField::OnEnable() { RenderRegistry::Add(gameObject().world().Service<RenderRegistry>().forceFields, this); }
-void ParticleForceField::OnDisable() { RenderRegistry::Remove(gameObject().world().Service<RenderRegistry>().forceFields, this); }
+void ParticleForceField::OnEnable() {
+  RenderRegistry::Add(gameObject().world().Service<RenderRegistry>().forceFields, this);
+}
+void ParticleForceField::OnDisable() {
+  RenderRegistry::Remove(gameObject().world().Service<RenderRegistry>().forceFields, this);
+}
 
 }  // namespace Engine

@@ -133,9 +133,9 @@ class ParticleSystem : public Component {
   std::vector<ParticleState> particles;
   std::mt19937 rng;
   bool seeded = false;
-  float playTime = 0;       // time since the current cycle began, after the start delay
+  float playTime = 0;  // time since the current cycle began, after the start delay
   float delayLeft = 0;
-  float rateCarry = 0;      // fractional particles owed by the rate
+  float rateCarry = 0;  // fractional particles owed by the rate
 };
 
 // A point that pulls particles of systems with external forces on: strength `gravity` (units per

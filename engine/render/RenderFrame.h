@@ -69,11 +69,21 @@ struct TrailStrip {
   int sortOrder = 0;
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 struct UiItem {
   enum class Kind { Rect, Image, Text } kind = Kind::Rect;
-  Rect screenRect;  // pixels, origin top-left, y down
+  Rect screenRect;               // pixels, origin top-left, y down
   Color color = Color::White();  // group alpha already applied
   int sortOrder = 0;             // canvas sort order; items draw in vector order within it
   const Texture2D* texture = nullptr;

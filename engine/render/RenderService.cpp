@@ -44,7 +44,8 @@ void RenderService::UpdateVisibility() {
     if (!renderer || !renderer->WatchesVisibility() || !renderer->IsActiveAndEnabled()) continue;
     Bounds box = renderer->bounds();
     bool seen = false;
-    for (std::size_t i = 0; i < views.size() && !seen; ++i) seen = CanSee(views[i], aspects[i], box.center, box.extents);
+    for (std::size_t i = 0; i < views.size() && !seen; ++i)
+      seen = CanSee(views[i], aspects[i], box.center, box.extents);
     renderer->SetSeen(seen);
   }
 }

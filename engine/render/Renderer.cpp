@@ -54,7 +54,8 @@ Bounds TransformBounds(const Matrix4& world, Vector3 localCenter, Vector3 localE
   Vector3 ax = Mat4::MultiplyVector(world, {localExtents.x, 0, 0});
   Vector3 ay = Mat4::MultiplyVector(world, {0, localExtents.y, 0});
   Vector3 az = Mat4::MultiplyVector(world, {0, 0, localExtents.z});
-  Vector3 extents{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+  Vector3 extents{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+                  std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
                   std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
   return {center, extents};
 }

@@ -22,7 +22,9 @@ void SortingLayer::SetLayers(std::vector<std::string> names) {
   World::Current().Service<SortingLayerList>().names = std::move(names);
 }
 
-int SortingLayer::GetLayerValueFromName(const std::string& name) { return World::Current().Service<SortingLayerList>().IndexOf(name); }
+int SortingLayer::GetLayerValueFromName(const std::string& name) {
+  return World::Current().Service<SortingLayerList>().IndexOf(name);
+}
 
 std::string SortingLayer::NameOf(int index) {
   const auto& names = layers();

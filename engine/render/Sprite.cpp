@@ -11,8 +11,8 @@ std::shared_ptr<Sprite> Sprite::Create(const Texture2D* texture, Rect rect, Vect
   if (!texture) throw std::invalid_argument("Sprite::Create: no texture");
   auto w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
   if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 || rect.xMax() > w || rect.yMax() > h)
-    throw std::invalid_argument("Sprite::Create: rect (" + std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " +
-                                std::to_string(rect.width) + ", " + std::to_string(rect.height) +
+    throw std::invalid_argument("Sprite::Create: rect (" + std::to_string(rect.x) + ", " + std::to_string(rect.y) +
+                                ", " + std::to_string(rect.width) + ", " + std::to_string(rect.height) +
                                 ") does not lie inside the " + std::to_string(texture->width()) + "x" +
                                 std::to_string(texture->height()) + " texture");
   if (pixelsPerUnit <= 0) throw std::invalid_argument("Sprite::Create: pixelsPerUnit must be positive");
@@ -23,7 +23,8 @@ std::shared_ptr<Sprite> Sprite::Create(const Texture2D* texture, Rect rect, Vect
   return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<const Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<const Texture2D> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit) {
   auto sprite = Create(texture.get(), rect, pivot, pixelsPerUnit);
   sprite->owner = std::move(texture);
   return sprite;

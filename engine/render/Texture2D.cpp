@@ -12,7 +12,8 @@ namespace {
 
 void CheckSize(int width, int height) {
   if (width < 1 || height < 1)
-    throw std::invalid_argument("Texture2D: size " + std::to_string(width) + "x" + std::to_string(height) + " is not positive");
+    throw std::invalid_argument("Texture2D: size " + std::to_string(width) + "x" + std::to_string(height) +
+                                " is not positive");
 }
 
 // Copies rows in reverse order: files run top-down, textures bottom-up.
@@ -20,7 +21,8 @@ std::vector<std::uint8_t> FlipRows(const std::vector<std::uint8_t>& in, int widt
   std::vector<std::uint8_t> out(in.size());
   std::size_t row = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height; ++y)
-    std::memcpy(out.data() + row * static_cast<std::size_t>(height - 1 - y), in.data() + row * static_cast<std::size_t>(y), row);
+    std::memcpy(out.data() + row * static_cast<std::size_t>(height - 1 - y),
+                in.data() + row * static_cast<std::size_t>(y), row);
   return out;
 }
 
@@ -84,9 +86,10 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture2D::CheckBlock(int x, int y, int blockWidth, int blockHeight) const {
-  if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > textureWidth || y + blockHeight > textureHeight)
-    throw std::out_of_range("Texture2D: block " + std::to_string(blockWidth) + "x" + std::to_string(blockHeight) + " at (" +
-                            std::to_string(x) + ", " + std::to_string(y) + ") is outside the " +
+  if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > textureWidth ||
+      y + blockHeight > textureHeight)
+    throw std::out_of_range("Texture2D: block " + std::to_string(blockWidth) + "x" + std::to_string(blockHeight) +
+                            " at (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the " +
                             std::to_string(textureWidth) + "x" + std::to_string(textureHeight) + " picture");
 }
 
@@ -102,8 +105,8 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
 void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors) {
   CheckBlock(x, y, blockWidth, blockHeight);
   if (colors.size() != static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight))
-    throw std::invalid_argument("Texture2D: " + std::to_string(colors.size()) + " colours for a " + std::to_string(blockWidth) +
-                                "x" + std::to_string(blockHeight) + " block");
+    throw std::invalid_argument("Texture2D: " + std::to_string(colors.size()) + " colours for a " +
+                                std::to_string(blockWidth) + "x" + std::to_string(blockHeight) + " block");
   std::size_t i = 0;
   for (int row = 0; row < blockHeight; ++row)
     for (int column = 0; column < blockWidth; ++column) SetPixel(x + column, y + row, colors[i++]);

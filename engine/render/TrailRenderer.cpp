@@ -9,7 +9,8 @@ void TrailRenderer::Record(double now) {
   std::erase_if(points, [&](const Point& p) { return now - p.time > static_cast<double>(time); });
   if (!emitting) return;
   Vector3 here = transform().position();
-  if (points.empty() || Vector3::Distance(points.back().position, here) >= minVertexDistance) points.push_back({here, now});
+  if (points.empty() || Vector3::Distance(points.back().position, here) >= minVertexDistance)
+    points.push_back({here, now});
 }
 
 void TrailRenderer::OnLateUpdate() { Record(gameObject().world().GetTime().gameTime); }

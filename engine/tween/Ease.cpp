@@ -11,9 +11,13 @@ constexpr float kHalfPi = kPi / 2;
 
 // In, Out and InOut forms built from one "in" curve, as the equations define them.
 template <class In>
-float Out(In in, float t) { return 1 - in(1 - t); }
+float Out(In in, float t) {
+  return 1 - in(1 - t);
+}
 template <class In>
-float InOut(In in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float InOut(In in, float t) {
+  return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
 float Power(float t, int n) {
   float v = 1;
@@ -59,37 +63,68 @@ float EaseValue(Ease ease, float t) {
   // InOutBack uses a larger overshoot so each half overshoots as much as InBack does.
   auto backInOut = [](float x) { return InBack(x, kBackOvershoot * 1.525f); };
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return sine(t);
-    case Ease::OutSine: return std::sin(t * kHalfPi);
-    case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
-    case Ease::InQuad: return pow(2)(t);
-    case Ease::OutQuad: return Out(pow(2), t);
-    case Ease::InOutQuad: return InOut(pow(2), t);
-    case Ease::InCubic: return pow(3)(t);
-    case Ease::OutCubic: return Out(pow(3), t);
-    case Ease::InOutCubic: return InOut(pow(3), t);
-    case Ease::InQuart: return pow(4)(t);
-    case Ease::OutQuart: return Out(pow(4), t);
-    case Ease::InOutQuart: return InOut(pow(4), t);
-    case Ease::InQuint: return pow(5)(t);
-    case Ease::OutQuint: return Out(pow(5), t);
-    case Ease::InOutQuint: return InOut(pow(5), t);
-    case Ease::InExpo: return InExpo(t);
-    case Ease::OutExpo: return Out(InExpo, t);
-    case Ease::InOutExpo: return InOut(InExpo, t);
-    case Ease::InCirc: return InCirc(t);
-    case Ease::OutCirc: return Out(InCirc, t);
-    case Ease::InOutCirc: return InOut(InCirc, t);
-    case Ease::InElastic: return InElastic(t, 0.3f);
-    case Ease::OutElastic: return 1 - InElastic(1 - t, 0.3f);
-    case Ease::InOutElastic: return InOut([](float x) { return InElastic(x, 0.45f); }, t);
-    case Ease::InBack: return back(t);
-    case Ease::OutBack: return Out(back, t);
-    case Ease::InOutBack: return InOut(backInOut, t);
-    case Ease::InBounce: return InBounce(t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return InOut(InBounce, t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return sine(t);
+    case Ease::OutSine:
+      return std::sin(t * kHalfPi);
+    case Ease::InOutSine:
+      return (1 - std::cos(kPi * t)) / 2;
+    case Ease::InQuad:
+      return pow(2)(t);
+    case Ease::OutQuad:
+      return Out(pow(2), t);
+    case Ease::InOutQuad:
+      return InOut(pow(2), t);
+    case Ease::InCubic:
+      return pow(3)(t);
+    case Ease::OutCubic:
+      return Out(pow(3), t);
+    case Ease::InOutCubic:
+      return InOut(pow(3), t);
+    case Ease::InQuart:
+      return pow(4)(t);
+    case Ease::OutQuart:
+      return Out(pow(4), t);
+    case Ease::InOutQuart:
+      return InOut(pow(4), t);
+    case Ease::InQuint:
+      return pow(5)(t);
+    case Ease::OutQuint:
+      return Out(pow(5), t);
+    case Ease::InOutQuint:
+      return InOut(pow(5), t);
+    case Ease::InExpo:
+      return InExpo(t);
+    case Ease::OutExpo:
+      return Out(InExpo, t);
+    case Ease::InOutExpo:
+      return InOut(InExpo, t);
+    case Ease::InCirc:
+      return InCirc(t);
+    case Ease::OutCirc:
+      return Out(InCirc, t);
+    case Ease::InOutCirc:
+      return InOut(InCirc, t);
+    case Ease::InElastic:
+      return InElastic(t, 0.3f);
+    case Ease::OutElastic:
+      return 1 - InElastic(1 - t, 0.3f);
+    case Ease::InOutElastic:
+      return InOut([](float x) { return InElastic(x, 0.45f); }, t);
+    case Ease::InBack:
+      return back(t);
+    case Ease::OutBack:
+      return Out(back, t);
+    case Ease::InOutBack:
+      return InOut(backInOut, t);
+    case Ease::InBounce:
+      return InBounce(t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return InOut(InBounce, t);
   }
   return t;
 }

@@ -25,10 +25,12 @@ Self TweenControls<Self>::SetDelay(float seconds) const {
 }
 template <class Self>
 Self TweenControls<Self>::SetLoops(int loops, LoopType type) const {
-  return Set([&](TweenCore& c) {
-    c.loops = loops < 0 ? -1 : std::max(1, loops);
-    c.loopType = type;
-  }, true);
+  return Set(
+      [&](TweenCore& c) {
+        c.loops = loops < 0 ? -1 : std::max(1, loops);
+        c.loopType = type;
+      },
+      true);
 }
 template <class Self>
 Self TweenControls<Self>::SetUpdate(bool realTime) const {

@@ -24,8 +24,8 @@ class TweenControls {
 
   Self SetDelay(float seconds) const;
   Self SetLoops(int loops, LoopType type = LoopType::Restart) const;  // -1: without end
-  Self SetUpdate(bool realTime) const;  // true: unscaled time, runs while the time scale is 0
-  Self SetTarget(Object* target) const; // Tweens::Kill(target) finds it; dies with the target
+  Self SetUpdate(bool realTime) const;    // true: unscaled time, runs while the time scale is 0
+  Self SetTarget(Object* target) const;   // Tweens::Kill(target) finds it; dies with the target
   Self SetAutoKill(bool autoKill) const;  // false: a completed tween stays to be rewound/restarted
   Self OnStart(std::function<void()> callback) const;
   Self OnUpdate(std::function<void()> callback) const;
@@ -65,9 +65,9 @@ class Sequence : public TweenControls<Sequence> {
   // A sequence nests in another as a tween.
   operator Tween() const { return Tween(core); }  // NOLINT: nesting reads naturally
 
-  Sequence Append(const Tween& tween) const;              // after everything so far
-  Sequence Join(const Tween& tween) const;                // with the last thing added
-  Sequence Insert(float at, const Tween& tween) const;    // at a time from the start
+  Sequence Append(const Tween& tween) const;            // after everything so far
+  Sequence Join(const Tween& tween) const;              // with the last thing added
+  Sequence Insert(float at, const Tween& tween) const;  // at a time from the start
   Sequence AppendInterval(float seconds) const;
   Sequence AppendCallback(std::function<void()> callback) const;
   Sequence InsertCallback(float at, std::function<void()> callback) const;

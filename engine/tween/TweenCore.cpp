@@ -28,13 +28,9 @@ const TweenCore& TweenCore::Root() const {
   return *t;
 }
 
-double TweenCore::TotalDuration() const {
-  return delay + duration * (IsInfinite() ? 1 : loops);
-}
+double TweenCore::TotalDuration() const { return delay + duration * (IsInfinite() ? 1 : loops); }
 
-double TweenCore::EndTime() const {
-  return IsInfinite() ? std::numeric_limits<double>::infinity() : TotalDuration();
-}
+double TweenCore::EndTime() const { return IsInfinite() ? std::numeric_limits<double>::infinity() : TotalDuration(); }
 
 std::string TweenCore::Describe() const {
   const TweenCore& root = Root();

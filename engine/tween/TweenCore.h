@@ -72,7 +72,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   void GoTo(double to);
 
   // Jumps; each runs the tween's own code guarded (an exception is logged and kills the tween).
-  void Kill();  // quietly: no callback
+  void Kill();      // quietly: no callback
   void Complete();  // to the end with its callbacks; no effect on a tween without end
   void Pause() { playing = false; }
   void Play() { playing = true; }

@@ -38,9 +38,8 @@ void TweenManager::Step() {
 }
 
 void TweenManager::Compact() {
-  std::erase_if(tweens, [](const std::shared_ptr<TweenCore>& t) {
-    return t->IsNested() || t->IsKilled() || t->TargetLost();
-  });
+  std::erase_if(tweens,
+                [](const std::shared_ptr<TweenCore>& t) { return t->IsNested() || t->IsKilled() || t->TargetLost(); });
 }
 
 bool TweenManager::Owns(const TweenCore& tween, const Object* target) const {

@@ -47,12 +47,13 @@ Tween LocalRotateBy(Transform& transform, Vector3 eulerDegrees, float duration) 
   // Tweens the fraction of the turn, so angles of a full turn or more are not cut short.
   Transform* t = &transform;
   auto start = std::make_shared<Quaternion>();
-  return To([t, start] {
-              *start = t->localRotation();
-              return 0.0f;
-            },
-            [t, start, eulerDegrees](float f) { t->SetLocalRotation(*start * Quaternion::Euler(eulerDegrees * f)); },
-            1.0f, duration)
+  return To(
+             [t, start] {
+               *start = t->localRotation();
+               return 0.0f;
+             },
+             [t, start, eulerDegrees](float f) { t->SetLocalRotation(*start * Quaternion::Euler(eulerDegrees * f)); },
+             1.0f, duration)
       .SetTarget(t);
 }
 

@@ -38,7 +38,7 @@ Tween To(Getter getter, Setter setter, std::decay_t<std::invoke_result_t<Getter>
   return Manager().Add(tween);
 }
 
-Tween Move(Transform& transform, Vector3 to, float duration);        // world position
+Tween Move(Transform& transform, Vector3 to, float duration);  // world position
 Tween LocalMove(Transform& transform, Vector3 to, float duration);
 Tween Rotate(Transform& transform, Vector3 eulerDegrees, float duration);  // world, shorter way
 Tween Rotate(Transform& transform, Quaternion to, float duration);

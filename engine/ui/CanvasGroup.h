@@ -9,8 +9,8 @@ namespace Engine::UI {
 class CanvasGroup : public Component {
  public:
   float alpha = 1;
-  bool interactable = true;     // widgets under it react to pointers
-  bool blocksRaycasts = true;   // false: pointers pass through to whatever lies below
+  bool interactable = true;    // widgets under it react to pointers
+  bool blocksRaycasts = true;  // false: pointers pass through to whatever lies below
   bool ignoreParentGroups = false;
 };
 

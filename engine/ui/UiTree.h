@@ -21,8 +21,8 @@ struct UiNode {
   Vector2 scale{1, 1};  // pixels per layout unit at the graphic
   GroupState group;
   bool clipped = false;
-  Rect clipRect;        // pixels, origin bottom-left; only when clipped
-  int sortOrder = 0;    // of its canvas
+  Rect clipRect;      // pixels, origin bottom-left; only when clipped
+  int sortOrder = 0;  // of its canvas
   int hierarchyOrder = 0;
 
   // Whether a pointer at this screen position lands on the graphic.

@@ -16,7 +16,9 @@ namespace {
 constexpr float kUnitsPerEm = 10;
 constexpr float kLineUnits = 12;
 
-float UnitWidth(const std::string& text) { return static_cast<float>(stb_easy_font_width(const_cast<char*>(text.c_str()))); }
+float UnitWidth(const std::string& text) {
+  return static_cast<float>(stb_easy_font_width(const_cast<char*>(text.c_str())));
+}
 
 // Greedy word wrap in font units.
 std::vector<std::string> Wrap(const std::string& paragraph, float maxUnits) {
@@ -68,7 +70,8 @@ BitmapTextLayout LayOutText(const std::string& utf8, float fontSize, float maxWi
   for (std::size_t index = 0; index < lines.size(); ++index) {
     BitmapTextLine line;
     line.width = UnitWidth(lines[index]) * layout.scale;
-    int quads = stb_easy_font_print(0, 0, const_cast<char*>(lines[index].c_str()), nullptr, buffer.data(), static_cast<int>(buffer.size()));
+    int quads = stb_easy_font_print(0, 0, const_cast<char*>(lines[index].c_str()), nullptr, buffer.data(),
+                                    static_cast<int>(buffer.size()));
     float lineTop = static_cast<float>(index) * kLineUnits * layout.scale;
     for (int q = 0; q < quads; ++q) {
       // Four vertices of 16 bytes (x, y, z floats and a colour); quads are axis-aligned.

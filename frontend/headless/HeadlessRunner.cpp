@@ -6,7 +6,8 @@
 
 namespace Frontend {
 
-HeadlessRunner::HeadlessRunner(Engine::World& w, Engine::ManualClock& c, HeadlessRunDef runDef) : world(w), clock(c), def(runDef) {}
+HeadlessRunner::HeadlessRunner(Engine::World& w, Engine::ManualClock& c, HeadlessRunDef runDef)
+    : world(w), clock(c), def(runDef) {}
 
 void HeadlessRunner::Step() {
   clock.Advance(def.frameSeconds);
@@ -44,7 +45,9 @@ Engine::RenderFrame HeadlessRunner::Collect() const {
   return frame;
 }
 
-Engine::RgbaImage HeadlessRunner::Screenshot(int width, int height) { return rasterizer.Draw(Collect(), width, height); }
+Engine::RgbaImage HeadlessRunner::Screenshot(int width, int height) {
+  return rasterizer.Draw(Collect(), width, height);
+}
 
 void HeadlessRunner::SaveScreenshot(const std::filesystem::path& path, int width, int height) {
   Engine::WritePngFile(path, Screenshot(width, height));

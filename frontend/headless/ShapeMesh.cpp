@@ -41,7 +41,8 @@ Vector3 Around(int i, float y, bool onXY) {
 
 std::vector<MeshTriangle> Disc() {
   std::vector<MeshTriangle> out;
-  for (int i = 0; i < kSegments; ++i) out.push_back({{{0, 0, 0}, Around(i + 1, 0, true), Around(i, 0, true)}, {0, 0, -1}});
+  for (int i = 0; i < kSegments; ++i)
+    out.push_back({{{0, 0, 0}, Around(i + 1, 0, true), Around(i, 0, true)}, {0, 0, -1}});
   return out;
 }
 
@@ -63,7 +64,8 @@ std::vector<MeshTriangle> Sphere() {
   const int rings = 10, segments = 16;
   auto point = [&](int r, int s) {
     float theta = kPi * static_cast<float>(r) / rings, phi = 2 * kPi * static_cast<float>(s) / segments;
-    return Vector3{0.5f * std::sin(theta) * std::cos(phi), 0.5f * std::cos(theta), 0.5f * std::sin(theta) * std::sin(phi)};
+    return Vector3{0.5f * std::sin(theta) * std::cos(phi), 0.5f * std::cos(theta),
+                   0.5f * std::sin(theta) * std::sin(phi)};
   };
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {

@@ -65,8 +65,9 @@ void SoftwareRasterizer::BeginWorld(const RenderFrame& frame) {
   camera = frame.camera;
   // Rebuilt from the camera's fields for the image's own aspect (a screenshot may be resized).
   float aspect = static_cast<float>(width) / static_cast<float>(height);
-  Matrix4 projection = camera.orthographic ? Mat4::Orthographic(camera.orthographicSize, aspect, camera.nearClip, camera.farClip)
-                                           : Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
+  Matrix4 projection = camera.orthographic
+                           ? Mat4::Orthographic(camera.orthographicSize, aspect, camera.nearClip, camera.farClip)
+                           : Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
   Matrix4 view = Mat4::Inverse(Mat4::TRS(camera.position, camera.rotation, Vector3::One()));
   viewProjection = Mat4::Multiply(projection, view);
   vertices.clear();
@@ -76,8 +77,13 @@ void SoftwareRasterizer::BeginWorld(const RenderFrame& frame) {
 
 SoftwareRasterizer::Vertex SoftwareRasterizer::ToClip(Vector3 p, float u, float v, Color c) const {
   const Matrix4& m = viewProjection;
-  return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-          m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14], m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15], u, v, c};
+  return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+          m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+          m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14],
+          m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15],
+          u,
+          v,
+          c};
 }
 
 void SoftwareRasterizer::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -166,7 +172,13 @@ void SoftwareRasterizer::DrawClipped(Vertex a, Vertex b, Vertex c, const Texture
   auto inside = [](const Vertex& v) { return v.z >= -v.w; };
   auto lerp = [](const Vertex& p, const Vertex& q, float t) {
     auto mix = [t](float x, float y) { return x + (y - x) * t; };
-    return Vertex{mix(p.x, q.x), mix(p.y, q.y), mix(p.z, q.z), mix(p.w, q.w), mix(p.u, q.u), mix(p.v, q.v), Color::Lerp(p.color, q.color, t)};
+    return Vertex{mix(p.x, q.x),
+                  mix(p.y, q.y),
+                  mix(p.z, q.z),
+                  mix(p.w, q.w),
+                  mix(p.u, q.u),
+                  mix(p.v, q.v),
+                  Color::Lerp(p.color, q.color, t)};
   };
   for (int i = 0; i < 3; ++i) {
     const Vertex& p = in[i];
@@ -215,9 +227,12 @@ void SoftwareRasterizer::DrawTriangle(const Vertex* v, const Texture2D* texture)
       p0 /= sum;
       p1 /= sum;
       p2 /= sum;
-      Color c{v[0].color.r * p0 + v[1].color.r * p1 + v[2].color.r * p2, v[0].color.g * p0 + v[1].color.g * p1 + v[2].color.g * p2,
-              v[0].color.b * p0 + v[1].color.b * p1 + v[2].color.b * p2, v[0].color.a * p0 + v[1].color.a * p1 + v[2].color.a * p2};
-      if (texture) c = c * Sample(*texture, v[0].u * p0 + v[1].u * p1 + v[2].u * p2, v[0].v * p0 + v[1].v * p1 + v[2].v * p2);
+      Color c{v[0].color.r * p0 + v[1].color.r * p1 + v[2].color.r * p2,
+              v[0].color.g * p0 + v[1].color.g * p1 + v[2].color.g * p2,
+              v[0].color.b * p0 + v[1].color.b * p1 + v[2].color.b * p2,
+              v[0].color.a * p0 + v[1].color.a * p1 + v[2].color.a * p2};
+      if (texture)
+        c = c * Sample(*texture, v[0].u * p0 + v[1].u * p1 + v[2].u * p2, v[0].v * p0 + v[1].v * p1 + v[2].v * p2);
       if (c.a < 1.0f / 255) continue;
       if (c.a >= 0.5f) depth[at] = z;  // see-through pixels do not hide what comes later
       Blend(x, y, c);
@@ -236,7 +251,8 @@ void SoftwareRasterizer::DrawUi(const RenderFrame& frame) {
   std::vector<const UiItem*> order;
   order.reserve(frame.ui.size());
   for (const UiItem& item : frame.ui) order.push_back(&item);
-  std::stable_sort(order.begin(), order.end(), [](const UiItem* a, const UiItem* b) { return a->sortOrder < b->sortOrder; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const UiItem* a, const UiItem* b) { return a->sortOrder < b->sortOrder; });
   for (const UiItem* item : order) DrawUiItem(*item);
 }
 
@@ -253,7 +269,8 @@ void SoftwareRasterizer::DrawUiItem(const UiItem& item) {
   FillRect(rect, clip, item.color, item.kind == UiItem::Kind::Image ? item.texture : nullptr, uv);
 }
 
-void SoftwareRasterizer::FillRect(const Rect& rect, const Rect& clip, Color c, const Texture2D* texture, const Rect& uv) {
+void SoftwareRasterizer::FillRect(const Rect& rect, const Rect& clip, Color c, const Texture2D* texture,
+                                  const Rect& uv) {
   Rect area = Intersect(rect, clip);
   if (area.width <= 0 || area.height <= 0 || rect.width <= 0 || rect.height <= 0) return;
   // Pixels whose centres fall inside.
@@ -263,7 +280,8 @@ void SoftwareRasterizer::FillRect(const Rect& rect, const Rect& clip, Color c, c
     for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
       Color pixel = c;
       if (texture) {
-        float fx = (static_cast<float>(x) + 0.5f - rect.x) / rect.width, fy = (static_cast<float>(y) + 0.5f - rect.y) / rect.height;
+        float fx = (static_cast<float>(x) + 0.5f - rect.x) / rect.width,
+              fy = (static_cast<float>(y) + 0.5f - rect.y) / rect.height;
         pixel = c * Sample(*texture, uv.x + fx * uv.width, uv.yMax() - fy * uv.height);  // screen y down, texture v up
       }
       if (pixel.a >= 1.0f / 255) Blend(x, y, pixel);

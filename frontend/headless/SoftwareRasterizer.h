@@ -28,7 +28,7 @@ class SoftwareRasterizer {
   };
   struct Batch {
     int sortOrder;
-    float depth;  // camera distance of its centre, for far-to-near order
+    float depth;               // camera distance of its centre, for far-to-near order
     std::size_t first, count;  // triangles
     const Engine::Texture2D* texture;
   };
@@ -46,8 +46,8 @@ class SoftwareRasterizer {
   void DrawUi(const Engine::RenderFrame& frame);
   void DrawUiItem(const Engine::UiItem& item);
   void DrawText(const Engine::UiItem& item, const Engine::Rect& clip);
-  void FillRect(const Engine::Rect& rect, const Engine::Rect& clip, Engine::Color color, const Engine::Texture2D* texture,
-                const Engine::Rect& uv);
+  void FillRect(const Engine::Rect& rect, const Engine::Rect& clip, Engine::Color color,
+                const Engine::Texture2D* texture, const Engine::Rect& uv);
   void Blend(int x, int y, Engine::Color color);
 
   int width = 0, height = 0;

@@ -53,7 +53,8 @@ void Sphere(std::vector<Vector3>& pos, std::vector<Vector3>& nor) {
   const int rings = 8, segments = 14;
   auto point = [&](int r, int s) {
     float theta = Mathf::PI * r / rings, phi = 2 * Mathf::PI * s / segments;
-    return Vector3{0.5f * std::sin(theta) * std::cos(phi), 0.5f * std::cos(theta), 0.5f * std::sin(theta) * std::sin(phi)};
+    return Vector3{0.5f * std::sin(theta) * std::cos(phi), 0.5f * std::cos(theta),
+                   0.5f * std::sin(theta) * std::sin(phi)};
   };
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
@@ -66,14 +67,22 @@ void Sphere(std::vector<Vector3>& pos, std::vector<Vector3>& nor) {
 
 void TessellateShape(ShapeKind shape, std::vector<Vector3>& positions, std::vector<Vector3>& normals) {
   switch (shape) {
-    case ShapeKind::Box: Box(positions, normals); break;
+    case ShapeKind::Box:
+      Box(positions, normals);
+      break;
     case ShapeKind::Quad:
     case ShapeKind::Sprite:
       Quad(positions, normals, {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, {0, 0, -1});
       break;
-    case ShapeKind::Disc: Disc(positions, normals, 0, {0, 0, -1}); break;
-    case ShapeKind::Cylinder: Cylinder(positions, normals); break;
-    case ShapeKind::Sphere: Sphere(positions, normals); break;
+    case ShapeKind::Disc:
+      Disc(positions, normals, 0, {0, 0, -1});
+      break;
+    case ShapeKind::Cylinder:
+      Cylinder(positions, normals);
+      break;
+    case ShapeKind::Sphere:
+      Sphere(positions, normals);
+      break;
   }
 }
 
@@ -126,7 +135,8 @@ void SceneMesher::EmitFaces(const std::vector<Face>& faces, Color color, int sor
     }
     if (!visible) continue;
     // Screen-space winding tells which faces look at the camera (y grows downwards).
-    float area = (tri.v[1].x - tri.v[0].x) * (tri.v[2].y - tri.v[0].y) - (tri.v[2].x - tri.v[0].x) * (tri.v[1].y - tri.v[0].y);
+    float area =
+        (tri.v[1].x - tri.v[0].x) * (tri.v[2].y - tri.v[0].y) - (tri.v[2].x - tri.v[0].x) * (tri.v[1].y - tri.v[0].y);
     if (cull && area <= 0) continue;
     triangles.push_back(tri);
     depthSum += depth / 3;

@@ -48,7 +48,8 @@ class SceneMesher {
 };
 
 // Local unit shapes as triangles (see ShapeKind for their extents).
-void TessellateShape(Engine::ShapeKind shape, std::vector<Engine::Vector3>& positions, std::vector<Engine::Vector3>& normals);
+void TessellateShape(Engine::ShapeKind shape, std::vector<Engine::Vector3>& positions,
+                     std::vector<Engine::Vector3>& normals);
 
 Engine::Vector3 TransformPoint(const Engine::Matrix4& m, Engine::Vector3 p);
 Engine::Vector3 TransformDirection(const Engine::Matrix4& m, Engine::Vector3 d);

@@ -22,7 +22,8 @@ SdlWindow::SdlWindow(const WindowDef& windowDef) : def(windowDef) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height, flags);
+  window =
+      SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height, flags);
   if (!window) Fail("SDL_CreateWindow");
   SDL_SetWindowMinimumSize(window, 180, 320);
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -98,7 +99,8 @@ void SdlWindow::DrawUi(const RenderFrame& frame) {
   std::vector<const UiItem*> order;
   order.reserve(frame.ui.size());
   for (const UiItem& item : frame.ui) order.push_back(&item);
-  std::stable_sort(order.begin(), order.end(), [](const UiItem* a, const UiItem* b) { return a->sortOrder < b->sortOrder; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const UiItem* a, const UiItem* b) { return a->sortOrder < b->sortOrder; });
   for (const UiItem* item : order) DrawUiItem(*item);
   SDL_RenderSetClipRect(renderer, nullptr);
 }
@@ -121,11 +123,14 @@ void SdlWindow::DrawUiItem(const UiItem& item) {
     SDL_RenderFillRectF(renderer, &r);
     return;
   }
-  const TextCache::Entry* entry = text->Get(item.text, item.fontSize, item.bold, static_cast<int>(item.screenRect.width));
+  const TextCache::Entry* entry =
+      text->Get(item.text, item.fontSize, item.bold, static_cast<int>(item.screenRect.width));
   if (!entry) return;
   int column = static_cast<int>(item.align) % 3, row = static_cast<int>(item.align) / 3;
-  float x = item.screenRect.x + (item.screenRect.width - static_cast<float>(entry->width)) * 0.5f * static_cast<float>(column);
-  float y = item.screenRect.y + (item.screenRect.height - static_cast<float>(entry->height)) * 0.5f * static_cast<float>(row);
+  float x = item.screenRect.x +
+            (item.screenRect.width - static_cast<float>(entry->width)) * 0.5f * static_cast<float>(column);
+  float y =
+      item.screenRect.y + (item.screenRect.height - static_cast<float>(entry->height)) * 0.5f * static_cast<float>(row);
   SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(entry->texture, c.a);
   SDL_FRect dst{x, y, static_cast<float>(entry->width), static_cast<float>(entry->height)};
@@ -139,7 +144,8 @@ bool SdlWindow::DrawPicture(const UiItem& item, SDL_Color tint) {
   float w = static_cast<float>(item.texture->width()), h = static_cast<float>(item.texture->height());
   // uv's v runs upwards from the picture's bottom; SDL's rows run down from its top.
   SDL_Rect src{static_cast<int>(item.uv.x * w), static_cast<int>((1 - item.uv.yMax()) * h),
-               std::max(1, static_cast<int>(item.uv.width * w * fill)), std::max(1, static_cast<int>(item.uv.height * h))};
+               std::max(1, static_cast<int>(item.uv.width * w * fill)),
+               std::max(1, static_cast<int>(item.uv.height * h))};
   SDL_FRect dst{item.screenRect.x, item.screenRect.y, item.screenRect.width * fill, item.screenRect.height};
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);

@@ -19,7 +19,7 @@ struct WindowDef {
   std::string title = "lawnslide";
   int width = 540;
   int height = 960;
-  bool hidden = false;  // offscreen rendering for screenshots
+  bool hidden = false;          // offscreen rendering for screenshots
   float aspect = 9.0f / 16.0f;  // width / height kept by the letterbox
 };
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace Frontend {
 
@@ -56,8 +56,9 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, b
   TTF_Font* font = Font(pixelSize, bold);
   if (!font) return nullptr;
   SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
-                                       : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  SDL_Surface* surface = wrapWidth > 0
+                             ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
+                             : TTF_RenderUTF8_Blended(font, text.c_str(), white);
   if (!surface) return nullptr;
   Entry entry;
   entry.texture = SDL_CreateTextureFromSurface(renderer, surface);

@@ -37,8 +37,8 @@ SDL_Texture* TextureCache::Get(const Engine::Texture2D& picture) {
   for (int y = 0; y < h; ++y)
     std::memcpy(&flipped[static_cast<std::size_t>(h - 1 - y) * row], &pixels[static_cast<std::size_t>(y) * row], row);
   SDL_UpdateTexture(entry.texture, nullptr, flipped.data(), static_cast<int>(row));
-  SDL_SetTextureScaleMode(entry.texture, picture.filterMode == Engine::FilterMode::Point ? SDL_ScaleModeNearest
-                                                                                         : SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(entry.texture,
+                          picture.filterMode == Engine::FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   entry.version = picture.Version();
   return entry.texture;
 }

@@ -30,7 +30,8 @@ class AbstractAnalytics {
   virtual void SendEvent(const std::string& p1, const AnalyticsMap& properties) = 0;
   virtual void SendEvent(const std::string& p1, const std::string& p2) = 0;
   virtual void SendEvent(const std::string& p1, const std::string& p2, const std::string& p3) = 0;
-  virtual void SendEvent(const std::string& p1, const std::string& p2, const std::string& p3, const std::string& p4) = 0;
+  virtual void SendEvent(const std::string& p1, const std::string& p2, const std::string& p3,
+                         const std::string& p4) = 0;
   virtual void SendEvent(const std::string& p1, const std::string& p2, const std::string& p3, const std::string& p4,
                          const std::string& p5) = 0;
 

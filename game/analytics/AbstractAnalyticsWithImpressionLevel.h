@@ -10,9 +10,10 @@ namespace Kestrova::Analytics {
 class AbstractAnalyticsWithImpressionLevel : public AbstractAnalytics {
  public:
   virtual void TrackRevenue(const std::string& item, double revenue, const std::string& currency,
-                            const std::string& title = "af_interstitial", const std::string& category = "impression") = 0;
-  virtual void TrackPurchase(const std::string& /*productId*/, const std::string& /*currencyCode*/, double /*unitPrice*/,
-                             const std::string& /*receipt*/, const std::string& /*signature*/) {}
+                            const std::string& title = "af_interstitial",
+                            const std::string& category = "impression") = 0;
+  virtual void TrackPurchase(const std::string& /*productId*/, const std::string& /*currencyCode*/,
+                             double /*unitPrice*/, const std::string& /*receipt*/, const std::string& /*signature*/) {}
   virtual void OnRewardedWatched(const std::string& /*eventName*/,
                                  const std::map<std::string, std::string>& /*eventValues*/) {}
 };

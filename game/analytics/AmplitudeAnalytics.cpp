@@ -23,7 +23,9 @@ void AmplitudeAnalytics::Init(bool allowPersonalized, bool /*isNewUser*/) {
   }
 }
 
-void AmplitudeAnalytics::SetCollectDataAvailable(bool isAvailable) { AmplitudeService::Instance().SetOptOut(!isAvailable); }
+void AmplitudeAnalytics::SetCollectDataAvailable(bool isAvailable) {
+  AmplitudeService::Instance().SetOptOut(!isAvailable);
+}
 
 void AmplitudeAnalytics::SessionStart(const AnalyticsMap& dict) { SendEvent("Session_Start", dict); }
 

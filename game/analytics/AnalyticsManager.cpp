@@ -68,12 +68,18 @@ bool AnalyticsManager::Contains(const AbstractAnalytics& wrapper) const {
 
 void AnalyticsManager::SendStrings(AbstractAnalytics& wrapper, const Strings& s) {
   switch (s.size()) {
-    case 1: return wrapper.SendEvent(s[0]);
-    case 2: return wrapper.SendEvent(s[0], s[1]);
-    case 3: return wrapper.SendEvent(s[0], s[1], s[2]);
-    case 4: return wrapper.SendEvent(s[0], s[1], s[2], s[3]);
-    case 5: return wrapper.SendEvent(s[0], s[1], s[2], s[3], s[4]);
-    default: return;
+    case 1:
+      return wrapper.SendEvent(s[0]);
+    case 2:
+      return wrapper.SendEvent(s[0], s[1]);
+    case 3:
+      return wrapper.SendEvent(s[0], s[1], s[2]);
+    case 4:
+      return wrapper.SendEvent(s[0], s[1], s[2], s[3]);
+    case 5:
+      return wrapper.SendEvent(s[0], s[1], s[2], s[3], s[4]);
+    default:
+      return;
   }
 }
 
@@ -171,7 +177,9 @@ void AnalyticsManager::SendEventForced(const std::string& p1, const std::string&
   SendTargeted({p1, p2, p3, p4, p5}, t);
 }
 
-void AnalyticsManager::LevelReached(int levelIndex) { ToAmplitudeWrappers({"ReachLevel_" + std::to_string(levelIndex)}); }
+void AnalyticsManager::LevelReached(int levelIndex) {
+  ToAmplitudeWrappers({"ReachLevel_" + std::to_string(levelIndex)});
+}
 void AnalyticsManager::RewardRequested(const std::string& rewardType) {
   ToAmplitudeWrappers({"RequestReward_" + rewardType});
 }

@@ -3,9 +3,8 @@
 // were added. Its own type (not a JSON value, and without the iterator-pair constructor of the map
 // underneath), so neither a string nor a list of networks can be taken for a map.
 #include <initializer_list>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace Kestrova::Analytics {
 

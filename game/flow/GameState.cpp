@@ -10,7 +10,9 @@ GameState::GameStateEvent& GameState::RestartGameProccessEvent() {
   return Engine::World::Current().Service<StaticEvents>().restart;
 }
 
-GameState::GameStateEvent& GameState::GameOverEvent() { return Engine::World::Current().Service<StaticEvents>().gameOver; }
+GameState::GameStateEvent& GameState::GameOverEvent() {
+  return Engine::World::Current().Service<StaticEvents>().gameOver;
+}
 
 void GameState::OnCreate() {
   Singleton::OnCreate();

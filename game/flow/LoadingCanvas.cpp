@@ -31,10 +31,9 @@ void LoadingCanvas::OnUpdate() {
 void LoadingCanvas::Show(std::function<void()> callback) {
   if (!canvasGroup) return;
   canvasGroup->alpha = 0;
-  Engine::Tweens::Fade(*canvasGroup, 1, FadeInSeconds).SetUpdate(true).OnComplete(
-      [callback = std::move(callback)] {
-        if (callback) callback();
-      });
+  Engine::Tweens::Fade(*canvasGroup, 1, FadeInSeconds).SetUpdate(true).OnComplete([callback = std::move(callback)] {
+    if (callback) callback();
+  });
 }
 
 }  // namespace Game::Scripts::InitSceneScripts

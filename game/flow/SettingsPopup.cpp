@@ -17,7 +17,9 @@ void ShowSwitch(Engine::UI::Toggle* toggle, Kestrova::LocalizeText* state, bool 
 }
 }  // namespace
 
-Engine::Event<>& SettingsPopup::OpenPrivacyChoicesEvent() { return Engine::World::Current().Service<PrivacyHook>().open; }
+Engine::Event<>& SettingsPopup::OpenPrivacyChoicesEvent() {
+  return Engine::World::Current().Service<PrivacyHook>().open;
+}
 
 void SettingsPopup::Initializing() {
   RefreshSwitches();
@@ -30,21 +32,24 @@ void SettingsPopup::Wire() {
   if (wired) return;
   wired = true;
   Engine::Ref<SettingsPopup> self(this);
-  if (soundToggle) soundToggle->onValueChanged.Add([self](bool on) {
-    if (!self) return;
-    GameSoundSwitches::SetSoundOn(on);
-    self->RefreshSwitches();
-  });
-  if (musicToggle) musicToggle->onValueChanged.Add([self](bool on) {
-    if (!self) return;
-    GameSoundSwitches::SetMusicOn(on);
-    self->RefreshSwitches();
-  });
+  if (soundToggle)
+    soundToggle->onValueChanged.Add([self](bool on) {
+      if (!self) return;
+      GameSoundSwitches::SetSoundOn(on);
+      self->RefreshSwitches();
+    });
+  if (musicToggle)
+    musicToggle->onValueChanged.Add([self](bool on) {
+      if (!self) return;
+      GameSoundSwitches::SetMusicOn(on);
+      self->RefreshSwitches();
+    });
   if (languageButton) languageButton->onClick.Add([] { Localizator::ChangeLanguage(); });
   if (privacyButton) privacyButton->onClick.Add([] { OpenPrivacyChoicesEvent().Raise(); });
-  if (closeButton) closeButton->onClick.Add([self] {
-    if (self) self->PressNo();
-  });
+  if (closeButton)
+    closeButton->onClick.Add([self] {
+      if (self) self->PressNo();
+    });
   // The M key may change the switches while the popup is open.
   volumesListener = Engine::ScopedSubscription<>(VolumeControls::VolumesChangedEvent(), [self] {
     if (self) self->RefreshSwitches();

@@ -48,8 +48,8 @@ void GameController::CreateNewLevel() {
 
 void GameController::RefreshLevel() {
   if (showsError || !levelText) return;
-  levelText->text =
-      fmt::format("{} {}", Kestrova::Localizator::Translate("level", Kestrova::CaseType::Capitalize), SavedLevelIndex() + 1);
+  levelText->text = fmt::format("{} {}", Kestrova::Localizator::Translate("level", Kestrova::CaseType::Capitalize),
+                                SavedLevelIndex() + 1);
 }
 
 void GameController::ShowError(const std::string& detail) {
@@ -75,7 +75,8 @@ void GameController::StepPassHandler() {
   ++amountResources;
   if (amountResources < levelController->AmountCellsWithResources()) return;
   playerObject->HardStop();
-  if (auto* progress = PlayerDataFacade::DataProgress()) progress->SetCurrentLevelIndex(progress->CurrentLevelIndex() + 1);
+  if (auto* progress = PlayerDataFacade::DataProgress())
+    progress->SetCurrentLevelIndex(progress->CurrentLevelIndex() + 1);
   Game::Scripts::AnalyticsScripts::Analytics::LevelPassed();
   LevelWonEvent.Raise();
   ShowWinPopup();

@@ -1,8 +1,8 @@
 #include "game/gameplay/MainController.h"
 
 #include "game/analytics/scripts/Analytics.h"
-#include "game/gameplay/GameController.h"
 #include "game/flow/LoadingCanvas.h"
+#include "game/gameplay/GameController.h"
 #include "game/level/LevelController.h"
 #include "game/save/facade/PlayerData.h"
 

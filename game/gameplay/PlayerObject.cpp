@@ -54,7 +54,8 @@ void PlayerObject::MoveToNextStep() {
     OnStepMoved();
   });
   // Half-way there the blades start (or stop) flying; tied to the piece so HardStop cancels it.
-  Engine::Tweens::DelayedCall(t * 0.5f, [this, next] { ShowingParticlesStatus(next->CanFill()); }, true)
+  Engine::Tweens::DelayedCall(
+      t * 0.5f, [this, next] { ShowingParticlesStatus(next->CanFill()); }, true)
       .SetTarget(&transform());
 }
 

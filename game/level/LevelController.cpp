@@ -45,8 +45,8 @@ void LevelController::MakeNewLevel(int level) {
   const int starts = CountStarts(grid);
   if (starts == 0) Fail({source.file, source.headerLine, "level \"" + source.name + "\" has no start cell"});
   if (starts > 1)
-    Engine::Log::Warning("{}:{}: level \"{}\" has {} start cells; the last one is used", source.file,
-                         source.headerLine, source.name, starts);
+    Engine::Log::Warning("{}:{}: level \"{}\" has {} start cells; the last one is used", source.file, source.headerLine,
+                         source.name, starts);
   try {
     levelGenerator->MakeNewLevel(grid);
   } catch (const std::runtime_error& e) {

@@ -1,10 +1,10 @@
 #include "game/localisation/DeviceLanguage.h"
 
-#include "engine/device/SystemInfo.h"
-
 #include <algorithm>
 #include <cctype>
 #include <utility>
+
+#include "engine/device/SystemInfo.h"
 
 namespace Kestrova {
 
@@ -51,22 +51,22 @@ Language ChineseVariant(const std::string& region) {
 }
 
 constexpr std::pair<std::string_view, Language> kLanguageCodes[] = {
-    {"af", Language::Afrikaans},   {"ar", Language::Arabic},       {"eu", Language::Basque},
-    {"be", Language::Belarusian},  {"bg", Language::Bulgarian},    {"ca", Language::Catalan},
-    {"cs", Language::Czech},       {"da", Language::Danish},       {"nl", Language::Dutch},
-    {"en", Language::English},     {"et", Language::Estonian},     {"fo", Language::Faroese},
-    {"fi", Language::Finnish},     {"fr", Language::French},       {"de", Language::German},
-    {"el", Language::Greek},       {"he", Language::Hebrew},       {"iw", Language::Hebrew},
-    {"hu", Language::Hungarian},   {"is", Language::Icelandic},    {"id", Language::Indonesian},
-    {"in", Language::Indonesian},  {"it", Language::Italian},      {"ja", Language::Japanese},
-    {"ko", Language::Korean},      {"lv", Language::Latvian},      {"lt", Language::Lithuanian},
-    {"nb", Language::Norwegian},   {"nn", Language::Norwegian},    {"no", Language::Norwegian},
-    {"pl", Language::Polish},      {"pt", Language::Portuguese},   {"ro", Language::Romanian},
-    {"mo", Language::Romanian},    {"ru", Language::Russian},      {"sh", Language::SerboCroatian},
+    {"af", Language::Afrikaans},     {"ar", Language::Arabic},        {"eu", Language::Basque},
+    {"be", Language::Belarusian},    {"bg", Language::Bulgarian},     {"ca", Language::Catalan},
+    {"cs", Language::Czech},         {"da", Language::Danish},        {"nl", Language::Dutch},
+    {"en", Language::English},       {"et", Language::Estonian},      {"fo", Language::Faroese},
+    {"fi", Language::Finnish},       {"fr", Language::French},        {"de", Language::German},
+    {"el", Language::Greek},         {"he", Language::Hebrew},        {"iw", Language::Hebrew},
+    {"hu", Language::Hungarian},     {"is", Language::Icelandic},     {"id", Language::Indonesian},
+    {"in", Language::Indonesian},    {"it", Language::Italian},       {"ja", Language::Japanese},
+    {"ko", Language::Korean},        {"lv", Language::Latvian},       {"lt", Language::Lithuanian},
+    {"nb", Language::Norwegian},     {"nn", Language::Norwegian},     {"no", Language::Norwegian},
+    {"pl", Language::Polish},        {"pt", Language::Portuguese},    {"ro", Language::Romanian},
+    {"mo", Language::Romanian},      {"ru", Language::Russian},       {"sh", Language::SerboCroatian},
     {"sr", Language::SerboCroatian}, {"hr", Language::SerboCroatian}, {"bs", Language::SerboCroatian},
-    {"sk", Language::Slovak},      {"sl", Language::Slovenian},    {"es", Language::Spanish},
-    {"sv", Language::Swedish},     {"th", Language::Thai},         {"tr", Language::Turkish},
-    {"uk", Language::Ukrainian},   {"vi", Language::Vietnamese},
+    {"sk", Language::Slovak},        {"sl", Language::Slovenian},     {"es", Language::Spanish},
+    {"sv", Language::Swedish},       {"th", Language::Thai},          {"tr", Language::Turkish},
+    {"uk", Language::Ukrainian},     {"vi", Language::Vietnamese},
 };
 
 }  // namespace

@@ -36,8 +36,8 @@ class ITimeController {
 
   // A new T running from now for duration seconds, appended to the timers and announced.
   template <class T = TimerObject>
-    requires std::is_base_of_v<TimerObject, T> && std::is_default_constructible_v<T>
-  std::shared_ptr<T> CreateTimer(TypeTimer typeTimer, double duration, TimerArguments args = nullptr) {
+  requires std::is_base_of_v<TimerObject, T> && std::is_default_constructible_v<T> std::shared_ptr<T> CreateTimer(
+      TypeTimer typeTimer, double duration, TimerArguments args = nullptr) {
     auto timer = std::make_shared<T>();
     double now = GetCurrentTime();
     timer->Initialize(typeTimer, now, now + duration, std::move(args));

@@ -45,8 +45,7 @@ bool TimeController::IsTimeSynced() {
   return synchronizer && synchronizer->IsTimeSyncronized();
 }
 
-Engine::SubscriptionId TimeController::AddHandlerOnSynchronizedTime(std::function<void()> handler,
-                                                                   bool isPermanent) {
+Engine::SubscriptionId TimeController::AddHandlerOnSynchronizedTime(std::function<void()> handler, bool isPermanent) {
   if (IsTimeSynced()) {
     handler();
     if (!isPermanent) return 0;

@@ -30,8 +30,8 @@ std::string TimeStringBuilder::GetTimeStringMinutesSeconds(double time, bool wit
 
 std::string TimeStringBuilder::GetTimeStringLikeClock(const TimeLeft& time, bool withSecond) {
   if (withSecond)
-    return fmt::format("{:02}{} {:02}{} {:02}{}", time.Hours, GetHoursString, time.Minutes, GetMinutsString, time.Seconds,
-                       GetSecondsString);
+    return fmt::format("{:02}{} {:02}{} {:02}{}", time.Hours, GetHoursString, time.Minutes, GetMinutsString,
+                       time.Seconds, GetSecondsString);
   return fmt::format("{:02}{} {:02}{}", time.Hours, GetHoursString, time.Minutes, GetMinutsString);
 }
 

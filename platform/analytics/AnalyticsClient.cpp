@@ -1,11 +1,11 @@
 #include "platform/analytics/AnalyticsClient.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <algorithm>
 #include <chrono>
 #include <random>
 #include <set>
-
-#include <spdlog/fmt/fmt.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -47,8 +47,10 @@ AnalyticsClientDef AnalyticsClientDef::FromSettings(Engine::World& world) {
     def.queueFile = std::filesystem::path(world.App().dataPath) / "analytics-queue.json";
   def.queueLimit = Positive(settings.GetInt(A::AnalyticsQueueLimitSetting, A::DefaultAnalyticsQueueLimit), 1000);
   def.batchSize = Positive(settings.GetInt(A::AnalyticsBatchSizeSetting, A::DefaultAnalyticsBatchSize), 10);
-  def.flushSeconds = std::max(0.0, settings.GetDouble(A::AnalyticsFlushSecondsSetting, A::DefaultAnalyticsFlushSeconds));
-  def.timeoutSeconds = static_cast<int>(Positive(settings.GetInt(A::AnalyticsTimeoutSetting, A::DefaultAnalyticsTimeout), 10));
+  def.flushSeconds =
+      std::max(0.0, settings.GetDouble(A::AnalyticsFlushSecondsSetting, A::DefaultAnalyticsFlushSeconds));
+  def.timeoutSeconds =
+      static_cast<int>(Positive(settings.GetInt(A::AnalyticsTimeoutSetting, A::DefaultAnalyticsTimeout), 10));
   def.retryFirst = std::max(0.01, settings.GetDouble(A::AnalyticsRetryFirstSetting, A::DefaultAnalyticsRetryFirst));
   def.retryLongest =
       std::max(def.retryFirst, settings.GetDouble(A::AnalyticsRetryLongestSetting, A::DefaultAnalyticsRetryLongest));
@@ -57,7 +59,8 @@ AnalyticsClientDef AnalyticsClientDef::FromSettings(Engine::World& world) {
   return def;
 }
 
-AnalyticsClient::AnalyticsClient(Engine::World& world) : AnalyticsClient(world, AnalyticsClientDef::FromSettings(world)) {}
+AnalyticsClient::AnalyticsClient(Engine::World& world)
+    : AnalyticsClient(world, AnalyticsClientDef::FromSettings(world)) {}
 
 AnalyticsClient::AnalyticsClient(Engine::World& owner, AnalyticsClientDef definition)
     : world(owner),
@@ -98,12 +101,8 @@ void AnalyticsClient::SetOptOut(bool optOut) {
 }
 
 EventQueue::Event AnalyticsClient::NewEvent(const std::string& eventType) const {
-  return {{"event_type", eventType},
-          {"device_id", def.deviceId},
-          {"time", NowMilliseconds()},
-          {"insert_id", NewInsertId()},
-          {"platform", "Linux"},
-          {"app_version", def.appVersion}};
+  return {{"event_type", eventType},    {"device_id", def.deviceId}, {"time", NowMilliseconds()},
+          {"insert_id", NewInsertId()}, {"platform", "Linux"},       {"app_version", def.appVersion}};
 }
 
 void AnalyticsClient::Enqueue(EventQueue::Event event) {
@@ -231,7 +230,8 @@ AnalyticsClient& InstallAnalyticsClient(Engine::World& world) {
 void FlushAnalyticsBeforeQuit(Engine::World& world) {
   AnalyticsClient* client = world.FindService<AnalyticsClient>();
   if (!client) return;
-  double seconds = world.Service<Utilities::SettingsStore>().GetDouble(A::AnalyticsQuitFlushSetting, A::DefaultAnalyticsQuitFlush);
+  double seconds =
+      world.Service<Utilities::SettingsStore>().GetDouble(A::AnalyticsQuitFlushSetting, A::DefaultAnalyticsQuitFlush);
   client->FlushBeforeQuit(std::chrono::milliseconds(static_cast<long>(std::max(0.0, seconds) * 1000)));
 }
 

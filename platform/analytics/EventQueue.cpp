@@ -18,8 +18,8 @@ bool EventQueue::IsWellFormed(const Event& event) {
     auto it = event.find(key);
     return it != event.end() && it->is_string() && !it->get_ref<const std::string&>().empty();
   };
-  return event.is_object() && text("event_type") && text("insert_id") && text("device_id") &&
-         event.contains("time") && event["time"].is_number_integer();
+  return event.is_object() && text("event_type") && text("insert_id") && text("device_id") && event.contains("time") &&
+         event["time"].is_number_integer();
 }
 
 void EventQueue::Load() {
@@ -28,7 +28,8 @@ void EventQueue::Load() {
   try {
     text = Engine::ReadWholeFile(file);
   } catch (const std::exception& e) {
-    Engine::Log::Warning("Analytics queue {} cannot be read ({}); starting with an empty queue", file.string(), e.what());
+    Engine::Log::Warning("Analytics queue {} cannot be read ({}); starting with an empty queue", file.string(),
+                         e.what());
     return;
   }
   if (!text) return;

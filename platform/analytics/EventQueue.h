@@ -8,10 +8,9 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace Platform::Analytics {
 

@@ -1,8 +1,7 @@
 #include "platform/analytics/UploadAnswer.h"
 
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "game/sdk/Native/NativePayload.h"
 
@@ -26,7 +25,8 @@ void AddIndices(const Json& list, std::size_t batchSize, std::set<std::size_t>& 
 // Every event the body names: {"events_with_invalid_fields": {"time": [3, 5]}, "silenced_events": [1], ...}
 std::set<std::size_t> NamedEvents(const Json& body, std::size_t batchSize) {
   std::set<std::size_t> named;
-  for (const char* key : {"events_with_invalid_fields", "events_with_missing_fields", "events_with_invalid_id_lengths"}) {
+  for (const char* key :
+       {"events_with_invalid_fields", "events_with_missing_fields", "events_with_invalid_id_lengths"}) {
     auto it = body.find(key);
     if (it == body.end() || !it->is_object()) continue;
     for (const Json& list : *it) AddIndices(list, batchSize, named);

@@ -38,7 +38,6 @@ MediationStandIn::~MediationStandIn() {
 
 double MediationStandIn::Now() const { return world.GetTime().unscaledTime; }
 
-
 // --- Start-up and requests ------------------------------------------------------------------
 
 void MediationStandIn::InitializeSdk(const Kestrova::MediationConfiguration& configuration) {
@@ -132,19 +131,22 @@ void MediationStandIn::FinishLoad(const std::string& adUnitId, Slot& slot) {
   double expiry = CurrentSettings(world).expirySeconds;
   slot.state = SlotState::Ready;
   slot.dueAt = expiry > 0 ? Now() + expiry : 0;
-  Later([this, rewarded, adUnitId] { (rewarded ? RewardedVideoLoadedEvent : InterstitialLoadedEvent).Raise(adUnitId); });
+  Later(
+      [this, rewarded, adUnitId] { (rewarded ? RewardedVideoLoadedEvent : InterstitialLoadedEvent).Raise(adUnitId); });
   // The native adapter names the loaded placement to the price table's receiver.
   if (Kestrova::MopubReceiver::instance())
-    world.Service<Engine::NativeRegistry>().SendMessage(
-        Kestrova::MopubReceiver::ObjectName,
-        rewarded ? Kestrova::MopubReceiver::OnRewardedLoadedMethod : Kestrova::MopubReceiver::OnInterstitialLoadedMethod,
-        Placement(adUnitId));
+    world.Service<Engine::NativeRegistry>().SendMessage(Kestrova::MopubReceiver::ObjectName,
+                                                        rewarded ? Kestrova::MopubReceiver::OnRewardedLoadedMethod
+                                                                 : Kestrova::MopubReceiver::OnInterstitialLoadedMethod,
+                                                        Placement(adUnitId));
 }
 
 void MediationStandIn::Expire(const std::string& adUnitId, Slot& slot) {
   slot.state = SlotState::Idle;
   bool rewarded = slot.format == AdPlacement::Rewarded;
-  Later([this, rewarded, adUnitId] { (rewarded ? RewardedVideoExpiredEvent : InterstitialExpiredEvent).Raise(adUnitId); });
+  Later([this, rewarded, adUnitId] {
+    (rewarded ? RewardedVideoExpiredEvent : InterstitialExpiredEvent).Raise(adUnitId);
+  });
 }
 
 void MediationStandIn::Later(std::function<void()> raise) { nextFrame.push_back(std::move(raise)); }

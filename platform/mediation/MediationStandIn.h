@@ -85,8 +85,8 @@ class MediationStandIn final : public Kestrova::IMediationService {
   struct Slot {
     Kestrova::AdPlacement format = Kestrova::AdPlacement::Interstitial;
     SlotState state = SlotState::Idle;
-    double dueAt = 0;      // Loading: when the answer comes; Ready: when the ad expires (0: never)
-    std::string failure;   // Loading: the error the answer will carry, "" for an ad
+    double dueAt = 0;     // Loading: when the answer comes; Ready: when the ad expires (0: never)
+    std::string failure;  // Loading: the error the answer will carry, "" for an ad
   };
 
   void Request(Kestrova::AdPlacement format, const std::string& adUnitId);
@@ -98,8 +98,8 @@ class MediationStandIn final : public Kestrova::IMediationService {
   bool OpenAd(const std::string& adUnitId, bool rewarded);
   void OnAdClosed(const std::string& adUnitId, bool rewarded, bool rewardEarned);
   void TrackImpression(const std::string& adUnitId, bool rewarded);
-  void Later(std::function<void()> raise);          // main thread: raised at the next frame
-  void FromNetwork(std::function<void()> raise);    // network thread: raised at the next frame
+  void Later(std::function<void()> raise);        // main thread: raised at the next frame
+  void FromNetwork(std::function<void()> raise);  // network thread: raised at the next frame
   double Now() const;
 
   Engine::World& world;
@@ -115,7 +115,7 @@ class MediationStandIn final : public Kestrova::IMediationService {
   std::vector<RequestRecord> requests;
   std::vector<std::function<void()>> nextFrame;  // main thread only
   std::mutex inboxLock;
-  std::vector<std::function<void()>> inbox;      // from the network thread
+  std::vector<std::function<void()>> inbox;  // from the network thread
   Engine::Ref<Engine::GameObject> overlay;
   std::mt19937 random{std::random_device{}()};
   NetworkThread network;  // last: stopped first, before anything it might touch

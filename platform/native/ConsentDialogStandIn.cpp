@@ -71,11 +71,13 @@ bool ConsentDialogStandIn::OpenDialog() {
   world.MarkSurvivesSceneLoads(root);
   accept->onClick.Add([this] { Answer(true); });
   decline->onClick.Add([this] { Answer(false); });
-  if (auto* under = FindButton(*root, Desktop::ConsentUnder16Button)) under->onClick.Add([this] { PickAge(Under16Age); });
+  if (auto* under = FindButton(*root, Desktop::ConsentUnder16Button))
+    under->onClick.Add([this] { PickAge(Under16Age); });
   if (auto* over = FindButton(*root, Desktop::Consent16OrOverButton)) over->onClick.Add([this] { PickAge(Over16Age); });
   if (auto* link = FindButton(*root, Desktop::ConsentPolicyButton)) {
     link->onClick.Add([this] {
-      if (!world.Service<Engine::UrlOpener>().Open(policyUrl)) Engine::Log::Warning("Consent dialog: the privacy policy link cannot be opened");
+      if (!world.Service<Engine::UrlOpener>().Open(policyUrl))
+        Engine::Log::Warning("Consent dialog: the privacy policy link cannot be opened");
     });
   }
   dialog = Engine::Ref<Engine::GameObject>(root);

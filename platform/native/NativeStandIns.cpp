@@ -26,9 +26,9 @@ void InstallReferrerReceiver(Engine::World& world, Engine::NativeRegistry& regis
 }
 
 void InstallRootCheck(Engine::NativeRegistry& registry) {
-  registry.RegisterClass(Contract::RootCheck::Class).AddStatic(Contract::RootCheck::IsDeviceRooted, [](const Engine::NativeArgs&) {
-    return Engine::NativeArg(geteuid() == 0).Text();
-  });
+  registry.RegisterClass(Contract::RootCheck::Class)
+      .AddStatic(Contract::RootCheck::IsDeviceRooted,
+                 [](const Engine::NativeArgs&) { return Engine::NativeArg(geteuid() == 0).Text(); });
 }
 
 }  // namespace

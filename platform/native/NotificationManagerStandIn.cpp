@@ -31,7 +31,8 @@ using nlohmann::json;
 constexpr std::size_t kSendArguments = 11;
 
 std::int64_t SystemNowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 template <class T>
@@ -49,7 +50,7 @@ std::filesystem::path StorePath() {
 }
 
 json ToJson(const DesktopNotification& n) {
-  return {{"id", n.id},     {"due", n.dueMs},     {"title", n.title}, {"message", n.message}, {"smallIcon", n.smallIcon},
+  return {{"id", n.id},   {"due", n.dueMs},   {"title", n.title},    {"message", n.message}, {"smallIcon", n.smallIcon},
           {"key", n.key}, {"sound", n.sound}, {"vibrate", n.vibrate}};
 }
 
@@ -155,7 +156,9 @@ void NotificationManagerStandIn::Send(const Engine::NativeArgs& args) {
   auto delay = args.size() == kSendArguments ? ParseNumber<std::int64_t>(args[1]) : std::nullopt;
   auto icon = args.size() == kSendArguments ? ParseNumber<int>(args[4]) : std::nullopt;
   if (!id || !delay || !icon) {
-    Engine::Log::Warning("SendNotification needs {} arguments: id, delay in ms and icon number first; nothing scheduled", kSendArguments);
+    Engine::Log::Warning(
+        "SendNotification needs {} arguments: id, delay in ms and icon number first; nothing scheduled",
+        kSendArguments);
     return;
   }
   DesktopNotification n;
@@ -190,7 +193,8 @@ void NotificationManagerStandIn::Load() {
       if (auto n = FromJson(item))
         scheduled.push_back(std::move(*n));
       else
-        Engine::Log::Warning("{}: a scheduled notification without id, due time, title or message was skipped", path.string());
+        Engine::Log::Warning("{}: a scheduled notification without id, due time, title or message was skipped",
+                             path.string());
     }
   } catch (const json::exception& error) {
     Engine::Log::Warning("{}: not a notification list ({}); starting with none scheduled", path.string(), error.what());
@@ -224,7 +228,8 @@ bool ShowDesktopNotification(const DesktopNotification& notification) {
   int error = posix_spawnp(&pid, program.c_str(), &files, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&files);
   if (error != 0) {
-    Engine::Log::Info("Notification {} is due; notify-send is not available to show it (error {})", notification.id, error);
+    Engine::Log::Info("Notification {} is due; notify-send is not available to show it (error {})", notification.id,
+                      error);
     return false;
   }
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();

@@ -1,6 +1,7 @@
 #include "platform/native/PublisherSdkStandIn.h"
 
 #include <nettle/sha2.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -133,7 +134,8 @@ void PublisherSdkStandIn::LogEvent(const Engine::NativeArgs& args) {
     return;
   }
   std::string line;
-  for (const std::string& parameter : args) line += (line.empty() ? "" : " | ") + Kestrova::NativePayload::ForLog(parameter);
+  for (const std::string& parameter : args)
+    line += (line.empty() ? "" : " | ") + Kestrova::NativePayload::ForLog(parameter);
   Engine::Log::Info("Kestrova event: {}", line);
 }
 

@@ -1,8 +1,8 @@
 #include "platform/server/AnalyticsEndpoint.h"
 
-#include <CLI/CLI.hpp>
 #include <httplib.h>
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <exception>
 
@@ -75,11 +75,12 @@ AnalyticsEndpoint::Answer AnalyticsEndpoint::Upload(const std::string& body) {
 
 void AnalyticsEndpoint::AddRoutes(httplib::Server& server, const ServerConfig& config) {
   SetApiKey(config.analyticsApiKey);
-  server.Post(Kestrova::Analytics::AnalyticsUploadPath, [this](const httplib::Request& request, httplib::Response& response) {
-    Answer answer = Upload(request.body);
-    response.status = answer.status;
-    response.set_content(answer.body, "application/json");
-  });
+  server.Post(Kestrova::Analytics::AnalyticsUploadPath,
+              [this](const httplib::Request& request, httplib::Response& response) {
+                Answer answer = Upload(request.body);
+                response.status = answer.status;
+                response.set_content(answer.body, "application/json");
+              });
   server.Get("/events", [this](const httplib::Request& request, httplib::Response& response) {
     if (!AnalyticsUploadCheck::KeyMatches(request.get_param_value("api_key"), apiKey))
       return Send(response, 401, AnalyticsUploadCheck::Error(401, "Invalid API key"));

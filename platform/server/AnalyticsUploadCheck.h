@@ -10,9 +10,8 @@
 //   413 {"code":413,"error":"Payload too large"}
 // A 400 takes none of the batch's events.
 #include <cstddef>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace LocalServices {
 

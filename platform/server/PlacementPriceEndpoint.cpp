@@ -38,15 +38,15 @@ void PlacementPriceEndpoint::AddOptions(CLI::App& app) {
 }
 
 void PlacementPriceEndpoint::AddRoutes(httplib::Server& server, const ServerConfig&) {
-  server.Get(R"(/api/getPlacementsPrice/([^/]*)/([^/]*))", [this](const httplib::Request& request,
-                                                                 httplib::Response& response) {
-    if (!IsPlainSegment(request.matches[1]) || !IsPlainSegment(request.matches[2])) {
-      response.status = 400;
-      response.set_content("bad application or platform", "text/plain");
-      return;
-    }
-    response.set_content(table, "text/plain");
-  });
+  server.Get(R"(/api/getPlacementsPrice/([^/]*)/([^/]*))",
+             [this](const httplib::Request& request, httplib::Response& response) {
+               if (!IsPlainSegment(request.matches[1]) || !IsPlainSegment(request.matches[2])) {
+                 response.status = 400;
+                 response.set_content("bad application or platform", "text/plain");
+                 return;
+               }
+               response.set_content(table, "text/plain");
+             });
 }
 
 }  // namespace LocalServices

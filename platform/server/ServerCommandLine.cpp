@@ -4,8 +4,7 @@
 
 namespace LocalServices {
 
-void AddServerOptions(CLI::App& app, ServerConfig& config,
-                      const std::vector<std::unique_ptr<ServerModule>>& modules) {
+void AddServerOptions(CLI::App& app, ServerConfig& config, const std::vector<std::unique_ptr<ServerModule>>& modules) {
   app.add_option("--port,-p", config.port, "TCP port to listen on (0: any free port)")
       ->capture_default_str()
       ->check(CLI::Range(0, 65535));

@@ -14,8 +14,7 @@ class App;
 namespace LocalServices {
 
 // Adds --host, --port and every module's options to app; they fill config and the modules.
-void AddServerOptions(CLI::App& app, ServerConfig& config,
-                      const std::vector<std::unique_ptr<ServerModule>>& modules);
+void AddServerOptions(CLI::App& app, ServerConfig& config, const std::vector<std::unique_ptr<ServerModule>>& modules);
 
 // "time, currency": the endpoint groups served, for the start-up line.
 std::string ModuleNames(const std::vector<std::unique_ptr<ServerModule>>& modules);

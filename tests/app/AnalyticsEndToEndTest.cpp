@@ -34,7 +34,8 @@ class AnalyticsEndToEndTest : public ::testing::Test {
   }
 
   Testing::RunResult Play(const std::string& arguments) {
-    return Testing::RunGame("--headless --log-level debug --data-dir " + (dir.path() / "data").string() + " " + arguments);
+    return Testing::RunGame("--headless --log-level debug --data-dir " + (dir.path() / "data").string() + " " +
+                            arguments);
   }
   // The events the server took, in the order it took them.
   std::vector<json> Events() {

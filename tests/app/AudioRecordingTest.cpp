@@ -51,7 +51,8 @@ TEST_F(AudioRecordingTest, AHeadlessAutoplayPlaysMusicAndEffectsWithoutClipping)
 }
 
 TEST_F(AudioRecordingTest, MuteOpensNoDevice) {
-  Testing::RunResult run = Testing::RunGame("--headless --mute --frames 30 --data-dir " + (dir.path() / "data").string());
+  Testing::RunResult run =
+      Testing::RunGame("--headless --mute --frames 30 --data-dir " + (dir.path() / "data").string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_FALSE(std::filesystem::exists(recording));
 }

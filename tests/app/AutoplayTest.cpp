@@ -45,7 +45,8 @@ namespace {
 
 TEST(SegmentWalkRunTest, HeadlessSegmentWalkRunsItsFramesAndExitsCleanly) {
   Testing::TempDir data;
-  Testing::RunResult run = Testing::RunGame("--headless --scene segment-walk --frames 90 --data-dir " + data.path().string());
+  Testing::RunResult run =
+      Testing::RunGame("--headless --scene segment-walk --frames 90 --data-dir " + data.path().string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 }

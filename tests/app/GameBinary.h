@@ -1,8 +1,9 @@
 #pragma once
 // Runs the real game binary (built alongside the app tests) and collects what it prints.
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace Testing {
 

@@ -2,13 +2,14 @@
 // lawnslide-server as a child process of the test, on a free port of 127.0.0.1: started by the
 // constructor (which waits for its "listening" line), stopped by the destructor, and also when
 // the test process dies, so it never outlives the test.
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace Testing {

@@ -22,7 +22,8 @@ int ReadPrefInt(const std::filesystem::path& data, const std::string& key) {
   return prefs.is_object() && prefs.contains(key) && prefs[key].is_number_integer() ? prefs[key].get<int>() : -1;
 }
 
-// From the SDK scene (the consent dialog answered with a tap on Accept) and the boot scene through five win popups (each closed with its button), then a new run.
+// From the SDK scene (the consent dialog answered with a tap on Accept) and the boot scene through five win popups
+// (each closed with its button), then a new run.
 TEST(WinFlowEndToEndTest, FiveLevelsFromAFreshStartThenTheNextRunResumesAtLevelSix) {
   Testing::TempDir data;
   std::string dataDir = " --data-dir " + data.path().string();

@@ -1,9 +1,8 @@
-#include "content/sdk/SdkContent.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "content/sdk/SdkContent.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/sdk/IDChecker/KestrovaIDChecker.h"
 #include "game/sdk/IDChecker/TokenInformation.h"
@@ -26,8 +25,8 @@ class SdkContentTest : public ::testing::Test {
 
 TEST_F(SdkContentTest, ShippedConfigurationSwitchesTheGamesNetworksOn) {
   UseAssets(Testing::SourceDir() / "assets");
-  for (TokenType type : {TokenType::Amplitude, TokenType::Kestrova_Token, TokenType::Mopub_interstitial,
-                         TokenType::Mopub_rewarded})
+  for (TokenType type :
+       {TokenType::Amplitude, TokenType::Kestrova_Token, TokenType::Mopub_interstitial, TokenType::Mopub_rewarded})
     EXPECT_NE(KestrovaIDChecker::GetTokenByType(type), "") << Kestrova::IDChecker::TokenTypeName(type);
   EXPECT_NE(KestrovaIDChecker::GetTokenByName("mopub_banner"), "");
   const auto* bundle = IDCheckerInternalKestrova::TokenInformation::GetBundleData();

@@ -25,7 +25,9 @@ class SegmentWalkSceneTest : public ::testing::Test {
   }
   GameState* State() { return Engine::FindObjectOfType<GameState>(); }
   PlayerScripts::CubeController* Cube() { return State()->Player()->GetComponent<PlayerScripts::CubeController>(); }
-  std::string Score() { return Engine::FindObjectOfType<UserInterface::TextScoreUiView>()->GetComponent<Engine::UI::Text>()->text; }
+  std::string Score() {
+    return Engine::FindObjectOfType<UserInterface::TextScoreUiView>()->GetComponent<Engine::UI::Text>()->text;
+  }
 
   // Presses a key for one frame and waits until the hop has landed and been judged.
   void Hop(Key key) {
@@ -57,7 +59,7 @@ TEST_F(SegmentWalkSceneTest, EachSegmentLandedOnCountsOnceAndTheScoreFollows) {
   t.StepSeconds(0.5);  // the score pops and changes at its peak
   EXPECT_EQ(Score(), "1");
   EXPECT_EQ(State()->TotalGameScore(), 10);
-  Hop(Key::LeftArrow);  // back to the start pad: not a segment
+  Hop(Key::LeftArrow);   // back to the start pad: not a segment
   Hop(Key::RightArrow);  // the same segment again
   EXPECT_EQ(State()->SegmentsPassed(), 1);
   Hop(Key::DownArrow);  // into the water: nothing to mow

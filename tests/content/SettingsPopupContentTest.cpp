@@ -38,8 +38,9 @@ class SettingsPopupContentTest : public ::testing::Test {
     Engine::Application::SetDataPath(dir.path().string());
     Engine::Application::SetVersion("1.2.3");
     t.world().Assets().SetRoot(Testing::SourceDir() / "assets");
-    t.world().Assets().AddAsset(SoundAndMusicTools::SoundControllerAsset::SoundAndMusicSettings::AssetName,
-                                [] { return std::make_unique<SoundAndMusicTools::SoundControllerAsset::SoundAndMusicSettings>(); });
+    t.world().Assets().AddAsset(SoundAndMusicTools::SoundControllerAsset::SoundAndMusicSettings::AssetName, [] {
+      return std::make_unique<SoundAndMusicTools::SoundControllerAsset::SoundAndMusicSettings>();
+    });
     Content::Popups::InstallPopupContent(t.world().Assets());
     BackPressHandler::Init();
     PopupSystem::Init();

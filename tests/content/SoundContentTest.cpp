@@ -1,18 +1,17 @@
-#include "content/sound/SoundContent.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "content/sound/SoundContent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/flow/SettingsOpener.h"
+#include "game/flow/SettingsPopup.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerObject.h"
 #include "game/gameplay/SwipeDetector.h"
-#include "game/flow/SettingsOpener.h"
-#include "game/flow/SettingsPopup.h"
 #include "game/gameplay/WinPopup.h"
 #include "game/popups/PopupSystem.h"
 #include "game/sound/MainMusicController/MainMusicController.h"
@@ -32,7 +31,8 @@ using Music = SoundAndMusicTools::MainMusicController::MainMusicController;
 TEST(SoundContentTest, TheLibraryNamesEveryEffectWithItsRenderedClipAndTheMusicHasThreeTracks) {
   Testing::TempDir sounds;
   for (const auto& spec : Synth::SoundBank())
-    Synth::WriteWav(sounds.path() / (spec.name + ".wav"), spec.music ? Synth::Stereo(0.5) : Synth::RenderSound(spec.name));
+    Synth::WriteWav(sounds.path() / (spec.name + ".wav"),
+                    spec.music ? Synth::Stereo(0.5) : Synth::RenderSound(spec.name));
   Testing::TestWorld t;
   Content::Sound::InstallSoundContent(t.world(), sounds.path());
   SoundsList::Init();
@@ -139,10 +139,12 @@ TEST_F(GameSoundsTest, TheWinPopupOpensWithTheFanfareAndItsButtonTapsAndCloses) 
   Swipe(Direction::Top);
   Swipe(Direction::Down);
   WinPopup* popup = nullptr;
-  game.test().StepUntil([&] {
-    popup = PopupSystemAsset::Core::Scripts::PopupSystem::Instance()->GetActivePopup<WinPopup>();
-    return popup && popup->IsAvailableForBackPressing();
-  }, 300);
+  game.test().StepUntil(
+      [&] {
+        popup = PopupSystemAsset::Core::Scripts::PopupSystem::Instance()->GetActivePopup<WinPopup>();
+        return popup && popup->IsAvailableForBackPressing();
+      },
+      300);
   ASSERT_TRUE(popup);
   EXPECT_EQ(Started("win"), 1);
   EXPECT_EQ(Started("popup_close"), 0);
@@ -162,10 +164,12 @@ TEST_F(GameSoundsTest, TheSettingsPopupSoundsItsOpeningAndItsClosing) {
   ASSERT_TRUE(opener);
   opener->Open();
   MainScripts::SettingsPopup* popup = nullptr;
-  game.test().StepUntil([&] {
-    popup = PopupSystemAsset::Core::Scripts::PopupSystem::Instance()->GetActivePopup<MainScripts::SettingsPopup>();
-    return popup && popup->IsAvailableForBackPressing();
-  }, 300);
+  game.test().StepUntil(
+      [&] {
+        popup = PopupSystemAsset::Core::Scripts::PopupSystem::Instance()->GetActivePopup<MainScripts::SettingsPopup>();
+        return popup && popup->IsAvailableForBackPressing();
+      },
+      300);
   ASSERT_TRUE(popup);
   EXPECT_EQ(Started("popup_open"), 1);
   popup->PressNo();  // what its close button and the back key do

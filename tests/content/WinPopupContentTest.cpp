@@ -40,7 +40,9 @@ class WinPopupContentTest : public ::testing::Test {
       if (text->gameObject().GetName() == name) return text->text;
     return "<none>";
   }
-  Engine::UI::Button* Continue(WinPopup* popup) { return popup->gameObject().GetComponentInChildren<Engine::UI::Button>(); }
+  Engine::UI::Button* Continue(WinPopup* popup) {
+    return popup->gameObject().GetComponentInChildren<Engine::UI::Button>();
+  }
 
   Testing::TempDir dir;
   Testing::TestWorld t;

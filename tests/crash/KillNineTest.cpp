@@ -55,8 +55,8 @@ class GameProcess {
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
     std::string dir = dataDir.string();
-    const char* argv[] = {LAWNSLIDE_GAME_BINARY, "--headless", "--mute", "--autoplay", "1000000", "--data-dir",
-                          dir.c_str(), nullptr};
+    const char* argv[] = {LAWNSLIDE_GAME_BINARY, "--headless", "--mute", "--autoplay", "1000000",
+                          "--data-dir",          dir.c_str(),  nullptr};
     if (posix_spawn(&pid, LAWNSLIDE_GAME_BINARY, &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
@@ -131,8 +131,10 @@ StoredState ReadStore(const fs::path& dataDir) {
   state.storeOpened = !fs::exists(dataDir / "prefs.json.bad");
   if (state.hasSave) {
     std::optional<SaveData> save = SaveController::TryLoadPrefData<SaveData>(Constants::PrefsSaveKey, &state.failure);
-    if (save) state.levelIndex = save->ProgressData.currentLevel;
-    else if (state.failure.empty()) state.failure = "no save read";
+    if (save)
+      state.levelIndex = save->ProgressData.currentLevel;
+    else if (state.failure.empty())
+      state.failure = "no save read";
   }
   return state;
 }
@@ -169,7 +171,8 @@ TEST(KillNineTest, EveryRestartFindsAReadableSaveThatLostAtMostOneSavePeriod) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     GameProcess game(data.path());
     ASSERT_TRUE(game.Started());
-    game.ReadUntil(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(killAfter(random))));
+    game.ReadUntil(Clock::now() +
+                   std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(killAfter(random))));
     game.Kill();
 
     StoredState state = ReadStore(data.path());
@@ -182,13 +185,15 @@ TEST(KillNineTest, EveryRestartFindsAReadableSaveThatLostAtMostOneSavePeriod) {
     }
     ASSERT_GE(state.levelIndex, storedIndex) << "the level index went back across a restart";
     ASSERT_GE(state.levelIndex, game.ReachedIndex() - kMaxLevelsPerSavePeriod)
-        << "more progress lost than one auto-save period holds\n" << game.Output();
+        << "more progress lost than one auto-save period holds\n"
+        << game.Output();
     storedIndex = state.levelIndex;
     mostLevelsLost = std::max(mostLevelsLost, game.ReachedIndex() - state.levelIndex);
   }
-  std::printf("%d kills within %.2f s of start (seed %u): level index 0 -> %d, %d kills before the first save, "
-              "at most %d won levels lost to a kill\n",
-              kKills, window, seed, storedIndex, runsWithoutSave, mostLevelsLost);
+  std::printf(
+      "%d kills within %.2f s of start (seed %u): level index 0 -> %d, %d kills before the first save, "
+      "at most %d won levels lost to a kill\n",
+      kKills, window, seed, storedIndex, runsWithoutSave, mostLevelsLost);
   EXPECT_FALSE(fs::exists(data.path() / "Saves")) << "a save was found unreadable and kept aside";
   // Otherwise the kills all came before the first save and the test showed nothing.
   EXPECT_GE(storedIndex, 5);

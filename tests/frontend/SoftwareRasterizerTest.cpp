@@ -15,7 +15,10 @@ struct Rgba {
 };
 
 Rgba At(const RgbaImage& image, int x, int y) {
-  const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4];
+  const std::uint8_t* p =
+      &image
+           .pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) *
+                   4];
   return {p[0], p[1], p[2], p[3]};
 }
 
@@ -87,10 +90,10 @@ TEST(SoftwareRasterizerTest, PerspectiveShrinksWithDistanceAndClipsBehindTheCame
 TEST(SoftwareRasterizerTest, SpriteShowsItsTextureTintedAndTransparentPixelsLetThroughTheBack) {
   Texture2D texture(2, 2);
   texture.filterMode = FilterMode::Point;
-  texture.SetPixel(0, 0, Color::White());                     // bottom-left
-  texture.SetPixel(1, 1, Color::Green());                     // top-right
-  texture.SetPixel(0, 1, Color::Clear());                     // top-left: see-through
-  texture.SetPixel(1, 0, {1, 0, 0, 1});                       // bottom-right
+  texture.SetPixel(0, 0, Color::White());  // bottom-left
+  texture.SetPixel(1, 1, Color::Green());  // top-right
+  texture.SetPixel(0, 1, Color::Clear());  // top-left: see-through
+  texture.SetPixel(1, 0, {1, 0, 0, 1});    // bottom-right
   RenderFrame frame = Frame();
   frame.items.push_back(Box({0, 0, 5}, {10, 10, 1}, Color::Blue()));
   WorldItem sprite;

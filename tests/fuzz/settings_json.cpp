@@ -1,6 +1,6 @@
 // The settings readers: a settings file, a JSON object given as text in the environment, the
-// SDK's token configuration and the stored game settings. Whatever the text, the readers log and fall back to defaults, and a
-// parse error never shows the text it stopped at (settings hold secrets).
+// SDK's token configuration and the stored game settings. Whatever the text, the readers log and fall back to defaults,
+// and a parse error never shows the text it stopped at (settings hold secrets).
 #include <unistd.h>
 
 #include <cstdlib>
@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::LogCapture log;
     std::optional<nlohmann::json> tokens = Kestrova::IDChecker::ParseTokenObject(text, "tokens.json");
     if (tokens)
-      for (auto& [key, value] : tokens->items()) (void)Kestrova::IDChecker::TrimSpace(Kestrova::IDChecker::TokenText(value));
+      for (auto& [key, value] : tokens->items())
+        (void)Kestrova::IDChecker::TrimSpace(Kestrova::IDChecker::TokenText(value));
     else
       FUZZ_CHECK(!LoggedSecret(log));
   }

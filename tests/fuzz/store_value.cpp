@@ -26,9 +26,12 @@ void ReadValues(std::string_view text) {
     auto back = Values::ParseFloat(Values::FormatFloat(*f));
     FUZZ_CHECK(back.has_value());
     // Seven significant digits keep every float within a rounding step; NaN stays NaN.
-    if (std::isnan(*f)) FUZZ_CHECK(std::isnan(*back));
-    else if (std::isinf(*f)) FUZZ_CHECK(*back == *f);
-    else FUZZ_CHECK(std::fabs(*back - *f) <= std::fabs(*f) * 1e-6f + 1e-38f);
+    if (std::isnan(*f))
+      FUZZ_CHECK(std::isnan(*back));
+    else if (std::isinf(*f))
+      FUZZ_CHECK(*back == *f);
+    else
+      FUZZ_CHECK(std::fabs(*back - *f) <= std::fabs(*f) * 1e-6f + 1e-38f);
   }
   if (auto b = Values::ParseBool(text)) FUZZ_CHECK(Values::ParseBool(Values::FormatBool(*b)) == *b);
 }

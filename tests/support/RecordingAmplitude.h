@@ -1,7 +1,6 @@
 #pragma once
 // An analytics vendor client that records what it is asked, for tests of everything that reports.
 #include <nlohmann/json.hpp>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,7 +23,9 @@ class RecordingAmplitude final : public Kestrova::Analytics::IAmplitudeService {
     optedOut = optOut;
   }
   void SetLogging(bool enabled) override { calls.push_back(std::string("SetLogging ") + (enabled ? "true" : "false")); }
-  void SetConsentStepOver(bool over) override { calls.push_back(std::string("SetConsentStepOver ") + (over ? "true" : "false")); }
+  void SetConsentStepOver(bool over) override {
+    calls.push_back(std::string("SetConsentStepOver ") + (over ? "true" : "false"));
+  }
   void LogEvent(const std::string& type) override { events.push_back(type); }
   void LogEvent(const std::string& type, const AnalyticsMap& properties) override {
     events.push_back(type + " " + nlohmann::ordered_json(properties).dump());

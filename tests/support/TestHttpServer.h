@@ -17,7 +17,7 @@ namespace Testing {
 
 class TestHttpServer {
  public:
-  TestHttpServer();  // plain HTTP
+  TestHttpServer();                                                                      // plain HTTP
   explicit TestHttpServer(std::unique_ptr<httplib::Server> server, std::string scheme);  // e.g. an SSLServer, "https"
   ~TestHttpServer();
   TestHttpServer(const TestHttpServer&) = delete;

@@ -97,7 +97,8 @@ LevelReport Analyse(const LevelGrid& level, std::size_t maxStates) {
   report.resources = graph.ResourceCount();
   if (!graph.HasStart()) {
     report.solvable = SearchStatus::Unsolvable;
-    for (int bit = 0; bit < graph.ResourceCount(); ++bit) report.unreachableResources.push_back(graph.ResourceCell(bit));
+    for (int bit = 0; bit < graph.ResourceCount(); ++bit)
+      report.unreachableResources.push_back(graph.ResourceCell(bit));
     return report;
   }
 

@@ -16,7 +16,7 @@
 namespace Tools::Levels {
 
 struct Trap {
-  std::vector<Direction> swipes;             // from the start into the trap
+  std::vector<Direction> swipes;                   // from the start into the trap
   std::optional<Engine::Vector2Int> lostPosition;  // a stop position out of reach afterwards
   std::vector<Engine::Vector2Int> lostGrass;       // grass that can no longer be mowed afterwards
 };
@@ -28,9 +28,9 @@ struct LevelReport {
   int starts = 0;
   std::vector<Engine::Vector2Int> unreachableResources;  // crossed by no run at all
   bool stronglyConnected = false;
-  std::optional<Trap> trap;                 // the first trap found, if any
+  std::optional<Trap> trap;                       // the first trap found, if any
   SearchStatus solvable = SearchStatus::Unknown;  // from the start
-  std::size_t searchedStates = 0;           // 0 when the graph settled it without search
+  std::size_t searchedStates = 0;                 // 0 when the graph settled it without search
 
   bool TrapFree() const { return !trap.has_value(); }
   bool Ok() const {

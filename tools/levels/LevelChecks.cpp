@@ -58,20 +58,23 @@ class LevelChecker {
                        ", " + std::to_string(report.resources) + " grass, " + std::to_string(report.starts) +
                        (report.starts == 1 ? " start" : " starts") + ", " +
                        std::to_string(report.unreachableResources.size()) + " unreachable, " +
-                       (report.starts == 0           ? "no stop graph"
+                       (report.starts == 0         ? "no stop graph"
                         : report.stronglyConnected ? "stop graph strongly connected"
                                                    : "stop graph not strongly connected") +
                        ", " +
-                       (report.solvable == SearchStatus::Solved     ? "solvable"
+                       (report.solvable == SearchStatus::Solved    ? "solvable"
                         : report.solvable == SearchStatus::Unknown ? "solvable: unknown"
                                                                    : "unsolvable") +
-                       (report.starts == 0 ? "" : report.TrapFree() ? ", trap-free" : ", has a trap");
+                       (report.starts == 0  ? ""
+                        : report.TrapFree() ? ", trap-free"
+                                            : ", has a trap");
     outcome.lines.push_back(text);
   }
 
   void Problem(int line, const std::string& what) {
     hadProblem = true;
-    outcome.lines.push_back(source.file + ":" + std::to_string(line) + ": error: level \"" + source.name + "\": " + what);
+    outcome.lines.push_back(source.file + ":" + std::to_string(line) + ": error: level \"" + source.name +
+                            "\": " + what);
   }
 
   std::string Prefix(int line) const {

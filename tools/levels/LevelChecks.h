@@ -16,7 +16,8 @@ struct CheckOutcome {
   bool Ok() const { return !fileError && levels > 0 && levelsWithProblems == 0; }
 };
 
-CheckOutcome CheckLevels(const std::string& text, const std::string& fileName, std::size_t maxStates = DefaultMaxStates);
+CheckOutcome CheckLevels(const std::string& text, const std::string& fileName,
+                         std::size_t maxStates = DefaultMaxStates);
 
 // "column 3, row 2" style coordinates shared by the tool's messages.
 std::string CellText(Engine::Vector2Int cell);

@@ -13,11 +13,11 @@
 namespace Tools::Levels {
 namespace {
 
+using Engine::Vector2Int;
 using GameLogic::LevelLogic::DirectionExtensions;
 using GameLogic::LevelLogic::Grid2D;
 using GameLogic::LevelLogic::Enums::AllMoveDirections;
 using GameLogic::LevelLogic::Enums::TypeLevelItem;
-using Engine::Vector2Int;
 
 // Our own draws on the raw generator output, so a seed gives the same levels with any standard
 // library (the distributions' algorithms are not fixed by the standard).
@@ -266,9 +266,11 @@ std::vector<DesignedLevel> DesignLevels(const DesignOptions& options) {
   }
   if (static_cast<int>(levels.size()) < options.count)
     throw std::runtime_error("found only " + std::to_string(levels.size()) + " of " + std::to_string(options.count) +
-                             " levels in " + std::to_string(options.maxAttempts) + " attempts; loosen --min-moves or the size");
+                             " levels in " + std::to_string(options.maxAttempts) +
+                             " attempts; loosen --min-moves or the size");
   std::stable_sort(levels.begin(), levels.end(), [](const DesignedLevel& a, const DesignedLevel& b) {
-    return a.moves != b.moves ? a.moves < b.moves : StopGraph(a.grid).ResourceCount() < StopGraph(b.grid).ResourceCount();
+    return a.moves != b.moves ? a.moves < b.moves
+                              : StopGraph(a.grid).ResourceCount() < StopGraph(b.grid).ResourceCount();
   });
   return levels;
 }

@@ -24,8 +24,8 @@ struct DesignOptions {
 
 struct DesignedLevel {
   LevelGrid grid;
-  int moves = 0;             // shortest solution
-  std::size_t states = 0;    // states the solver needed
+  int moves = 0;           // shortest solution
+  std::size_t states = 0;  // states the solver needed
 };
 
 // Levels ordered by shortest solution, then by grass count: a gentle slope within the batch.

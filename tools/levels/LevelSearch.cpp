@@ -127,9 +127,12 @@ SearchResult Solve(const StopGraph& graph, std::size_t maxStates) {
 
 const char* ToString(SearchStatus status) {
   switch (status) {
-    case SearchStatus::Solved: return "solved";
-    case SearchStatus::Unsolvable: return "unsolvable";
-    case SearchStatus::Unknown: return "unknown";
+    case SearchStatus::Solved:
+      return "solved";
+    case SearchStatus::Unsolvable:
+      return "unsolvable";
+    case SearchStatus::Unknown:
+      return "unknown";
   }
   return "?";
 }

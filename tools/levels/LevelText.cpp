@@ -9,10 +9,14 @@ using GameLogic::LevelLogic::Enums::TypeLevelItem;
 
 const char* FileCode(TypeLevelItem type) {
   switch (type) {
-    case TypeLevelItem::Barrier: return "B";
-    case TypeLevelItem::StartPosition: return "S";
-    case TypeLevelItem::Resource: return "1";
-    case TypeLevelItem::None: break;
+    case TypeLevelItem::Barrier:
+      return "B";
+    case TypeLevelItem::StartPosition:
+      return "S";
+    case TypeLevelItem::Resource:
+      return "1";
+    case TypeLevelItem::None:
+      break;
   }
   return "";
 }
@@ -27,17 +31,22 @@ void CheckWritable(const NamedLevel& level) {
       throw std::invalid_argument("level " + level.name + ": row " + std::to_string(r) +
                                   " starts with an empty cell, which the level file cannot hold");
   if (grid(grid.Columns() - 1, 0) == TypeLevelItem::None)
-    throw std::invalid_argument("level " + level.name + ": the first row ends with an empty cell, so it would not fix the width");
+    throw std::invalid_argument("level " + level.name +
+                                ": the first row ends with an empty cell, so it would not fix the width");
 }
 
 }  // namespace
 
 char CodeOf(TypeLevelItem type) {
   switch (type) {
-    case TypeLevelItem::Barrier: return 'B';
-    case TypeLevelItem::StartPosition: return 'S';
-    case TypeLevelItem::Resource: return '1';
-    case TypeLevelItem::None: break;
+    case TypeLevelItem::Barrier:
+      return 'B';
+    case TypeLevelItem::StartPosition:
+      return 'S';
+    case TypeLevelItem::Resource:
+      return '1';
+    case TypeLevelItem::None:
+      break;
   }
   return '.';
 }

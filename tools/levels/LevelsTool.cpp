@@ -66,7 +66,8 @@ int Solve(const Options& o, std::ostream& out) {
     SearchResult result = Tools::Levels::Solve(StopGraph(db.GetLevel(i)), o.maxStates);
     out << o.file << ":" << source.headerLine << ": level \"" << source.name << "\": ";
     if (result.status == SearchStatus::Solved)
-      out << result.swipes.size() << (result.swipes.size() == 1 ? " swipe: " : " swipes: ") << SwipesText(result.swipes);
+      out << result.swipes.size() << (result.swipes.size() == 1 ? " swipe: " : " swipes: ")
+          << SwipesText(result.swipes);
     else if (result.status == SearchStatus::Unsolvable)
       out << "unsolvable";
     else
@@ -124,8 +125,9 @@ int Show(const Options& o, std::ostream& out) {
 }  // namespace
 
 int RunLevelsTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"lawnslide-levels: check, solve, generate and show lawnslide level files.\n"
-               "Drawings use B barrier, S start, 1 grass, . empty; rows in file order, so Top moves down the page."};
+  CLI::App app{
+      "lawnslide-levels: check, solve, generate and show lawnslide level files.\n"
+      "Drawings use B barrier, S start, 1 grass, . empty; rows in file order, so Top moves down the page."};
   app.require_subcommand(1);
   Options o;
 

@@ -67,7 +67,8 @@ std::vector<Direction> StopGraph::RouteTo(int node) const {
       }
   }
   std::vector<Direction> route;
-  for (int n = node; n != Start; n = from[static_cast<std::size_t>(n)]) route.push_back(via[static_cast<std::size_t>(n)]);
+  for (int n = node; n != Start; n = from[static_cast<std::size_t>(n)])
+    route.push_back(via[static_cast<std::size_t>(n)]);
   std::reverse(route.begin(), route.end());
   return route;
 }

@@ -48,10 +48,14 @@ double NoteFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69
 double Oscillator(Wave wave, double phase) {
   double p = phase - std::floor(phase);
   switch (wave) {
-    case Wave::Sine: return std::sin(2 * kPi * p);
-    case Wave::Triangle: return 4 * std::abs(p - 0.5) - 1;
-    case Wave::Square: return p < 0.5 ? 1 : -1;
-    case Wave::Saw: return 2 * p - 1;
+    case Wave::Sine:
+      return std::sin(2 * kPi * p);
+    case Wave::Triangle:
+      return 4 * std::abs(p - 0.5) - 1;
+    case Wave::Square:
+      return p < 0.5 ? 1 : -1;
+    case Wave::Saw:
+      return 2 * p - 1;
   }
   return 0;
 }
@@ -97,7 +101,8 @@ void AddTone(Stereo& out, double start, double hold, double frequency, double ga
   double phase = 0;
   for (std::size_t i = 0; i < count; ++i) {
     double t = static_cast<double>(i) / kSampleRate;
-    double f = glideTo > 0 ? frequency * std::pow(glideTo / frequency, std::min(1.0, t / std::max(hold, 1e-3))) : frequency;
+    double f =
+        glideTo > 0 ? frequency * std::pow(glideTo / frequency, std::min(1.0, t / std::max(hold, 1e-3))) : frequency;
     phase += f / kSampleRate;
     Mix(out, first + i, gain * env.At(t, hold) * Oscillator(wave, phase), pan);
   }

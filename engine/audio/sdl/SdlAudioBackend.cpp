@@ -183,13 +183,12 @@ void SdlAudioBackend::ApplyPause(const Voice& voice) {
     Mix_Resume(voice.channel);
 }
 
-bool SdlAudioBackend::Sounding(const Voice& voice) const {
-  return voice.loopAfterTail || Mix_Playing(voice.channel);
-}
+bool SdlAudioBackend::Sounding(const Voice& voice) const { return voice.loopAfterTail || Mix_Playing(voice.channel); }
 
 double SdlAudioBackend::Elapsed(const Voice& voice) const {
-  double frames = static_cast<double>(mixedBytes[static_cast<std::size_t>(voice.channel)].load(std::memory_order_relaxed)) /
-                  device.FrameBytes();
+  double frames =
+      static_cast<double>(mixedBytes[static_cast<std::size_t>(voice.channel)].load(std::memory_order_relaxed)) /
+      device.FrameBytes();
   return frames / device.frequency * PlayPitch(voice.params.pitch);
 }
 

@@ -59,7 +59,7 @@ class SdlAudioBackend final : public IAudioBackend {
   // For tests and diagnostics.
   const SdlAudio::DeviceFormat& Device() const { return device; }
   std::size_t ConvertedCount() const { return converted.size(); }
-  int ChannelVolume(VoiceId voice) const;  // 0 … MIX_MAX_VOLUME
+  int ChannelVolume(VoiceId voice) const;                   // 0 … MIX_MAX_VOLUME
   std::optional<StereoGains> Panning(VoiceId voice) const;  // placed voices only
 
  private:
@@ -79,7 +79,7 @@ class SdlAudioBackend final : public IAudioBackend {
     std::unique_ptr<Mix_Chunk, ChunkDeleter> tail;  // the rest of the samples after a start offset
     VoiceParams params;
     int channel = -1;
-    double startedAt = 0;      // seconds into the data where the channel began playing
+    double startedAt = 0;  // seconds into the data where the channel began playing
     bool paused = false;
     bool loopAfterTail = false;  // a looping voice that began mid-way: the whole clip follows
     std::optional<StereoGains> pan;
@@ -101,7 +101,7 @@ class SdlAudioBackend final : public IAudioBackend {
   SdlAudioDef def;
   SdlAudio::DeviceFormat device;
   std::map<VoiceId, Voice> voices;
-  std::vector<VoiceId> owners;  // per mixer channel; 0 when free
+  std::vector<VoiceId> owners;                              // per mixer channel; 0 when free
   std::unique_ptr<std::atomic<std::int64_t>[]> mixedBytes;  // per channel, since its last start
   std::vector<std::shared_ptr<Converted>> converted;
   std::optional<ListenerPose> pose;

@@ -16,8 +16,8 @@ struct StreamDeleter {
 
 std::vector<Uint8> Convert(const void* bytes, std::size_t length, SDL_AudioFormat fromFormat, int fromChannels,
                            int fromRate, SDL_AudioFormat toFormat, int toChannels, int toRate) {
-  std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
-      SDL_NewAudioStream(fromFormat, static_cast<Uint8>(fromChannels), fromRate, toFormat, static_cast<Uint8>(toChannels), toRate));
+  std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(SDL_NewAudioStream(
+      fromFormat, static_cast<Uint8>(fromChannels), fromRate, toFormat, static_cast<Uint8>(toChannels), toRate));
   if (!stream) throw std::runtime_error(std::string("cannot convert audio: ") + SDL_GetError());
   if (length > 0 && SDL_AudioStreamPut(stream.get(), bytes, static_cast<int>(length)) != 0)
     throw std::runtime_error(std::string("cannot convert audio: ") + SDL_GetError());

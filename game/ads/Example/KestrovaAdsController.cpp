@@ -27,14 +27,15 @@ void KestrovaAdsController::Write(const std::string& text) {
 
 void KestrovaAdsController::ShowUnits() {
   if (!Receiver) return;
-  Write(fmt::format("{}=${}\n{}=${}", Receiver->InterstitialString, Receiver->InterstitialPrice, Receiver->RewardedString,
-                    Receiver->RewardedPrice));
+  Write(fmt::format("{}=${}\n{}=${}", Receiver->InterstitialString, Receiver->InterstitialPrice,
+                    Receiver->RewardedString, Receiver->RewardedPrice));
 }
 
 void KestrovaAdsController::ShowAd() { Plugin().ShowInterstitial(); }
 
 void KestrovaAdsController::LoadButton() {
-  buttonAction = Plugin().ShowNativeOn(image ? &image->gameObject() : nullptr, textField ? &textField->gameObject() : nullptr);
+  buttonAction =
+      Plugin().ShowNativeOn(image ? &image->gameObject() : nullptr, textField ? &textField->gameObject() : nullptr);
   Engine::Log::Info("{}", buttonAction ? "Loaded native!" : "No native :(");
 }
 

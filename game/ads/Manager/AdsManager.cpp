@@ -16,8 +16,8 @@ AdsManager::AdsManager(float interstitialMinimalDelay, int nativeMinimalShowRate
   BuildWrappers();
 }
 
-AdsManager::AdsManager(float interstitialMinimalDelay, int nativeMinimalShowRate, std::vector<AdNetwork> interstitialQueue,
-                       std::vector<AdNetwork> rewardedQueue)
+AdsManager::AdsManager(float interstitialMinimalDelay, int nativeMinimalShowRate,
+                       std::vector<AdNetwork> interstitialQueue, std::vector<AdNetwork> rewardedQueue)
     : InterstitialMinimalDelay(interstitialMinimalDelay),
       NativeMinimalShowRate(nativeMinimalShowRate),
       givenInterstitialQueue(std::move(interstitialQueue)),
@@ -46,8 +46,7 @@ void AdsManager::BuildWrappers() {
     _interstitial->Load();
   }
   std::shared_ptr<RewardedCallbackQueue> handOver = _rewarded ? _rewarded->Callbacks() : nullptr;
-  _rewarded = std::make_unique<KestrovaRewardedWrapper>(QueueOf(SettingsSDK::AdTypes::Rewarded),
-                                                        std::move(handOver));
+  _rewarded = std::make_unique<KestrovaRewardedWrapper>(QueueOf(SettingsSDK::AdTypes::Rewarded), std::move(handOver));
   _rewarded->Load();
 }
 

@@ -11,8 +11,8 @@ struct ImpressionData {
   std::string AdUnitName;
   std::string AdUnitFormat;  // "Interstitial", "Rewarded Video"
   std::string NetworkName;
-  std::string Currency;      // "USD"
-  std::string Precision;     // "estimated", "publisher_defined", …
+  std::string Currency;                    // "USD"
+  std::string Precision;                   // "estimated", "publisher_defined", …
   std::optional<double> PublisherRevenue;  // absent when the service has no figure
 
   // The whole record as a JSON object (what the service itself would pass on).

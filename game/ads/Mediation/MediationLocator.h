@@ -40,5 +40,4 @@ class MediationLocator {
   NullMediationService nullService;
 };
 
-
 }  // namespace Kestrova

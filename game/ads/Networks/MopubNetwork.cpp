@@ -18,7 +18,8 @@ using IDChecker::KestrovaIDChecker;
 using IDChecker::TokenType;
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -67,9 +68,8 @@ void MopubNetwork::ShowInterstitial() {
 void MopubNetwork::SubscribeInterstitialHandlers(IMediationService& service) {
   if (interstitialHandlersSubscribed) return;
   interstitialHandlersSubscribed = true;
-  service.InterstitialFailedEvent.Add([this](const std::string& unit, const std::string& error) {
-    OnInterstitialFailed(unit, error);
-  });
+  service.InterstitialFailedEvent.Add(
+      [this](const std::string& unit, const std::string& error) { OnInterstitialFailed(unit, error); });
   service.InterstitialLoadedEvent.Add([this](const std::string& unit) {
     if (unit != interstitialAdUnit) return;
     isInterstitialLoading = false;
@@ -146,9 +146,8 @@ void MopubNetwork::SubscribeRewardedHandlers(IMediationService& service) {
       {[runIfOwn](const std::string& unit) { runIfOwn(unit, &RewardedCallbacks::onComplete); },
        [runIfOwn](const std::string& unit) { runIfOwn(unit, &RewardedCallbacks::onClose); }});
 
-  service.RewardedVideoFailedEvent.Add([this](const std::string& unit, const std::string& error) {
-    OnRewardedFailed(unit, error);
-  });
+  service.RewardedVideoFailedEvent.Add(
+      [this](const std::string& unit, const std::string& error) { OnRewardedFailed(unit, error); });
   service.RewardedVideoLoadedEvent.Add([this](const std::string& unit) {
     if (unit != rewardedAdUnit) return;
     isRewardedLoaded = true;
@@ -213,7 +212,8 @@ void MopubNetwork::OnSdkInitialized() {
 
 void MopubNetwork::SetImpressionData(const std::string&, const ImpressionData& impression) {
   if (!impression.PublisherRevenue) return;
-  std::string title = Lower(impression.AdUnitFormat).find("reward") != std::string::npos ? "af_rewarded" : "af_interstitial";
+  std::string title =
+      Lower(impression.AdUnitFormat).find("reward") != std::string::npos ? "af_rewarded" : "af_interstitial";
   AdsHost::Current().CallOnImpressionDataUpdate(impression.AdUnitFormat, impression.NetworkName,
                                                 *impression.PublisherRevenue, impression.Currency, title,
                                                 impression.JsonRepresentation());

@@ -80,7 +80,8 @@ bool MopubReceiver::ParseServerPrices(const std::string& text, bool loadedFromSe
   if (!parsed.rejection.empty()) {
     // The reason only: the text itself came from outside.
     if (parsed.rejection != "empty")
-      Engine::Log::Warning("{} placement prices rejected: {}", loadedFromServer ? "Server" : "Cached", parsed.rejection);
+      Engine::Log::Warning("{} placement prices rejected: {}", loadedFromServer ? "Server" : "Cached",
+                           parsed.rejection);
     return false;
   }
   if (std::size_t left = PlacementPriceText::Merge(Prices, parsed.entries))

@@ -18,8 +18,8 @@ void Analytics::SetMainUsersProperties() { AmplitudeService::Instance().SetUserP
 
 void Analytics::SetTrafficParametr() {
   Kestrova::ReferrerReceiver::ReferrerReceiver referrer;
-  AmplitudeService::Instance().SetUserProperties(
-      AnalyticsMap{{"Referrer_Type", referrer.GetTypeReferrer()}, {"Referrer_String", referrer.GetFullReferrerString()}});
+  AmplitudeService::Instance().SetUserProperties(AnalyticsMap{{"Referrer_Type", referrer.GetTypeReferrer()},
+                                                              {"Referrer_String", referrer.GetFullReferrerString()}});
 }
 
 void Analytics::SessionStart() {
@@ -31,6 +31,8 @@ void Analytics::SessionStart() {
   KestrovaLocator::getPlugin()->SendEventForced(SessionStartEvent, map);
 }
 
-void Analytics::LevelPassed() { KestrovaLocator::getPlugin()->SendEventForced(LevelPassEvent, AnalyticsNetwork::Amplitude); }
+void Analytics::LevelPassed() {
+  KestrovaLocator::getPlugin()->SendEventForced(LevelPassEvent, AnalyticsNetwork::Amplitude);
+}
 
 }  // namespace Game::Scripts::AnalyticsScripts

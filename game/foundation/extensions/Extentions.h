@@ -24,8 +24,12 @@ class Extentions {
   static Engine::Vector2Int SetY(Engine::Vector2Int trans, int v) { return {trans.x, v}; }
 
   // Truncated toward zero.
-  static Engine::Vector2Int ToVector2Int(Engine::Vector2 trans) { return {static_cast<int>(trans.x), static_cast<int>(trans.y)}; }
-  static Engine::Vector2 ToVector2(Engine::Vector2Int trans) { return {static_cast<float>(trans.x), static_cast<float>(trans.y)}; }
+  static Engine::Vector2Int ToVector2Int(Engine::Vector2 trans) {
+    return {static_cast<int>(trans.x), static_cast<int>(trans.y)};
+  }
+  static Engine::Vector2 ToVector2(Engine::Vector2Int trans) {
+    return {static_cast<float>(trans.x), static_cast<float>(trans.y)};
+  }
 
   // r, g, b from rgb[0], rgb[1], rgb[2]; alpha kept. Fewer than three values is an index error.
   static Engine::Color SetRGB(Engine::Color color, std::span<const float> rgb) {
@@ -58,29 +62,22 @@ class Extentions {
   }
   template <class T>
   static T GetRandom(std::span<const T> array) {
-    return array.empty() ? T{} : array[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(array.size())))];
+    return array.empty() ? T{}
+                         : array[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(array.size())))];
   }
 
   template <class T>
-    requires std::is_enum_v<T>
-  static T AddFlag(T a, T value) {
-    return static_cast<T>(Bits(a) | Bits(value));
-  }
+  requires std::is_enum_v<T>
+  static T AddFlag(T a, T value) { return static_cast<T>(Bits(a) | Bits(value)); }
   template <class T>
-    requires std::is_enum_v<T>
-  static T RemoveFlag(T a, T value) {
-    return static_cast<T>(Bits(a) & ~Bits(value));
-  }
+  requires std::is_enum_v<T>
+  static T RemoveFlag(T a, T value) { return static_cast<T>(Bits(a) & ~Bits(value)); }
   template <class T>
-    requires std::is_enum_v<T>
-  static T ToogleFlag(T a, T value) {
-    return static_cast<T>(Bits(a) ^ Bits(value));
-  }
+  requires std::is_enum_v<T>
+  static T ToogleFlag(T a, T value) { return static_cast<T>(Bits(a) ^ Bits(value)); }
   template <class T>
-    requires std::is_enum_v<T>
-  static bool HasFlag(T a, T value) {
-    return (Bits(a) & Bits(value)) == Bits(value);
-  }
+  requires std::is_enum_v<T>
+  static bool HasFlag(T a, T value) { return (Bits(a) & Bits(value)) == Bits(value); }
 
  private:
   template <class T>

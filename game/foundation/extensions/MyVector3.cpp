@@ -22,9 +22,11 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
 std::string Part(float value) { return NumberText::Format(value, NumberText::kUpToThree, ".", 7); }
 
 float ReadPart(const std::vector<std::string>& parts, std::size_t index, const std::string& buffer) {
-  if (index >= parts.size()) throw std::invalid_argument(fmt::format("\"{}\" has no part {} of a vector", buffer, index));
+  if (index >= parts.size())
+    throw std::invalid_argument(fmt::format("\"{}\" has no part {} of a vector", buffer, index));
   auto value = NumberText::ParseInvariantFloat(parts[index]);
-  if (!value) throw std::invalid_argument(fmt::format("\"{}\" is not a number (part {} of \"{}\")", parts[index], index, buffer));
+  if (!value)
+    throw std::invalid_argument(fmt::format("\"{}\" is not a number (part {} of \"{}\")", parts[index], index, buffer));
   return *value;
 }
 

@@ -16,7 +16,7 @@ class MyVector3 {
   MyVector3() = default;
   MyVector3(float x, float y, float z) : x(x), y(y), z(z) {}
   MyVector3(Engine::Vector3 v) : x(v.x), y(v.y), z(v.z) {}  // NOLINT: converts like the engine's vector
-  operator Engine::Vector3() const { return {x, y, z}; }  // NOLINT
+  operator Engine::Vector3() const { return {x, y, z}; }    // NOLINT
 
   std::string ToString() const;
   // True only for exactly three parts that all read as numbers; it returns no vector.

@@ -66,7 +66,8 @@ std::string Format(double value, Pattern pattern, std::string_view decimalMark, 
     fraction.push_back(i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0');
   while (static_cast<int>(fraction.size()) > pattern.minDecimals && fraction.back() == '0') fraction.pop_back();
 
-  bool zero = integer.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
+  bool zero =
+      integer.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
   integer.erase(0, integer.find_first_not_of('0'));
   if (integer.empty() && pattern.integerDigit) integer = "0";
 

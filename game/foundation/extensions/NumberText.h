@@ -9,15 +9,15 @@
 namespace CoreScripts::BaseScripts::NumberText {
 
 struct Pattern {
-  int minDecimals;        // decimals always shown ("0.00" → 2)
-  int maxDecimals;        // decimals shown at most, trailing zeros beyond minDecimals dropped
-  bool integerDigit;      // "0." writes a 0 before the mark for values below 1; "#." writes nothing
+  int minDecimals;    // decimals always shown ("0.00" → 2)
+  int maxDecimals;    // decimals shown at most, trailing zeros beyond minDecimals dropped
+  bool integerDigit;  // "0." writes a 0 before the mark for values below 1; "#." writes nothing
 };
 
-inline constexpr Pattern kTwoDecimals{2, 2, true};     // "0.00"
-inline constexpr Pattern kUpToTwo{0, 2, false};        // "#.##"
-inline constexpr Pattern kUpToThree{0, 3, true};       // "0.###"
-inline constexpr Pattern kWhole{0, 0, true};           // "0"
+inline constexpr Pattern kTwoDecimals{2, 2, true};  // "0.00"
+inline constexpr Pattern kUpToTwo{0, 2, false};     // "#.##"
+inline constexpr Pattern kUpToThree{0, 3, true};    // "0.###"
+inline constexpr Pattern kWhole{0, 0, true};        // "0"
 
 std::string Format(double value, Pattern pattern, std::string_view decimalMark, int significantDigits = 15);
 

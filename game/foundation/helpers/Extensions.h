@@ -6,9 +6,9 @@
 #include <functional>
 #include <numbers>
 #include <optional>
-#include <type_traits>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -127,7 +127,8 @@ class ExtensionsVector {
     return {self.x / other.x, self.y / other.y, self.z / other.z};
   }
   static Engine::Vector3 Div(Engine::Vector3 self, Engine::Vector3Int other) {
-    return Div(self, Engine::Vector3(static_cast<float>(other.x), static_cast<float>(other.y), static_cast<float>(other.z)));
+    return Div(self,
+               Engine::Vector3(static_cast<float>(other.x), static_cast<float>(other.y), static_cast<float>(other.z)));
   }
 
   static Engine::Vector2 SubX(Engine::Vector2 self, float v) { return {v, self.y}; }
@@ -137,7 +138,9 @@ class ExtensionsVector {
   static Engine::Vector3 SubY(Engine::Vector3 self, float v) { return {self.x, v, self.z}; }
   static Engine::Vector3 SubZ(Engine::Vector3 self, float v) { return {self.x, self.y, v}; }
 
-  static float ManhattanDistance(Engine::Vector2 a, Engine::Vector2 b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y); }
+  static float ManhattanDistance(Engine::Vector2 a, Engine::Vector2 b) {
+    return std::fabs(a.x - b.x) + std::fabs(a.y - b.y);
+  }
   static float ManhattanDistance(Engine::Vector3 a, Engine::Vector3 b) {
     return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) + std::fabs(a.z - b.z);
   }

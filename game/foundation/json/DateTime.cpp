@@ -25,8 +25,8 @@ DateTime::DateTime(int y, int m, int d, int hour, int minute, int second) {
   year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
   if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
     throw std::out_of_range("The date or time does not exist");
-  sinceFirstDay = Checked(duration_cast<Micros>(sys_days{date} - kFirstDay) + hours{hour} + minutes{minute} +
-                          seconds{second});
+  sinceFirstDay =
+      Checked(duration_cast<Micros>(sys_days{date} - kFirstDay) + hours{hour} + minutes{minute} + seconds{second});
 }
 
 year_month_day DateTime::Date() const { return year_month_day{floor<days>(kFirstDay + sinceFirstDay)}; }

@@ -2,10 +2,9 @@
 // Stores a whole array as JSON by wrapping it in an object with the single member "Items".
 // Elements are written and read by T's own to_json/from_json (nlohmann's convention for plain
 // records, e.g. NLOHMANN_DEFINE_TYPE_INTRUSIVE).
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 

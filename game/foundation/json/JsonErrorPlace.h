@@ -1,9 +1,8 @@
 #pragma once
 // Where a JSON parse error stands, for messages a person can follow in an editor.
 #include <cstddef>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace Utilities::JSON {
 

@@ -9,8 +9,8 @@ namespace CoreScripts::BaseScripts {
 
 class SDouble {
  public:
-  SDouble() = default;  // holds 0
-  SDouble(double number);  // NOLINT: converts like the number it holds
+  SDouble() = default;      // holds 0
+  SDouble(double number);   // NOLINT: converts like the number it holds
   operator double() const;  // NOLINT
   // The held number in general form ("2.5", "5", "1E+20").
   std::string ToString() const;

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "game/foundation/json/JsonErrorPlace.h"
 #include "engine/core/World.h"
+#include "game/foundation/json/JsonErrorPlace.h"
 
 namespace Utilities {
 
@@ -119,8 +119,7 @@ bool SettingsStore::LoadFile(const std::filesystem::path& file) {
                        file.string());
     return false;
   }
-  for (auto& [key, value] : doc.items())
-    fileValues[key] = Found{value, "file " + file.filename().string()};
+  for (auto& [key, value] : doc.items()) fileValues[key] = Found{value, "file " + file.filename().string()};
   return true;
 }
 
@@ -222,8 +221,6 @@ std::vector<std::uint8_t> Settings::GetBytes(const std::string& key, const std::
 nlohmann::json Settings::GetObject(const std::string& key, const nlohmann::json& defaultValue) {
   return Store().GetObject(key, defaultValue);
 }
-void Settings::SetOverride(const std::string& key, nlohmann::json value) {
-  Store().SetOverride(key, std::move(value));
-}
+void Settings::SetOverride(const std::string& key, nlohmann::json value) { Store().SetOverride(key, std::move(value)); }
 
 }  // namespace Utilities

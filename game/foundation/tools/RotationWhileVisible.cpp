@@ -7,10 +7,14 @@ namespace Game::Scripts::Tools {
 
 Engine::Vector3 RotationWhileVisible::TargetAngle(Axis axis) {
   switch (axis) {
-    case Axis::X: return {360, 0, 0};
-    case Axis::Y: return {0, 360, 0};
-    case Axis::Z: return {0, 0, 360};
-    default: return Engine::Vector3::Zero();
+    case Axis::X:
+      return {360, 0, 0};
+    case Axis::Y:
+      return {0, 360, 0};
+    case Axis::Z:
+      return {0, 0, 360};
+    default:
+      return Engine::Vector3::Zero();
   }
 }
 

@@ -29,8 +29,10 @@ class ArrayExtension {
     return Search(inputArray, item, 0, expectedOperandValue);
   }
   template <class T>
-  static int GetIndexOf(const std::vector<T>& inputArray, const T& item, int startIndex, bool expectedOperandValue = true) {
-    if (startIndex < 0 || startIndex >= static_cast<int>(inputArray.size())) throw std::out_of_range("Start index Out of Range");
+  static int GetIndexOf(const std::vector<T>& inputArray, const T& item, int startIndex,
+                        bool expectedOperandValue = true) {
+    if (startIndex < 0 || startIndex >= static_cast<int>(inputArray.size()))
+      throw std::out_of_range("Start index Out of Range");
     return Search(inputArray, item, startIndex, expectedOperandValue);
   }
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/tween/Tweens.h"
-#include "game/foundation/tools/GameHelper.h"
 #include "game/foundation/settings/Settings.h"
+#include "game/foundation/tools/GameHelper.h"
 #include "game/foundation/web/CurrencySettings.h"
 #include "game/foundation/web/PublisherServer.h"
 #include "game/foundation/web/RetryPause.h"

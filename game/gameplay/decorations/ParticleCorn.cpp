@@ -18,9 +18,13 @@ void ParticleCorn::SetFree(bool free) {
 
 void ParticleCorn::OnEnable() {
   Engine::Ref<ParticleCorn> self(this);
-  Engine::Tweens::DelayedCall(timeBeforeMagnet, [self] {
-    if (self) self->SetFree(true);
-  }, true).SetTarget(this);
+  Engine::Tweens::DelayedCall(
+      timeBeforeMagnet,
+      [self] {
+        if (self) self->SetFree(true);
+      },
+      true)
+      .SetTarget(this);
 }
 
 void ParticleCorn::OnDisable() {

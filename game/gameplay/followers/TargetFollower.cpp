@@ -52,8 +52,11 @@ void TargetFollower::Step() {
   if (!followByY) goal.y = own.y;
   if (!followByZ) goal.z = own.z;
   // Within the tolerance of the current coordinate an axis stays put.
-  auto settle = [](float current, float next, float epsilon) { return std::fabs(next - current) < epsilon ? current : next; };
-  goal = {settle(own.x, goal.x, allowedEpsilon.x), settle(own.y, goal.y, allowedEpsilon.y), settle(own.z, goal.z, allowedEpsilon.z)};
+  auto settle = [](float current, float next, float epsilon) {
+    return std::fabs(next - current) < epsilon ? current : next;
+  };
+  goal = {settle(own.x, goal.x, allowedEpsilon.x), settle(own.y, goal.y, allowedEpsilon.y),
+          settle(own.z, goal.z, allowedEpsilon.z)};
   if (auto* body = GetComponent<Engine::Rigidbody>())
     body->MovePosition(goal);
   else

@@ -20,7 +20,8 @@ void TargetFollowerRotation::OnCreate() {
 void TargetFollowerRotation::Step() {
   if (!targetToFollow || !body || speedRotation == 0) return;
   directionToTarget = (targetToFollow->position() - body->position()).Normalized();
-  Quaternion goal = Quaternion::LookRotation(directionToTarget, Engine::Vector3::Up()) * Quaternion::Euler(RotationOffset());
+  Quaternion goal =
+      Quaternion::LookRotation(directionToTarget, Engine::Vector3::Up()) * Quaternion::Euler(RotationOffset());
   body->MoveRotation(smoothRotation ? RotateTowards(body->rotation(), goal, speedRotation) : goal);
 }
 

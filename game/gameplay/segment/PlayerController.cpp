@@ -60,7 +60,7 @@ void PlayerController::SwipeReceiver_OnSwipe(Direction dir) {
 
 void PlayerController::Rotate(Engine::Vector2Int toDirection) {
   float yaw = std::abs(toDirection.x) > std::abs(toDirection.y) ? (SignOf(toDirection.x) - 1) * 90 + 90
-                                                                  : (SignOf(toDirection.y) - 1) * 90;
+                                                                : (SignOf(toDirection.y) - 1) * 90;
   transform().SetRotation(Engine::Quaternion::Euler(0, yaw, 0));
 }
 

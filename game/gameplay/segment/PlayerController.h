@@ -22,7 +22,7 @@ class PlayerController : public Engine::Component {
   // Set by the template; the first particle system at or below it when unset.
   Engine::Ref<Engine::ParticleSystem> grassParticle;
   Engine::Ref<Engine::AudioSource> audioSource;  // carried for the template, not played
-  float timeToMove = 0.3f;                        // seconds of travel in MoveTo
+  float timeToMove = 0.3f;                       // seconds of travel in MoveTo
 
   static PlayerMovementEvent& OnBeginMovementEvent();  // sender: the controller
   static PlayerMovementEvent& OnStopMovementEvent();

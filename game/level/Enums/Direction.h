@@ -13,11 +13,16 @@ inline constexpr std::array<Direction, 4> AllMoveDirections{Direction::Left, Dir
 
 constexpr std::string_view ToString(Direction direction) {
   switch (direction) {
-    case Direction::None: return "None";
-    case Direction::Left: return "Left";
-    case Direction::Right: return "Right";
-    case Direction::Top: return "Top";
-    case Direction::Down: return "Down";
+    case Direction::None:
+      return "None";
+    case Direction::Left:
+      return "Left";
+    case Direction::Right:
+      return "Right";
+    case Direction::Top:
+      return "Top";
+    case Direction::Down:
+      return "Down";
   }
   return "?";
 }

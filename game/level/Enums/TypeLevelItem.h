@@ -15,10 +15,14 @@ constexpr bool IsWalkable(TypeLevelItem type) {
 
 constexpr std::string_view ToString(TypeLevelItem type) {
   switch (type) {
-    case TypeLevelItem::None: return "None";
-    case TypeLevelItem::Barrier: return "Barrier";
-    case TypeLevelItem::StartPosition: return "StartPosition";
-    case TypeLevelItem::Resource: return "Resource";
+    case TypeLevelItem::None:
+      return "None";
+    case TypeLevelItem::Barrier:
+      return "Barrier";
+    case TypeLevelItem::StartPosition:
+      return "StartPosition";
+    case TypeLevelItem::Resource:
+      return "Resource";
   }
   return "?";
 }

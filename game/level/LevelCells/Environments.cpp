@@ -12,7 +12,8 @@ void Environments::Hide() {
 void Environments::Show() {
   Hide();
   if (environments.empty()) return;
-  auto& chosen = environments[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(environments.size())))];
+  auto& chosen =
+      environments[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(environments.size())))];
   if (chosen) chosen->SetActive(true);
 }
 

@@ -17,8 +17,7 @@ void PopupTemplate::SetName(std::string value) {
 
 BasePopup* PopupTemplate::Clone(Engine::GameObject* parent) const {
   Engine::GameObject* root = Engine::Instantiate(&recipe, parent);
-  if (!Engine::IsLive(root))
-    throw std::runtime_error("The template of " + popupClass->FullName() + " built nothing");
+  if (!Engine::IsLive(root)) throw std::runtime_error("The template of " + popupClass->FullName() + " built nothing");
   auto* popup = root->GetComponent<BasePopup>();
   if (!popup || !PopupClass::IsExactly(*popup, *popupClass)) {
     Engine::DestroyImmediate(root);

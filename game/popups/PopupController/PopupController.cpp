@@ -20,7 +20,9 @@ void PopupController::Init() {
   if (inited) return;
   inited = true;
   auto* list = Engine::Resources::Load<ListOfPopupsAtTheResources>(ListOfPopupsAtTheResources::ResourceName);
-  if (!list) Engine::Log::Error("Can't find {}! Popups open only from registered templates.", ListOfPopupsAtTheResources::ResourceName);
+  if (!list)
+    Engine::Log::Error("Can't find {}! Popups open only from registered templates.",
+                       ListOfPopupsAtTheResources::ResourceName);
   prefabsManager = std::make_unique<PrefabsOfPopupsManager>(list);
   if (list) StartPreloading(*list);
   Engine::Ref<PopupController> self(this);
@@ -37,8 +39,9 @@ void PopupController::StartPreloading(const ListOfPopupsAtTheResources& list) {
   std::vector<Helpers::PopupLocation> entries;
   for (const auto& entry : list.popups)
     if (entry.Priority >= 0) entries.push_back(entry);
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Helpers::PopupLocation& a, const Helpers::PopupLocation& b) { return a.Priority < b.Priority; });
+  std::stable_sort(
+      entries.begin(), entries.end(),
+      [](const Helpers::PopupLocation& a, const Helpers::PopupLocation& b) { return a.Priority < b.Priority; });
   std::vector<std::string> names;
   for (const auto& entry : entries) names.push_back(entry.Name);
   if (!names.empty()) StartRoutine(Preloading(std::move(names)));

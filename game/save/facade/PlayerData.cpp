@@ -31,7 +31,8 @@ namespace {
 
 SaveModels::SaveData& LoadedSave() {
   auto& state = PlayerDataState::Current();
-  if (!state.saveManager) throw std::logic_error("The player data has no loaded save (call PlayerData::LoadSaves first)");
+  if (!state.saveManager)
+    throw std::logic_error("The player data has no loaded save (call PlayerData::LoadSaves first)");
   return state.saveManager->SaveData;
 }
 
@@ -58,7 +59,9 @@ void PlayerData::Init() {
   state.playerDataInitedEvent.handlers.Raise();
 }
 
-PlayerDataInitedEventList& PlayerData::PlayerDataInitedEvent() { return PlayerDataState::Current().playerDataInitedEvent; }
+PlayerDataInitedEventList& PlayerData::PlayerDataInitedEvent() {
+  return PlayerDataState::Current().playerDataInitedEvent;
+}
 
 bool PlayerData::IsInited() { return PlayerDataState::Current().playerDataInitedEvent.isInited; }
 

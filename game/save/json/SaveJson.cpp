@@ -29,16 +29,22 @@ std::string RecordTag(std::string_view qualifiedName) { return std::string(quali
 
 const std::set<std::string>& KnownTags() {
   static const std::set<std::string> tags = {
-      TaggedJson<SaveData>::Tag(),           TaggedJson<MoneyBoxData>::Tag(),
-      TaggedJson<PlayerResourcesData>::Tag(), TaggedJson<PlayerProgressData>::Tag(),
-      TaggedJson<PlayerStatisticData>::Tag(), TaggedJson<TimersData>::Tag(),
-      TaggedJson<TimerObject>::Tag(),         TimerListTag(),
+      TaggedJson<SaveData>::Tag(),
+      TaggedJson<MoneyBoxData>::Tag(),
+      TaggedJson<PlayerResourcesData>::Tag(),
+      TaggedJson<PlayerProgressData>::Tag(),
+      TaggedJson<PlayerStatisticData>::Tag(),
+      TaggedJson<TimersData>::Tag(),
+      TaggedJson<TimerObject>::Tag(),
+      TimerListTag(),
       IntArrayTag(),
   };
   return tags;
 }
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw SaveFormatError(where + ": " + what); }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  throw SaveFormatError(where + ": " + what);
+}
 
 Json Tagged(const std::string& tag) {
   Json node = Json::object();
@@ -55,7 +61,8 @@ Json Finite(double value, const char* member) {
 // One object of the stored text, checked against the record expected at its place.
 class ObjectReader {
  public:
-  ObjectReader(const Json& node, const std::string& expectedTag, std::string where) : node(node), where(std::move(where)) {
+  ObjectReader(const Json& node, const std::string& expectedTag, std::string where)
+      : node(node), where(std::move(where)) {
     if (!node.is_object()) Fail(this->where, "expected an object");
     if (node.empty() || node.begin().key() != kTypeMember) Fail(this->where, "\"$type\" must be the first member");
     const Json& tag = node.begin().value();
@@ -111,7 +118,8 @@ class ObjectReader {
     if (value.is_number_integer()) {
       auto number = value.get<std::int64_t>();
       if (number < static_cast<std::int64_t>(std::numeric_limits<Int>::min()) ||
-          (number > 0 && static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())))
+          (number > 0 &&
+           static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())))
         Fail(where, "number out of range");
       return static_cast<Int>(number);
     }

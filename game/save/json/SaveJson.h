@@ -8,11 +8,10 @@
 // records, a tag of another record than the one expected at that place, "$type" not first, or a
 // number of the wrong form fails the whole read; a missing member keeps its default, an unknown
 // one is ignored, and a null section is read as a default section.
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "game/save/models/SaveData.h"
 
@@ -36,11 +35,11 @@ using Json = nlohmann::ordered_json;
 template <class T>
 struct TaggedJson;
 
-#define LAWNSLIDE_TAGGED_RECORD(Type)                                   \
-  template <>                                                           \
-  struct TaggedJson<Type> {                                             \
-    static const std::string& Tag();                                    \
-    static Json Write(const Type& record);                              \
+#define LAWNSLIDE_TAGGED_RECORD(Type)                                    \
+  template <>                                                            \
+  struct TaggedJson<Type> {                                              \
+    static const std::string& Tag();                                     \
+    static Json Write(const Type& record);                               \
     static void Read(const Json& node, Type& record, std::string where); \
   }
 

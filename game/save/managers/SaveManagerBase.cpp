@@ -89,8 +89,9 @@ void SaveManagerBase::KeepUnreadableCopy(const std::string& why) {
     Engine::PlayerPrefs::SetString(name, stored);
     kept = "preferences key \"" + name + "\"";
   }
-  Engine::Log::Warning("The stored save cannot be read ({}); a copy of it is kept as {} and the game starts from a new save",
-                       why.empty() ? "unknown reason" : why, kept);
+  Engine::Log::Warning(
+      "The stored save cannot be read ({}); a copy of it is kept as {} and the game starts from a new save",
+      why.empty() ? "unknown reason" : why, kept);
 }
 
 }  // namespace CoreScripts::PlayerData::SaveManagers

@@ -27,7 +27,7 @@ class SaveManagerBase {
   void SafeSave();
   // The save with the larger SaveCount; current on a tie.
   const SaveModels::SaveData& GetActualSave(const SaveModels::SaveData& current,
-                                             const SaveModels::SaveData& fromICloud) const;
+                                            const SaveModels::SaveData& fromICloud) const;
 
  private:
   void KeepUnreadableCopy(const std::string& why);

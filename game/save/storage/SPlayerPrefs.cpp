@@ -55,7 +55,8 @@ T SPlayerPrefs::Read(const std::string& key, T defaultValue, Parse parse) {
 }
 
 std::string SPlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-  return Read<std::string>(key, defaultValue, [](std::string text) { return std::optional<std::string>(std::move(text)); });
+  return Read<std::string>(key, defaultValue,
+                           [](std::string text) { return std::optional<std::string>(std::move(text)); });
 }
 int SPlayerPrefs::GetInt(const std::string& key, int defaultValue) {
   return Read<int>(key, defaultValue, [](const std::string& text) { return ValueText::ParseInt(text); });

@@ -83,8 +83,8 @@ std::string DesCbcEncrypt(std::string_view plain, const DesBlock& key, const Des
   buffer.append(pad, static_cast<char>(pad));
   des_ctx context = PrepareKey(key);
   DesBlock chain = iv;
-  cbc_encrypt(&context, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, chain.data(),
-              buffer.size(), Bytes(buffer), Bytes(buffer));
+  cbc_encrypt(&context, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, chain.data(), buffer.size(),
+              Bytes(buffer), Bytes(buffer));
   return buffer;
 }
 
@@ -93,8 +93,8 @@ std::string DesCbcDecrypt(std::string_view cipher, const DesBlock& key, const De
   std::string buffer(cipher);
   des_ctx context = PrepareKey(key);
   DesBlock chain = iv;
-  cbc_decrypt(&context, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, chain.data(),
-              buffer.size(), Bytes(buffer), Bytes(buffer));
+  cbc_decrypt(&context, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, chain.data(), buffer.size(),
+              Bytes(buffer), Bytes(buffer));
   auto pad = static_cast<std::uint8_t>(buffer.back());
   if (pad == 0 || pad > DES_BLOCK_SIZE) throw CipherError("padding is wrong");
   for (std::size_t i = buffer.size() - pad; i < buffer.size(); ++i)

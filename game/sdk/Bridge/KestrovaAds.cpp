@@ -69,8 +69,8 @@ void KestrovaAds::SendEvent(const std::string& p1, const std::string& p2, const 
                             const std::string& p4) {
   Call(Contract::LogEvent, {p1, p2, p3, p4});
 }
-void KestrovaAds::SendEvent(const std::string& p1, const std::string& p2, const std::string& p3,
-                            const std::string& p4, const std::string& p5) {
+void KestrovaAds::SendEvent(const std::string& p1, const std::string& p2, const std::string& p3, const std::string& p4,
+                            const std::string& p5) {
   Call(Contract::LogEvent, {p1, p2, p3, p4, p5});
 }
 

@@ -15,7 +15,10 @@ class ConsoleLogList {
   static constexpr std::size_t TypeCount = 5;
 
   void Add(Log record);
-  void Clear() { records.clear(); ++version; }
+  void Clear() {
+    records.clear();
+    ++version;
+  }
   // Keeps only the newest maxCount records (none below 1).
   void Restrict(std::size_t maxCount);
 

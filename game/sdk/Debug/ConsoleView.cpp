@@ -46,9 +46,12 @@ Color ColorOf(LogType type) {
   switch (type) {
     case LogType::Error:
     case LogType::Assert:
-    case LogType::Exception: return Color(1, 0.4f, 0.4f, 1);
-    case LogType::Warning: return Color(1, 0.85f, 0.3f, 1);
-    case LogType::Log: break;
+    case LogType::Exception:
+      return Color(1, 0.4f, 0.4f, 1);
+    case LogType::Warning:
+      return Color(1, 0.85f, 0.3f, 1);
+    case LogType::Log:
+      break;
   }
   return Color::White();
 }
@@ -80,8 +83,8 @@ GameObject& Widget(GameObject& row, const std::string& name, float from, float t
   return rect->gameObject();
 }
 
-Toggle* MakeToggle(GameObject& row, const std::string& name, float from, float to, bool on,
-                   const std::string& tooltip, Text* hint) {
+Toggle* MakeToggle(GameObject& row, const std::string& name, float from, float to, bool on, const std::string& tooltip,
+                   Text* hint) {
   GameObject& go = Widget(row, name, from, to, tooltip, hint);
   auto* mark = Rect(go, "Mark", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {12, 12})->gameObject().AddComponent<Image>();
   mark->color = Color(0.5f, 0.9f, 0.5f, 1);
@@ -108,8 +111,7 @@ ConsoleView::ConsoleView(GameObject& parent, int margin, const std::string& titl
   frame->gameObject().AddComponent<Image>()->color = Color(0.05f, 0.05f, 0.08f, 0.88f);
   window = Ref<GameObject>(&frame->gameObject());
 
-  GameObject& titleBar =
-      Rect(*window, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTitleHeight})->gameObject();
+  GameObject& titleBar = Rect(*window, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTitleHeight})->gameObject();
   Label(titleBar, "Text", title, Color::White(), TextAlign::MiddleCenter)->fontStyle = FontStyle::Bold;
 
   RectTransform* view = Rect(*window, "Records", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (kBarHeight - kTitleHeight) / 2},

@@ -14,7 +14,7 @@ namespace Kestrova {
 
 class ConsoleView {
  public:
-  static constexpr int SortingOrder = 2000;      // over every game canvas
+  static constexpr int SortingOrder = 2000;         // over every game canvas
   static constexpr std::size_t MaxRowsShown = 300;  // newest rows; the list itself keeps more
 
   struct Actions {

@@ -26,7 +26,8 @@ std::vector<std::string> KestrovaTestDevices::AdmobTestDevices() {
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find(',', start);
-    std::string id = IDChecker::TrimSpace(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    std::string id =
+        IDChecker::TrimSpace(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
     if (!id.empty()) devices.push_back(id);
     if (end == std::string::npos) break;
     start = end + 1;
@@ -43,7 +44,8 @@ std::string KestrovaTestDevices::TestDeviceId(const std::string& deviceIdentifie
 bool KestrovaTestDevices::IsTestDevice(const std::string& deviceIdentifier) {
   std::string id = Canonical(TestDeviceId(deviceIdentifier));
   auto devices = AdmobTestDevices();
-  return std::any_of(devices.begin(), devices.end(), [&](const std::string& listed) { return Canonical(listed) == id; });
+  return std::any_of(devices.begin(), devices.end(),
+                     [&](const std::string& listed) { return Canonical(listed) == id; });
 }
 
 }  // namespace Kestrova

@@ -64,8 +64,12 @@ class IKestrova {
   using AnalyticsNetwork = Analytics::AnalyticsNetwork;
   using AnalyticsTargets = Analytics::IAnalyticsManager::Targets;
 
-  void SendSessionStart(const Analytics::AnalyticsMap& dict) { Forward(&Analytics::IAnalyticsManager::SessionStart, dict); }
-  void SetUserProperties(const Analytics::AnalyticsMap& dict) { Forward(&Analytics::IAnalyticsManager::SetUserProperties, dict); }
+  void SendSessionStart(const Analytics::AnalyticsMap& dict) {
+    Forward(&Analytics::IAnalyticsManager::SessionStart, dict);
+  }
+  void SetUserProperties(const Analytics::AnalyticsMap& dict) {
+    Forward(&Analytics::IAnalyticsManager::SetUserProperties, dict);
+  }
   // An empty list sets nothing.
   void SetUserProperties(const AnalyticsPairs& pairs) {
     if (!pairs.empty()) SetUserProperties(ToMap(pairs));
@@ -76,12 +80,12 @@ class IKestrova {
 
   // Every form of the manager's SendEvent and SendEventForced.
   template <class... Args>
-    requires requires(Analytics::IAnalyticsManager& m, Args&&... args) { m.SendEvent(std::forward<Args>(args)...); }
+  requires requires(Analytics::IAnalyticsManager& m, Args&&... args) { m.SendEvent(std::forward<Args>(args)...); }
   void SendEvent(Args&&... args) {
     if (auto* manager = AnalyticsManagerOrNull()) manager->SendEvent(std::forward<Args>(args)...);
   }
   template <class... Args>
-    requires requires(Analytics::IAnalyticsManager& m, Args&&... args) { m.SendEventForced(std::forward<Args>(args)...); }
+  requires requires(Analytics::IAnalyticsManager& m, Args&&... args) { m.SendEventForced(std::forward<Args>(args)...); }
   void SendEventForced(Args&&... args) {
     if (auto* manager = AnalyticsManagerOrNull()) manager->SendEventForced(std::forward<Args>(args)...);
   }

@@ -39,10 +39,14 @@ BundleData::Platform BundleData::ParsePlatform(std::string_view name) {
 
 std::string_view BundleData::PlatformNameFull() const {
   switch (PlatformType) {
-    case Platform::GooglePlay: return "GooglePlay";
-    case Platform::AppStore: return "AppStore";
-    case Platform::Amazon: return "Amazon";
-    case Platform::Unknown: break;
+    case Platform::GooglePlay:
+      return "GooglePlay";
+    case Platform::AppStore:
+      return "AppStore";
+    case Platform::Amazon:
+      return "Amazon";
+    case Platform::Unknown:
+      break;
   }
   return "Unknown";
 }

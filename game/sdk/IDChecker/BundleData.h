@@ -2,9 +2,8 @@
 // One store platform's entry of the token configuration:
 //   {"bundle": "com.example.game", "platform": "google_play", "params": {"amplitude": "..."}}
 // This build answers as the Google Play platform: only "google_play" entries are its own.
-#include <nlohmann/json.hpp>
-
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -9,9 +9,13 @@ using IDCheckerInternalKestrova::TokenInformation;
 
 std::string KestrovaIDChecker::GetTokenByType(TokenType type) { return TokenInformation::GetTokenByName(type); }
 
-std::string KestrovaIDChecker::GetTokenByName(const std::string& name) { return TokenInformation::GetTokenByName(name); }
+std::string KestrovaIDChecker::GetTokenByName(const std::string& name) {
+  return TokenInformation::GetTokenByName(name);
+}
 
-void KestrovaIDChecker::InitializeLocalTokenStorage() { TokenInformation::CurrentInstance() = TokenInformation::Read(); }
+void KestrovaIDChecker::InitializeLocalTokenStorage() {
+  TokenInformation::CurrentInstance() = TokenInformation::Read();
+}
 
 std::string KestrovaIDChecker::LocalTokenStorageFullPath() {
   return std::string(KestrovaIDSettings::AssetFolder) + "/" + KestrovaIDSettings::AssetName +

@@ -10,10 +10,9 @@
 // tokens (a null value counts as missing), as text trimmed at both ends.
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "game/sdk/IDChecker/BundleData.h"
 #include "game/sdk/IDChecker/TokenType.h"

@@ -2,7 +2,6 @@
 // Reading the SDK's configuration texts. They hold keys, so a parse error names the asset and
 // the place (line, column) but never the text around it.
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>

@@ -12,9 +12,9 @@ inline constexpr const char* CurrentActivity = "com.kestrova.sdk.MainActivity";
 // The publisher's native SDK; it replies to the SDK object.
 namespace Sdk {
 inline constexpr const char* Class = "com.kestrova.sdk.TolvApplication";
-inline constexpr const char* Init = "init";                          // (activity, token, isDebug, personalized) → bool
-inline constexpr const char* LoadInterstitial = "loadInterstitial";  // ()
-inline constexpr const char* ShowInterstitial = "showInterstitial";  // (object, method) → later "ad_closed"
+inline constexpr const char* Init = "init";  // (activity, token, isDebug, personalized) → bool
+inline constexpr const char* LoadInterstitial = "loadInterstitial";          // ()
+inline constexpr const char* ShowInterstitial = "showInterstitial";          // (object, method) → later "ad_closed"
 inline constexpr const char* IsInterstitialLoaded = "isInterstitialLoaded";  // () → bool
 inline constexpr const char* GetUser = "getUser";                            // () → string
 inline constexpr const char* LogEvent = "logEvent";                          // (1 to 5 strings)

@@ -13,12 +13,12 @@ std::string NameOf(const std::array<std::string_view, N>& names, int value) {
   return std::string(names[static_cast<std::size_t>(value)]);
 }
 
-constexpr std::array<std::string_view, 14> kAdNetworks{
-    "KestrovaAds", "Admob", "EngineAds", "Vungle", "Adcolony", "Tapjoy", "Facebook",
-    "Applovin", "Chartboost", "None", "IronSource", "AppNext", "Mopub", "Dummy"};
+constexpr std::array<std::string_view, 14> kAdNetworks{"KestrovaAds", "Admob",    "EngineAds", "Vungle",     "Adcolony",
+                                                       "Tapjoy",      "Facebook", "Applovin",  "Chartboost", "None",
+                                                       "IronSource",  "AppNext",  "Mopub",     "Dummy"};
 
-constexpr std::array<std::string_view, 8> kAnalyticsNetworks{
-    "Amplitude", "AppsFlyer", "Facebook", "Kochava", "EngineAnalytics", "Kestrova", "Tenjin", "Dummy"};
+constexpr std::array<std::string_view, 8> kAnalyticsNetworks{"Amplitude",       "AppsFlyer", "Facebook", "Kochava",
+                                                             "EngineAnalytics", "Kestrova",  "Tenjin",   "Dummy"};
 
 }  // namespace
 

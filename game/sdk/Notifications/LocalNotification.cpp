@@ -18,7 +18,8 @@ namespace Intent = NativeContract::LaunchIntent;
 std::string BigIconText(const Engine::Texture2D* bigIcon) {
   if (!bigIcon) return "";
   std::vector<std::uint8_t> png = bigIcon->EncodeToPNG();
-  return CoreScripts::Saves::StoreCipher::Base64Encode(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+  return CoreScripts::Saves::StoreCipher::Base64Encode(
+      std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
 std::string StringExtra(const char* name) {
@@ -27,14 +28,15 @@ std::string StringExtra(const char* name) {
 
 }  // namespace
 
-int LocalNotification::SendNotification(int id, std::int64_t delayInSec, const std::string& title, const std::string& message,
-                                        AndroidSmallIcon smallIcon, const Engine::Texture2D* bigIcon, const std::string& key,
-                                        bool sound, bool vibrate) {
+int LocalNotification::SendNotification(int id, std::int64_t delayInSec, const std::string& title,
+                                        const std::string& message, AndroidSmallIcon smallIcon,
+                                        const Engine::Texture2D* bigIcon, const std::string& key, bool sound,
+                                        bool vibrate) {
   id = ReduceId(id);
   std::string picture = BigIconText(bigIcon);
   Engine::NativeBridge::CallStatic(Contract::Class, Contract::SendNotification,
-                                   {id, delayInSec * 1000, title, message, static_cast<int>(smallIcon), picture, message, sound,
-                                    vibrate, key, Contract::MainActivityClass});
+                                   {id, delayInSec * 1000, title, message, static_cast<int>(smallIcon), picture,
+                                    message, sound, vibrate, key, Contract::MainActivityClass});
   Engine::Log::Info("Send android notification {}", id);
   return id;
 }
@@ -47,10 +49,13 @@ void LocalNotification::CancelAllNotifications() {
   for (int id = 0; id < 32; ++id) CancelNotification(id);
 }
 
-void LocalNotification::ClearAllNotifications() { Engine::NativeBridge::CallStatic(Contract::Class, Contract::ClearAll); }
+void LocalNotification::ClearAllNotifications() {
+  Engine::NativeBridge::CallStatic(Contract::Class, Contract::ClearAll);
+}
 
 bool LocalNotification::IsLaunchedFromNotification() {
-  return Engine::NativeBridge::CallStaticBool(NativeContract::CurrentActivity, Intent::GetBooleanExtra, {Intent::FromNotification, false});
+  return Engine::NativeBridge::CallStaticBool(NativeContract::CurrentActivity, Intent::GetBooleanExtra,
+                                              {Intent::FromNotification, false});
 }
 
 std::string LocalNotification::GetNotificationKey() { return StringExtra(Intent::Key); }

@@ -20,8 +20,9 @@ class LocalNotification {
   // Schedules one notification delayInSec seconds from now; the id actually used is id
   // remainder 32 with its sign kept. Without a big icon the native side gets "" for the picture.
   static int SendNotification(int id, std::int64_t delayInSec, const std::string& title, const std::string& message,
-                              AndroidSmallIcon smallIcon = AndroidSmallIcon::Done, const Engine::Texture2D* bigIcon = nullptr,
-                              const std::string& key = "", bool sound = true, bool vibrate = false);
+                              AndroidSmallIcon smallIcon = AndroidSmallIcon::Done,
+                              const Engine::Texture2D* bigIcon = nullptr, const std::string& key = "",
+                              bool sound = true, bool vibrate = false);
   // id is passed unchanged.
   static void CancelNotification(int id);
   // Ids 0 … 31; negative ids stay scheduled.

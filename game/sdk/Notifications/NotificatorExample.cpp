@@ -6,8 +6,9 @@
 namespace Kestrova {
 
 void NotificatorExample::NotifyIn1Minute() {
-  notificationId = LocalNotification::SendNotification(0, 30, "NotificatorExample title", "NotificatorExample description",
-                                                       LocalNotification::AndroidSmallIcon::Cat, BigIcon.get(), "", true, false);
+  notificationId =
+      LocalNotification::SendNotification(0, 30, "NotificatorExample title", "NotificatorExample description",
+                                          LocalNotification::AndroidSmallIcon::Cat, BigIcon.get(), "", true, false);
 }
 
 void NotificatorExample::CancelNotification() { LocalNotification::CancelNotification(notificationId); }

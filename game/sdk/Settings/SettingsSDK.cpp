@@ -55,9 +55,12 @@ std::map<std::string, std::vector<AnalyticsNetwork>>& SettingsSDK::PreferencesAn
 std::vector<AdNetwork>* SettingsSDK::GetAdsNetworksQueue(AdTypes type) {
   SdkState& state = State();
   switch (type) {
-    case AdTypes::Interstitial: return &state.existsInterstitialNetworksQueue;
-    case AdTypes::Rewarded: return &state.existsRewardedNetworksQueue;
-    case AdTypes::Banner: return &state.existsBannerNetworksQueue;
+    case AdTypes::Interstitial:
+      return &state.existsInterstitialNetworksQueue;
+    case AdTypes::Rewarded:
+      return &state.existsRewardedNetworksQueue;
+    case AdTypes::Banner:
+      return &state.existsBannerNetworksQueue;
   }
   return nullptr;
 }
@@ -102,7 +105,8 @@ std::string SettingsSDK::GetPolicyUrl() {
   std::size_t bestLength = 0;
   for (const auto& [prefix, address] : table.items()) {
     if (!address.is_string()) {
-      Engine::Log::Error("Setting \"{}\": the entry for \"{}\" is not a text; it is skipped", PolicyUrlsSetting, prefix);
+      Engine::Log::Error("Setting \"{}\": the entry for \"{}\" is not a text; it is skipped", PolicyUrlsSetting,
+                         prefix);
       continue;
     }
     bool matches = application.starts_with(prefix);

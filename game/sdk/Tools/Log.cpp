@@ -4,11 +4,14 @@ namespace KestrovaSDK {
 
 LogType LogTypeFromLevel(Engine::LogLevel level) {
   switch (level) {
-    case Engine::LogLevel::Error: return LogType::Error;
-    case Engine::LogLevel::Warning: return LogType::Warning;
+    case Engine::LogLevel::Error:
+      return LogType::Error;
+    case Engine::LogLevel::Warning:
+      return LogType::Warning;
     case Engine::LogLevel::Trace:
     case Engine::LogLevel::Debug:
-    case Engine::LogLevel::Info: break;
+    case Engine::LogLevel::Info:
+      break;
   }
   return LogType::Log;
 }

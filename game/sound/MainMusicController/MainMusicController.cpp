@@ -27,10 +27,12 @@ void MainMusicController::SetSpeed(float value) {
   if (c && c->source) c->source->SetPitch(value);
 }
 
-bool MainMusicController::HasDifferents(const std::vector<Ref<AudioClip>>& first, const std::vector<Ref<AudioClip>>& second) {
+bool MainMusicController::HasDifferents(const std::vector<Ref<AudioClip>>& first,
+                                        const std::vector<Ref<AudioClip>>& second) {
   if (first.size() != second.size()) return true;
-  return std::any_of(first.begin(), first.end(),
-                     [&](const Ref<AudioClip>& clip) { return std::find(second.begin(), second.end(), clip) == second.end(); });
+  return std::any_of(first.begin(), first.end(), [&](const Ref<AudioClip>& clip) {
+    return std::find(second.begin(), second.end(), clip) == second.end();
+  });
 }
 
 void MainMusicController::OnCreate() {

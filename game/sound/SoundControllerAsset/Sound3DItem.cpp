@@ -14,7 +14,9 @@ void Sound3DItem::Play(Engine::AudioClip* clip, float playTime) {
     source->SetVolume(SoundAndMusicSettings::SoundVolume());
     source->Play();
   }
-  tweenPlay = Engine::Tweens::DelayedCall(playTime, [this] { StopPlay(); }, true).SetTarget(this);
+  tweenPlay = Engine::Tweens::DelayedCall(
+                  playTime, [this] { StopPlay(); }, true)
+                  .SetTarget(this);
   isPlaying = true;
 }
 

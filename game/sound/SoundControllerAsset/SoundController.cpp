@@ -86,7 +86,8 @@ void SoundController::Refresh() {
     if (item) item->HardStop();
   for (auto& item : sources3D)
     if (item && !item->transform().IsChildOf(&transform())) Engine::DestroyImmediate(&item->gameObject());
-  for (int i = transform().childCount() - 1; i >= 0; --i) Engine::DestroyImmediate(&transform().GetChild(i)->gameObject());
+  for (int i = transform().childCount() - 1; i >= 0; --i)
+    Engine::DestroyImmediate(&transform().GetChild(i)->gameObject());
   parent2D = &GameObject::Create("Parent 2D", &gameObject())->transform();
   parent3D = &GameObject::Create("Parent 3D", &gameObject())->transform();
   sources2D.assign(static_cast<std::size_t>(std::max(sources2DCount, 0)), nullptr);
@@ -108,7 +109,8 @@ Sound3DItem* SoundController::MakeSource3D(int number) {
   if (prefab3DSound) {
     go = Engine::Instantiate(prefab3DSound, &parent3D->gameObject());
   } else {
-    Engine::Log::Error("A prefab is null! (the sound controller has no 3D source template; using a plain placed source)");
+    Engine::Log::Error(
+        "A prefab is null! (the sound controller has no 3D source template; using a plain placed source)");
     go = GameObject::Create("", &parent3D->gameObject());
   }
   go->SetName("Source3D-" + std::to_string(number));
@@ -147,9 +149,12 @@ void SoundController::_Play2D(const std::string& name, float volume) {
   if (!item) return;
   RepairPools();
   if (sources2D.empty()) return;
-  auto free = std::find_if(sources2D.begin(), sources2D.end(), [](const Ref<Engine::AudioSource>& s) { return !s->isPlaying(); });
+  auto free = std::find_if(sources2D.begin(), sources2D.end(),
+                           [](const Ref<Engine::AudioSource>& s) { return !s->isPlaying(); });
   Engine::AudioSource* source =
-      free != sources2D.end() ? free->Get() : sources2D[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(sources2D.size())))].Get();
+      free != sources2D.end()
+          ? free->Get()
+          : sources2D[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(sources2D.size())))].Get();
   source->SetClip(item->Audio.Get());
   source->SetLoop(item->IsLoop);
   source->SetVolume(volume);
@@ -160,7 +165,8 @@ void SoundController::_Play3D(const std::string& name, float time, Transform* ne
   const SoundItem* item = Find(name);
   if (!item) return;
   RepairPools();
-  auto free = std::find_if(sources3D.begin(), sources3D.end(), [](const Ref<Sound3DItem>& s) { return !s->IsPlaying(); });
+  auto free =
+      std::find_if(sources3D.begin(), sources3D.end(), [](const Ref<Sound3DItem>& s) { return !s->IsPlaying(); });
   if (free == sources3D.end()) return;
   Sound3DItem* chosen = free->Get();
   chosen->transform().SetParent(Engine::IsLive(newParent) ? newParent : parent3D.Get(), false);

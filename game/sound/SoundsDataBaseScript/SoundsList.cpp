@@ -48,8 +48,8 @@ SoundsList* SoundsList::DummyInit() {
   State& s = S();
   if (!s.dummy) {
     s.dummy = std::make_unique<SoundsList>();
-    s.dummySoundItem = std::make_unique<SoundItem>(
-        SoundItem{FakeName, Engine::Ref<Engine::AudioClip>(Engine::Resources::Load<Engine::AudioClip>(FakeName)), false});
+    s.dummySoundItem = std::make_unique<SoundItem>(SoundItem{
+        FakeName, Engine::Ref<Engine::AudioClip>(Engine::Resources::Load<Engine::AudioClip>(FakeName)), false});
   }
   return s.dummy.get();
 }

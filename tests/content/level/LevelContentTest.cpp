@@ -36,8 +36,8 @@ TEST_F(LevelContentTest, SettingsPointAtTheShippedLevelFile) {
 
 TEST_F(LevelContentTest, EveryTemplateBuildsACellOfItsRowsType) {
   const LevelLogicSettings* settings = LevelLogicSettings::Instance();
-  for (TypeLevelItem type : {TypeLevelItem::None, TypeLevelItem::Barrier, TypeLevelItem::StartPosition,
-                             TypeLevelItem::Resource}) {
+  for (TypeLevelItem type :
+       {TypeLevelItem::None, TypeLevelItem::Barrier, TypeLevelItem::StartPosition, TypeLevelItem::Resource}) {
     const auto* prefabs = settings->CellPrefabs(type);
     ASSERT_TRUE(prefabs && !prefabs->empty()) << Enums::ToString(type);
     for (const auto& prefab : *prefabs) {

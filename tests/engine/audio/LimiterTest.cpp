@@ -1,9 +1,9 @@
-#include "engine/audio/Limiter.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "engine/audio/Limiter.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // The SDL_mixer backend on SDL's "dummy" driver: a real mixer and device thread that write
 // nowhere. Nothing here waits for the device; what is checked is what the backend decides.
-#include "engine/audio/sdl/SdlAudioBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "tests/support/TestWorld.h"
 #include "tools/synth/Synth.h"
 
@@ -146,7 +145,8 @@ TEST_F(SdlAudioBackendTest, SdlDecodesTheSynthesisersFilesLikeTheEnginesOwnReade
   ASSERT_EQ(bySdl->Frames(), byReader->Frames());
   EXPECT_EQ(bySdl->channels, 2);
   EXPECT_EQ(bySdl->frequency, Synth::kSampleRate);
-  for (std::size_t i = 0; i < bySdl->samples.size(); i += 97) EXPECT_NEAR(bySdl->samples[i], byReader->samples[i], 1e-4);
+  for (std::size_t i = 0; i < bySdl->samples.size(); i += 97)
+    EXPECT_NEAR(bySdl->samples[i], byReader->samples[i], 1e-4);
   EXPECT_THROW(backend->Decode(dir.path() / "missing.wav"), Engine::WavError);
 }
 

@@ -1,10 +1,9 @@
-#include "engine/audio/Spatial.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/Spatial.h"
 #include "engine/render/Camera.h"
 #include "tests/support/TestWorld.h"
 

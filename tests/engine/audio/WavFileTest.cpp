@@ -1,11 +1,10 @@
-#include "engine/audio/WavFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
 #include <vector>
 
+#include "engine/audio/WavFile.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -75,15 +74,14 @@ Bytes Float32(float a, float b) {
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, WavFormats,
-    ::testing::Values(FormatCase{"pcm8", 1, 8, {0, 192}, false},
-                      FormatCase{"pcm16", 1, 16, {0x00, 0x80, 0x00, 0x40}, false},
-                      FormatCase{"pcm24", 1, 24, {0x00, 0x00, 0x80, 0x00, 0x00, 0x40}, false},
-                      FormatCase{"pcm32", 1, 32, {0, 0, 0, 0x80, 0, 0, 0, 0x40}, false},
-                      FormatCase{"float32", 3, 32, Float32(-1.0f, 0.5f), false},
-                      FormatCase{"extensible16", 1, 16, {0x00, 0x80, 0x00, 0x40}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, WavFormats,
+                         ::testing::Values(FormatCase{"pcm8", 1, 8, {0, 192}, false},
+                                           FormatCase{"pcm16", 1, 16, {0x00, 0x80, 0x00, 0x40}, false},
+                                           FormatCase{"pcm24", 1, 24, {0x00, 0x00, 0x80, 0x00, 0x00, 0x40}, false},
+                                           FormatCase{"pcm32", 1, 32, {0, 0, 0, 0x80, 0, 0, 0, 0x40}, false},
+                                           FormatCase{"float32", 3, 32, Float32(-1.0f, 0.5f), false},
+                                           FormatCase{"extensible16", 1, 16, {0x00, 0x80, 0x00, 0x40}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WavFileTest, StereoFramesStayInterleavedAndAnOversizedDataChunkReadsWhatIsThere) {
   Bytes bytes = Wav(1, 2, 44100, 16, {0x00, 0x40, 0x00, 0xC0, 0xFF, 0x7F, 0x01, 0x80});
@@ -106,9 +104,10 @@ TEST(WavFileTest, DamagedFilesAreRefusedWithTheFileNameAndTheReason) {
   noData.resize(noData.size() - 8);
   Bytes truncated = Wav(1, 1, 8000, 16, {0, 0});
   truncated.resize(30);
-  for (const Bad& bad : {Bad{{'R', 'I', 'F', 'F'}, "not a WAV file"}, Bad{Wav(2, 1, 8000, 4, {0}), "compressed WAV"},
-                         Bad{Wav(1, 1, 8000, 12, {0, 0}), "12-bit samples"}, Bad{Wav(1, 0, 8000, 16, {0, 0}), "no channels"},
-                         Bad{noData, "no data chunk"}, Bad{truncated, "ends early"}}) {
+  for (const Bad& bad :
+       {Bad{{'R', 'I', 'F', 'F'}, "not a WAV file"}, Bad{Wav(2, 1, 8000, 4, {0}), "compressed WAV"},
+        Bad{Wav(1, 1, 8000, 12, {0, 0}), "12-bit samples"}, Bad{Wav(1, 0, 8000, 16, {0, 0}), "no channels"},
+        Bad{noData, "no data chunk"}, Bad{truncated, "ends early"}}) {
     try {
       Engine::DecodeWav(bad.bytes, "bad.wav");
       ADD_FAILURE() << "accepted: " << bad.reason;

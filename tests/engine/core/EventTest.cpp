@@ -10,8 +10,8 @@ TEST(EventTest, RaiseCallsSnapshotInSubscriptionOrder) {
   Engine::SubscriptionId second = 0;
   event.Add([&](int v) {
     calls.push_back("first" + std::to_string(v));
-    event.Remove(second);                                  // removed mid-raise: still called this time
-    event.Add([&](int) { calls.push_back("late"); });      // added mid-raise: not called this time
+    event.Remove(second);                              // removed mid-raise: still called this time
+    event.Add([&](int) { calls.push_back("late"); });  // added mid-raise: not called this time
   });
   second = event.Add([&](int v) { calls.push_back("second" + std::to_string(v)); });
   event.Raise(1);

@@ -103,8 +103,8 @@ TEST_F(RoutineTest, NestedRoutineUntilAndEndOfFrame) {
   EXPECT_EQ(runner->marks.size(), 3u);
   runner->ready = true;
   t.Step();
-  EXPECT_EQ(runner->marks, (std::vector<std::string>{"child-start", "child-end", "parent-after", "ready",
-                                                     "end-of-frame"}));
+  EXPECT_EQ(runner->marks,
+            (std::vector<std::string>{"child-start", "child-end", "parent-after", "ready", "end-of-frame"}));
 }
 
 TEST_F(RoutineTest, ExceptionEndsRoutineAndIsLogged) {

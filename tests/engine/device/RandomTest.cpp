@@ -1,9 +1,9 @@
-#include "engine/device/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
+
+#include "engine/device/Random.h"
 
 using Engine::Random;
 

@@ -1,12 +1,10 @@
-#include "engine/device/SystemInfo.h"
-
-#include "engine/device/Culture.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/device/Culture.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/files/AtomicFile.h"
 #include "tests/support/TestWorld.h"
 
@@ -17,9 +15,7 @@ using Engine::SystemInfo;
 
 namespace {
 
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream(file) << text;
-}
+void WriteText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
 TEST(DeviceIdTest, MachineIdIsHashedWithTheGamesKey) {
   // HMAC-SHA-256(key = machine id, "lawnslide"), first 16 bytes, computed independently.
@@ -28,7 +24,8 @@ TEST(DeviceIdTest, MachineIdIsHashedWithTheGamesKey) {
 }
 
 TEST(DeviceIdTest, TextThatIsNoMachineIdGivesNothing) {
-  for (const char* text : {"", "uninitialized\n", "00000000000000000000000000000000", "0123456789abcdef", "0123456789ABCDEF0123456789ABCDEF"})
+  for (const char* text : {"", "uninitialized\n", "00000000000000000000000000000000", "0123456789abcdef",
+                           "0123456789ABCDEF0123456789ABCDEF"})
     EXPECT_EQ(AppSpecificIdFromMachineId(text), "") << text;
 }
 
@@ -47,9 +44,7 @@ TEST(DeviceIdTest, GeneratedIdIsKeptInTheDataFolderAndADamagedOneReplaced) {
   EXPECT_EQ(StoredDeviceId(dir.path()), replaced);
 }
 
-TEST(DeviceIdTest, WithoutADataFolderEachRunGetsAFreshId) {
-  EXPECT_NE(StoredDeviceId(""), StoredDeviceId(""));
-}
+TEST(DeviceIdTest, WithoutADataFolderEachRunGetsAFreshId) { EXPECT_NE(StoredDeviceId(""), StoredDeviceId("")); }
 
 class DeviceInfoTest : public ::testing::Test {
  protected:

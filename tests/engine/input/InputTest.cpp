@@ -1,11 +1,10 @@
-#include "engine/input/Input.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "tests/support/TestWorld.h"
 
 using namespace Engine;
@@ -208,14 +207,12 @@ TEST_P(AxisTest, ArrowsAndWasdDriveTheAxes) {
   EXPECT_EQ(Input::GetAxisRaw("Horizontal"), GetParam().horizontal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, AxisTest,
-                         ::testing::Values(AxisCase{{}, 0, 0}, AxisCase{{Key::LeftArrow}, -1, 0},
-                                           AxisCase{{Key::D}, 1, 0}, AxisCase{{Key::A}, -1, 0},
-                                           AxisCase{{Key::RightArrow}, 1, 0}, AxisCase{{Key::W}, 0, 1},
-                                           AxisCase{{Key::UpArrow}, 0, 1}, AxisCase{{Key::S}, 0, -1},
-                                           AxisCase{{Key::DownArrow}, 0, -1},
-                                           AxisCase{{Key::A, Key::D}, 0, 0},  // both ways cancel
-                                           AxisCase{{Key::LeftArrow, Key::A}, -1, 0},
-                                           AxisCase{{Key::D, Key::W}, 1, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AxisTest,
+    ::testing::Values(AxisCase{{}, 0, 0}, AxisCase{{Key::LeftArrow}, -1, 0}, AxisCase{{Key::D}, 1, 0},
+                      AxisCase{{Key::A}, -1, 0}, AxisCase{{Key::RightArrow}, 1, 0}, AxisCase{{Key::W}, 0, 1},
+                      AxisCase{{Key::UpArrow}, 0, 1}, AxisCase{{Key::S}, 0, -1}, AxisCase{{Key::DownArrow}, 0, -1},
+                      AxisCase{{Key::A, Key::D}, 0, 0},  // both ways cancel
+                      AxisCase{{Key::LeftArrow, Key::A}, -1, 0}, AxisCase{{Key::D, Key::W}, 1, 1}));
 
 }  // namespace

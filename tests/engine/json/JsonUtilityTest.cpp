@@ -1,6 +1,6 @@
-#include "engine/json/JsonUtility.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/json/JsonUtility.h"
 
 using Engine::JsonParseError;
 using Engine::JsonUtility;

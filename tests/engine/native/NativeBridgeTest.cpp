@@ -1,9 +1,8 @@
-#include "engine/native/NativeBridge.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
+#include "engine/native/NativeBridge.h"
 #include "tests/support/TestWorld.h"
 
 using Engine::LogCapture;
@@ -55,7 +54,8 @@ class NativeBridgeTest : public ::testing::Test {
 };
 
 TEST_F(NativeBridgeTest, StaticCallsPassPlainArgumentsAsText) {
-  EXPECT_EQ(NativeBridge::CallStaticString("com.example.Sdk", "echo", {"token", true, false, 42, std::int64_t{30000}, 0.5f, -1.25}),
+  EXPECT_EQ(NativeBridge::CallStaticString("com.example.Sdk", "echo",
+                                           {"token", true, false, 42, std::int64_t{30000}, 0.5f, -1.25}),
             "token|true|false|42|30000|0.5|-1.25|");
   EXPECT_TRUE(NativeBridge::CallStaticBool("com.example.Sdk", "isLoaded"));
   EXPECT_FALSE(NativeBridge::CallStaticBool("com.example.Sdk", "echo", {"x"}));
@@ -110,10 +110,12 @@ TEST_F(NativeBridgeTest, MessagesToMissingInactiveOrMethodlessTargetsAreDroppedW
   t.Step();
   EXPECT_TRUE(hidden->got.empty());
   EXPECT_TRUE(receiver->got.empty());
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Native message MessageHandler to Nobody forged line dropped: no such object"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "Native message MessageHandler to Nobody forged line dropped: no such object"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "to Hidden dropped: no such object"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "to Plain dropped: no receiver has that method"));
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Native message Unknown to SdkObject dropped: no receiver has that method"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "Native message Unknown to SdkObject dropped: no receiver has that method"));
 }
 
 TEST_F(NativeBridgeTest, AHandlerThatThrowsIsLoggedAndTheQueueGoesOn) {

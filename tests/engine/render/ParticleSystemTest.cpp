@@ -150,7 +150,9 @@ TEST(ParticleSystemTest, SameSeedReplaysTheSameParticles) {
   a->Play();
   b->Play();
   t.Step(3);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(a->Particles()[static_cast<std::size_t>(i)].position, b->Particles()[static_cast<std::size_t>(i)].position);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(a->Particles()[static_cast<std::size_t>(i)].position,
+              b->Particles()[static_cast<std::size_t>(i)].position);
 }
 
 TEST(ParticleSystemTest, PlayWithChildrenSwitchesChildSystemsToo) {

@@ -33,7 +33,7 @@ TEST(TextureTest, PngRoundTripKeepsPixelsAndBottomUpRows) {
   // In the file the top row comes first: its last pixel is the blue one.
   auto decoded = DecodeImage(png);
   ASSERT_TRUE(decoded);
-  EXPECT_EQ(decoded->pixels[2 * 4 + 2], 255);  // row 0 (top), column 2, blue
+  EXPECT_EQ(decoded->pixels[2 * 4 + 2], 255);            // row 0 (top), column 2, blue
   EXPECT_EQ(decoded->pixels[(1 * 3 + 0) * 4 + 0], 255);  // row 1 (bottom), column 0, red
 }
 
@@ -91,7 +91,8 @@ TEST(SpriteTest, CreateMapsThePixelRectAndKeepsASharedTextureAlive) {
   EXPECT_EQ(sprite->WorldSize(), Vector2(1, 0.5f));
   EXPECT_FLOAT_EQ(sprite->Aspect(), 2);
   EXPECT_THROW(Sprite::Create(sprite->texture, Rect(150, 0, 100, 50), {0.5f, 0.5f}), std::invalid_argument);
-  EXPECT_THROW(Sprite::Create(static_cast<const Texture2D*>(nullptr), Rect(0, 0, 1, 1), {0.5f, 0.5f}), std::invalid_argument);
+  EXPECT_THROW(Sprite::Create(static_cast<const Texture2D*>(nullptr), Rect(0, 0, 1, 1), {0.5f, 0.5f}),
+               std::invalid_argument);
 }
 
 }  // namespace

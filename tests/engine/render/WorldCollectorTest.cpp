@@ -84,7 +84,8 @@ TEST(WorldCollectorTest, SpriteRendererPlacesThePivotOnTheObjectAndFlips) {
   Testing::TestWorld t;
   MainCamera();
   auto texture = std::make_shared<Texture2D>(100, 50);
-  auto sprite = Sprite::Create(std::shared_ptr<const Texture2D>(texture), Rect(0, 0, 100, 50), {0, 0}, 50);  // 2 × 1 units
+  auto sprite =
+      Sprite::Create(std::shared_ptr<const Texture2D>(texture), Rect(0, 0, 100, 50), {0, 0}, 50);  // 2 × 1 units
   auto* renderer = GameObject::Create("hay")->AddComponent<SpriteRenderer>();
   renderer->sprite = sprite.get();
   RenderFrame frame;

@@ -1,9 +1,9 @@
-#include "engine/tween/Ease.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+
+#include "engine/tween/Ease.h"
 
 using Engine::Ease;
 
@@ -64,12 +64,9 @@ TEST_P(EaseTable, ClampsTimeOutsideTheUnitRange) {
   EXPECT_FLOAT_EQ(Engine::EaseValue(GetParam().ease, 1.5f), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEases, EaseTable, ::testing::ValuesIn(kCases), [](const auto& info) {
-  return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(AllEases, EaseTable, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EaseTest, EveryEaseIsInTheTable) {
-  EXPECT_EQ(std::size(kCases), static_cast<std::size_t>(Ease::InOutBounce) + 1);
-}
+TEST(EaseTest, EveryEaseIsInTheTable) { EXPECT_EQ(std::size(kCases), static_cast<std::size_t>(Ease::InOutBounce) + 1); }
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST_P(SequenceOrder, JoinInsertAndCallbacksRunInTimeOrderHoweverLongTheFrames) 
       .OnComplete(Mark("sequence"));
   EXPECT_FLOAT_EQ(s.Duration(), 0.5f);
   t.StepSeconds(0.6, GetParam());
-  EXPECT_EQ(events, (Events{"b ends 0.2", "c ends 0.2", "callback 0.25", "a ends 0.3", "callback 0.3",
-                            "callback 0.5", "sequence"}));
+  EXPECT_EQ(events, (Events{"b ends 0.2", "c ends 0.2", "callback 0.25", "a ends 0.3", "callback 0.3", "callback 0.5",
+                            "sequence"}));
   EXPECT_EQ(a, 1.0f);
   EXPECT_EQ(c, 1.0f);
   EXPECT_FALSE(s.IsActive());
@@ -142,7 +142,10 @@ TEST_F(SequenceTest, EndlessPulseRestoresItsStartOnEveryLoop) {
 }
 
 TEST_F(SequenceTest, YoyoSequencePlaysBackwardsWithoutCallbacks) {
-  Tweens::Sequence().Append(Value(a, 10, 1, "tween")).AppendCallback(Mark("callback")).SetLoops(2, LoopType::Yoyo)
+  Tweens::Sequence()
+      .Append(Value(a, 10, 1, "tween"))
+      .AppendCallback(Mark("callback"))
+      .SetLoops(2, LoopType::Yoyo)
       .OnComplete(Mark("sequence"));
   t.Step(15, 0.1);
   EXPECT_NEAR(a, 5.0f, 1e-4f);

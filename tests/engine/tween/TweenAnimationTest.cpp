@@ -1,7 +1,6 @@
-#include "engine/tween/TweenAnimation.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/TestWorld.h"
 
@@ -12,9 +11,7 @@ namespace {
 class TweenAnimationTest : public ::testing::Test {
  protected:
   TweenAnimationTest() {
-    animation->Recipe = [](GameObject& go) {
-      return Tweens::Scale(go.transform(), 2.0f, 0.2f).SetEase(Ease::Linear);
-    };
+    animation->Recipe = [](GameObject& go) { return Tweens::Scale(go.transform(), 2.0f, 0.2f).SetEase(Ease::Linear); };
   }
   Vector3 Scale() const { return object->transform().localScale(); }
 

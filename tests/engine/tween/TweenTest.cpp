@@ -1,5 +1,3 @@
-#include "engine/tween/Tweens.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/Tweens.h"
 #include "tests/support/TestWorld.h"
 
 using namespace Engine;
@@ -64,10 +63,9 @@ TEST(TweenHandleTest, OutlivesItsWorld) {
 }
 
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
-  Tweens::LocalMove(mover, {10, 0, 0}, 1.0f)
-      .SetDelay(0.5f)
-      .SetEase(Ease::Linear)
-      .OnStart([this] { events.push_back("start at " + std::to_string(X())); });
+  Tweens::LocalMove(mover, {10, 0, 0}, 1.0f).SetDelay(0.5f).SetEase(Ease::Linear).OnStart([this] {
+    events.push_back("start at " + std::to_string(X()));
+  });
   Seconds(0.3);
   mover.SetLocalPosition({2, 0, 0});  // moved by something else while the tween waits
   Seconds(0.2);
@@ -109,7 +107,8 @@ TEST_F(TweenTest, GameTimeStopsAtTimeScaleZeroRealTimeDoesNot) {
   Tween real = Tweens::Move(other->transform(), {10, 0, 0}, 0.5f).SetUpdate(true);
   bool gameCall = false, realCall = false;
   Tweens::DelayedCall(0.5f, [&] { gameCall = true; });
-  Tweens::DelayedCall(0.5f, [&] { realCall = true; }, true);
+  Tweens::DelayedCall(
+      0.5f, [&] { realCall = true; }, true);
   Seconds(1);
   EXPECT_FLOAT_EQ(X(), 0.0f);
   EXPECT_TRUE(game.IsPlaying());
@@ -151,17 +150,16 @@ TEST_P(TweenLoops, PlaceTheValueOnTheRightLoop) {
   EXPECT_EQ(completions, ended ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loops, TweenLoops,
-    ::testing::Values(LoopCase{"YoyoGoesOut", 2, LoopType::Yoyo, 0.5, 5},
-                      LoopCase{"YoyoComesBack", 2, LoopType::Yoyo, 1.3, 7},
-                      LoopCase{"YoyoTwiceEndsAtTheStart", 2, LoopType::Yoyo, 2.5, 0},
-                      LoopCase{"YoyoThriceEndsAtTheEnd", 3, LoopType::Yoyo, 3.5, 10},
-                      LoopCase{"RestartBeginsAgain", 3, LoopType::Restart, 1.2, 2},
-                      LoopCase{"RestartEndsAtTheEnd", 3, LoopType::Restart, 3.5, 10},
-                      LoopCase{"EndlessRestart", -1, LoopType::Restart, 10.4, 4},
-                      LoopCase{"EndlessYoyo", -1, LoopType::Yoyo, 11.3, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,
+                         ::testing::Values(LoopCase{"YoyoGoesOut", 2, LoopType::Yoyo, 0.5, 5},
+                                           LoopCase{"YoyoComesBack", 2, LoopType::Yoyo, 1.3, 7},
+                                           LoopCase{"YoyoTwiceEndsAtTheStart", 2, LoopType::Yoyo, 2.5, 0},
+                                           LoopCase{"YoyoThriceEndsAtTheEnd", 3, LoopType::Yoyo, 3.5, 10},
+                                           LoopCase{"RestartBeginsAgain", 3, LoopType::Restart, 1.2, 2},
+                                           LoopCase{"RestartEndsAtTheEnd", 3, LoopType::Restart, 3.5, 10},
+                                           LoopCase{"EndlessRestart", -1, LoopType::Restart, 10.4, 4},
+                                           LoopCase{"EndlessYoyo", -1, LoopType::Yoyo, 11.3, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, KillByTargetWithoutCompletingLeavesValuesAndSkipsCallbacks) {
   GameObject* other = GameObject::Create("other");
@@ -182,10 +180,11 @@ TEST_F(TweenTest, KillByTargetWithoutCompletingLeavesValuesAndSkipsCallbacks) {
 
 TEST_F(TweenTest, KillByTargetWithCompletingJumpsToTheEndAndRunsCallbacks) {
   Tweens::Move(mover, {10, 0, 0}, 1.0f).OnComplete([this] { events.push_back("move"); });
-  Tweens::DelayedCall(0.5f, [this] { events.push_back("call"); }, true).SetTarget(&mover);
-  Tween endless = Tweens::LocalRotateBy(mover, {0, 0, 360}, 1.0f).SetLoops(-1).OnComplete([this] {
-    events.push_back("endless");
-  });
+  Tweens::DelayedCall(
+      0.5f, [this] { events.push_back("call"); }, true)
+      .SetTarget(&mover);
+  Tween endless =
+      Tweens::LocalRotateBy(mover, {0, 0, 360}, 1.0f).SetLoops(-1).OnComplete([this] { events.push_back("endless"); });
   Seconds(0.2);
   EXPECT_EQ(Tweens::Kill(&mover, true), 3);
   EXPECT_FLOAT_EQ(X(), 10.0f);
@@ -237,10 +236,12 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndOtherTweensGoOn) {
 TEST_F(TweenTest, ThrowingSetterKillsOnlyItsTween) {
   LogCapture log;
   int calls = 0;
-  Tween bad = Tweens::To([] { return 0.0f; }, [&](float) {
-    ++calls;
-    throw std::runtime_error("setter failed");
-  }, 1.0f, 1.0f);
+  Tween bad = Tweens::To([] { return 0.0f; },
+                         [&](float) {
+                           ++calls;
+                           throw std::runtime_error("setter failed");
+                         },
+                         1.0f, 1.0f);
   Tween good = Tweens::Move(mover, {1, 0, 0}, 1.0f);
   Seconds(0.5);
   EXPECT_EQ(calls, 1);
@@ -251,9 +252,9 @@ TEST_F(TweenTest, ThrowingSetterKillsOnlyItsTween) {
 
 TEST_F(TweenTest, CompleteFromItsOwnUpdateEndsItOnce) {
   Tween tween;
-  tween = Tweens::Move(mover, {10, 0, 0}, 1.0f)
-              .OnUpdate([&] { tween.Complete(); })
-              .OnComplete([this] { events.push_back("complete"); });
+  tween = Tweens::Move(mover, {10, 0, 0}, 1.0f).OnUpdate([&] { tween.Complete(); }).OnComplete([this] {
+    events.push_back("complete");
+  });
   Seconds(0.3);
   EXPECT_FLOAT_EQ(X(), 10.0f);
   EXPECT_EQ(events, (std::vector<std::string>{"complete"}));
@@ -274,9 +275,8 @@ TEST_F(TweenTest, PausedTweenHoldsAndPlayResumes) {
 }
 
 TEST_F(TweenTest, TweenWithoutAutoKillCanBeRewoundAndReplayed) {
-  Tween tween = Tweens::Scale(mover, 2.0f, 0.5f).SetAutoKill(false).OnComplete([this] {
-    events.push_back("complete");
-  });
+  Tween tween =
+      Tweens::Scale(mover, 2.0f, 0.5f).SetAutoKill(false).OnComplete([this] { events.push_back("complete"); });
   Seconds(1);
   EXPECT_TRUE(tween.IsActive());
   EXPECT_TRUE(tween.IsComplete());

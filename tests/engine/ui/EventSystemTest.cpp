@@ -1,7 +1,6 @@
-#include "engine/ui/EventSystem.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/EventSystem.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace UiTesting;
@@ -218,7 +217,10 @@ TEST_F(EventSystemTest, DragTakenByAnAncestorReleasesThePressedChildWithoutAClic
     void OnDrag(const PointerEventData&) override { log->push_back("list.drag"); }
     void OnEndDrag(const PointerEventData&) override { log->push_back("list.end"); }
   };
-  class PressOnly : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+  class PressOnly : public Component,
+                    public IPointerDownHandler,
+                    public IPointerUpHandler,
+                    public IPointerClickHandler {
    public:
     std::vector<std::string>* log = nullptr;
     void OnPointerDown(const PointerEventData&) override { log->push_back("item.down"); }

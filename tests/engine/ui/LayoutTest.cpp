@@ -1,9 +1,8 @@
-#include "engine/ui/Layout.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -25,9 +24,7 @@ struct ScaleCase {
   float expected;
 };
 
-void PrintTo(const ScaleCase& c, std::ostream* os) {
-  *os << c.screen.x << "x" << c.screen.y << " match " << c.match;
-}
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.screen.x << "x" << c.screen.y << " match " << c.match; }
 
 class ScaleFactorTest : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -39,8 +36,8 @@ TEST_P(ScaleFactorTest, ScreenIsComparedWithTheReferenceAlongWidthHeightOrABlend
 INSTANTIATE_TEST_SUITE_P(Screens, ScaleFactorTest,
                          ::testing::Values(ScaleCase{{1080, 1920}, 0, 1}, ScaleCase{{540, 960}, 0, 0.5f},
                                            ScaleCase{{540, 960}, 1, 0.5f},
-                                           ScaleCase{{1080, 2400}, 0, 1},     // taller phone, width kept
-                                           ScaleCase{{1080, 2400}, 1, 1.25f}, // height kept
+                                           ScaleCase{{1080, 2400}, 0, 1},                // taller phone, width kept
+                                           ScaleCase{{1080, 2400}, 1, 1.25f},            // height kept
                                            ScaleCase{{540, 1920}, 0.5f, 0.70710678f}));  // log blend
 
 TEST(LayoutTest, ConstantPixelSizeAndDegenerateInputsGiveUsableFactors) {
@@ -64,7 +61,8 @@ class AnchorLayoutTest : public ::testing::TestWithParam<ResolutionCase> {};
 TEST_P(AnchorLayoutTest, AnchoredRectanglesKeepTheirPlaceInProportion) {
   const ResolutionCase& c = GetParam();
   float s = c.scale;
-  RectSpace screen = ScreenSpace(c.screen, CanvasScaleFactor(ScaleMode::ScaleWithScreenSize, 1, {1080, 1920}, 0, c.screen));
+  RectSpace screen =
+      ScreenSpace(c.screen, CanvasScaleFactor(ScaleMode::ScaleWithScreenSize, 1, {1080, 1920}, 0, c.screen));
   EXPECT_NEAR(screen.size.x, 1080, 0.01f);
   EXPECT_NEAR(screen.size.y, 1920, 0.01f);
 

@@ -1,7 +1,6 @@
-#include "engine/ui/UiCollector.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiCollector.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace UiTesting;

@@ -32,7 +32,8 @@ class Recorder : public Component,
   void OnBeginDrag(const PointerEventData& d) override { Write("begin", d); }
   void OnDrag(const PointerEventData& d) override {
     drags.push_back(d);
-    Write("drag", d, " " + std::to_string(static_cast<int>(d.delta.x)) + "," + std::to_string(static_cast<int>(d.delta.y)));
+    Write("drag", d,
+          " " + std::to_string(static_cast<int>(d.delta.x)) + "," + std::to_string(static_cast<int>(d.delta.y)));
   }
   void OnEndDrag(const PointerEventData& d) override { Write("end", d); }
 

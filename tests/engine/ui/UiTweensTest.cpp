@@ -1,7 +1,6 @@
-#include "engine/ui/UiTweens.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiTweens.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace UiTesting;

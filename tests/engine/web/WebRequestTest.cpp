@@ -1,9 +1,8 @@
-#include "engine/web/WebRequest.h"
-
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include "engine/web/WebRequest.h"
 #include "engine/web/WebService.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -15,13 +14,15 @@ namespace {
 class WebRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    server.Routes().Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("1640995200\n", "text/plain"); });
+    server.Routes().Get(
+        "/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("1640995200\n", "text/plain"); });
     server.Routes().Get("/missing", [](const httplib::Request&, httplib::Response& r) {
       r.status = 404;
       r.set_content("no such page", "text/plain");
     });
     server.Routes().Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/ok"); });
-    server.Routes().Get("/to-file", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/passwd"); });
+    server.Routes().Get("/to-file",
+                        [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/passwd"); });
     server.Routes().Post("/echo", [](const httplib::Request& q, httplib::Response& r) {
       r.status = q.get_header_value("Content-Type") == "application/json" ? 201 : 415;
       r.set_content(q.body, "application/json");
@@ -101,7 +102,9 @@ TEST_F(WebRequestTest, UnknownHostIsAConnectionError) {
   auto request = WebRequest::Get("http://no-such-host.invalid/ok");
   request->timeout = 5;
   request->SendWebRequest();
-  if (!Testing::StepNetworkUntil(t, [&] { return request->IsDone(); }, 100)) GTEST_SKIP() << "the resolver did not answer";
+  if (!Testing::StepNetworkUntil(
+          t, [&] { return request->IsDone(); }, 100))
+    GTEST_SKIP() << "the resolver did not answer";
   EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
 }
 
@@ -195,7 +198,8 @@ struct SelfSigned {
     X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(cert, name);
     X509_sign(cert, key, EVP_sha256());
   }
@@ -209,7 +213,8 @@ TEST(WebServiceTest, HttpsRejectsACertificateNobodyVouchesFor) {
   SelfSigned identity;
   Testing::TestWorld t;
   Testing::TestHttpServer server(std::make_unique<httplib::SSLServer>(identity.cert, identity.key), "https");
-  server.Routes().Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("secret", "text/plain"); });
+  server.Routes().Get("/ok",
+                      [](const httplib::Request&, httplib::Response& r) { r.set_content("secret", "text/plain"); });
   server.Start();
   auto request = WebRequest::Get(server.Url("/ok"));
   request->SendWebRequest();

@@ -33,5 +33,4 @@ inline void QuietLog() {
 
 }  // namespace Fuzz
 
-#define FUZZ_CHECK(condition) \
-  ((condition) ? static_cast<void>(0) : ::Fuzz::Broken(#condition, __FILE__, __LINE__))
+#define FUZZ_CHECK(condition) ((condition) ? static_cast<void>(0) : ::Fuzz::Broken(#condition, __FILE__, __LINE__))

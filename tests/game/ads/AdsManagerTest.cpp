@@ -1,10 +1,9 @@
-#include "game/ads/Manager/AdsManager.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "content/sdk/SdkContent.h"
+#include "game/ads/Manager/AdsManager.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/Settings/SettingsSDK.h"
 #include "platform/native/NativeStandIns.h"
@@ -210,7 +209,9 @@ class InterstitialQueueTest : public AdsManagerTest {
     Engine::GameObject::Create(Kestrova::KestrovaAds::GAME_OBJECT_NAME);  // the SDK object, bridge added by the manager
     SettingsSDK::AddToAdsNetworkQueue(SettingsSDK::AdTypes::Interstitial, AdNetwork::KestrovaAds);
   }
-  Platform::Native::PublisherSdkStandIn& Publisher() { return t.world().Service<Platform::Native::PublisherSdkStandIn>(); }
+  Platform::Native::PublisherSdkStandIn& Publisher() {
+    return t.world().Service<Platform::Native::PublisherSdkStandIn>();
+  }
 };
 
 TEST_F(InterstitialQueueTest, TheFirstReadyNetworkInQueueOrderShows) {

@@ -29,8 +29,14 @@ class ScriptedMediation final : public Kestrova::IMediationService {
     configurations.push_back(configuration);
   }
   bool IsSdkInitialized() const override { return initialized; }
-  void GrantConsent() override { consent = true; ++consentCalls; }
-  void RevokeConsent() override { consent = false; ++consentCalls; }
+  void GrantConsent() override {
+    consent = true;
+    ++consentCalls;
+  }
+  void RevokeConsent() override {
+    consent = false;
+    ++consentCalls;
+  }
   void LoadAdUnits(Kestrova::AdPlacement format, const std::vector<std::string>& units) override {
     for (const auto& unit : units) registered.push_back({format, unit, consent});
   }

@@ -1,7 +1,6 @@
-#include "game/ads/Facade/AdsWrapper.h"
-
 #include <gtest/gtest.h>
 
+#include "game/ads/Facade/AdsWrapper.h"
 #include "game/sdk/Facade/KestrovaPlugin.h"
 #include "game/sdk/Privacy/KestrovaLocator.h"
 #include "tests/support/FakeAdsManager.h"

@@ -1,13 +1,12 @@
-#include "game/ads/Example/KestrovaAdsController.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/ads/Example/KestrovaAdsController.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
-#include "game/sdk/IDChecker/KestrovaIDSettings.h"
 #include "game/sdk/Facade/KestrovaPlugin.h"
+#include "game/sdk/IDChecker/KestrovaIDSettings.h"
 #include "game/sdk/Privacy/KestrovaLocator.h"
 #include "tests/support/FakeAdsManager.h"
 #include "tests/support/RecordingAmplitude.h"
@@ -70,7 +69,8 @@ TEST_F(KestrovaAdsControllerTest, AnalyticsOperationsReachTheFacade) {
   controller->SendEventLevel();
   controller->SendEventRewardReceived();
   controller->SendEventCreatureOpened();
-  EXPECT_EQ(analytics.events, (std::vector<std::string>{"test1", "ReachLevel_0", "ReceiveReward_TEST", "Open creature_TEST"}));
+  EXPECT_EQ(analytics.events,
+            (std::vector<std::string>{"test1", "ReachLevel_0", "ReceiveReward_TEST", "Open creature_TEST"}));
 }
 
 TEST_F(KestrovaAdsControllerTest, NoCrossPromotionActionComesBack) {

@@ -1,5 +1,3 @@
-#include "game/ads/Networks/KestrovaNetwork.h"
-
 #include <gtest/gtest.h>
 
 #include "content/sdk/SdkContent.h"
@@ -8,6 +6,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/UI.h"
 #include "game/ads/Networks/KestrovaBadges.h"
+#include "game/ads/Networks/KestrovaNetwork.h"
 #include "game/ads/Networks/NetworksFactory.h"
 #include "game/sdk/Bridge/ButtonPicture.h"
 #include "game/sdk/Bridge/KestrovaAds.h"

@@ -1,8 +1,7 @@
-#include "game/ads/Networks/MopubNetwork.h"
-
 #include <gtest/gtest.h>
 
 #include "game/ads/Networks/DummyNetwork.h"
+#include "game/ads/Networks/MopubNetwork.h"
 #include "game/ads/Networks/NetworksFactory.h"
 #include "game/sdk/Privacy/KestrovaLocator.h"
 #include "tests/game/ads/AdsTestSupport.h"

@@ -1,5 +1,3 @@
-#include "game/ads/Prices/MopubReceiver.h"
-
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -8,6 +6,7 @@
 #include "engine/device/Culture.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/ads/Prices/MopubReceiver.h"
 #include "game/ads/Prices/PlacementPriceText.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/sdk/Settings/SettingsSDK.h"
@@ -79,7 +78,8 @@ TEST(PriceText, MergeUpdatesKnownPlacementsAndAppendsNewOnes) {
   std::vector<PlacementPrice> table{{"editor|net", 9}};
   PriceText::Merge(table, PriceText::Parse(kTwoEntries).entries);
   PriceText::Merge(table, PriceText::Parse("u1|net|0.5").entries);
-  EXPECT_EQ(Rows(table), (std::vector<std::pair<std::string, float>>{{"editor|net", 9}, {"u1|net", 0.5f}, {"u2|net", 1.2f}}));
+  EXPECT_EQ(Rows(table),
+            (std::vector<std::pair<std::string, float>>{{"editor|net", 9}, {"u1|net", 0.5f}, {"u2|net", 1.2f}}));
 }
 
 // --- The receiver -----------------------------------------------------------------------------
@@ -88,13 +88,13 @@ class MopubReceiverTest : public ::testing::Test {
  protected:
   MopubReceiverTest() {
     Engine::Application::SetDataPath(data.path().string());
-    server.Routes().Get(R"(/api/getPlacementsPrice/.*)", [this](const httplib::Request& request,
-                                                                           httplib::Response& response) {
-      std::lock_guard guard(lock);
-      targets.push_back(request.target);
-      response.status = status;
-      response.set_content(body, "text/plain");
-    });
+    server.Routes().Get(R"(/api/getPlacementsPrice/.*)",
+                        [this](const httplib::Request& request, httplib::Response& response) {
+                          std::lock_guard guard(lock);
+                          targets.push_back(request.target);
+                          response.status = status;
+                          response.set_content(body, "text/plain");
+                        });
     server.HangOn("/slow/api/getPlacementsPrice/com.kestrova.lawnslide/google_play");
     server.Start();
     Settings::SetOverride(MopubReceiver::PricesUrlSetting, server.Url(""));
@@ -149,7 +149,8 @@ TEST_F(MopubReceiverTest, TheAddressMayBeHttpsAndFallsBackToTheServerUrl) {
             "https://prices.example.org/api/getPlacementsPrice/com.kestrova.lawnslide/google_play");
   Settings::SetOverride(MopubReceiver::PricesUrlSetting, "");
   Settings::SetOverride("server_url", "https://api.example.org");
-  EXPECT_EQ(MopubReceiver::PricesAddress(), "https://api.example.org/api/getPlacementsPrice/com.kestrova.lawnslide/google_play");
+  EXPECT_EQ(MopubReceiver::PricesAddress(),
+            "https://api.example.org/api/getPlacementsPrice/com.kestrova.lawnslide/google_play");
 }
 
 TEST_F(MopubReceiverTest, AnAddressThatIsNotHttpIsNotRequested) {

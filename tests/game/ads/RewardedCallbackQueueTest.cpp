@@ -1,8 +1,8 @@
-#include "game/ads/Manager/RewardedCallbackQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include "game/ads/Manager/RewardedCallbackQueue.h"
 
 namespace {
 

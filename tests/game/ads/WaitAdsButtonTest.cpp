@@ -1,9 +1,8 @@
-#include "game/ads/Facade/WaitAdsButton.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
 #include "game/ads/Facade/AdsWrapper.h"
+#include "game/ads/Facade/WaitAdsButton.h"
 #include "game/localisation/Localizator.h"
 #include "game/sdk/Facade/KestrovaPlugin.h"
 #include "game/sdk/Privacy/KestrovaLocator.h"

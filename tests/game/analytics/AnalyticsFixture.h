@@ -30,10 +30,11 @@ class AnalyticsFixture : public ::testing::Test {
     UseAmplitudeKey("project-key");
     namespace Sdk = Kestrova::NativeContract::Sdk;
     Engine::NativeBridge::RegisterClass(Sdk::Class)
-        .AddStatic(Sdk::Init, [this](const Engine::NativeArgs& args) {
-          native.push_back("init|" + (args.size() > 1 ? args[1] : std::string()));
-          return std::string("true");
-        })
+        .AddStatic(Sdk::Init,
+                   [this](const Engine::NativeArgs& args) {
+                     native.push_back("init|" + (args.size() > 1 ? args[1] : std::string()));
+                     return std::string("true");
+                   })
         .AddStaticVoid(Sdk::LogEvent, [this](const Engine::NativeArgs& args) {
           std::string call = "logEvent";
           for (const auto& a : args) call += "|" + a;

@@ -1,8 +1,7 @@
-#include "game/analytics/AnalyticsManager.h"
-
 #include <functional>
 
 #include "game/analytics/AnalyticsFactory.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "tests/game/analytics/AnalyticsFixture.h"
 
 namespace AnalyticsTesting {
@@ -24,9 +23,12 @@ class AnalyticsManagerTest : public AnalyticsFixture {
   Strings ListedWrappers() const {
     Strings names;
     for (auto* wrapper : manager->analyticsNetworksWrappers()) {
-      if (wrapper == &AnalyticsFactory::GetDummy()) names.push_back("Dummy");
-      else if (wrapper->AnswersFor(N::Kestrova)) names.push_back("Kestrova");
-      else names.push_back("Amplitude");
+      if (wrapper == &AnalyticsFactory::GetDummy())
+        names.push_back("Dummy");
+      else if (wrapper->AnswersFor(N::Kestrova))
+        names.push_back("Kestrova");
+      else
+        names.push_back("Amplitude");
     }
     return names;
   }
@@ -61,40 +63,69 @@ const AnalyticsMap kCount = {{"count", 3}};
 INSTANTIATE_TEST_SUITE_P(
     AnalyticsManager, Delivery,
     ::testing::Values(
-        DeliveryCase{"DefaultTargetReachesEveryWrapper", [](AnalyticsManager& m) { m.SendEvent("level_pass"); },
-                     {"level_pass"}, {"logEvent|level_pass"}, {"Analytics sendEvent level_pass"}},
+        DeliveryCase{"DefaultTargetReachesEveryWrapper",
+                     [](AnalyticsManager& m) { m.SendEvent("level_pass"); },
+                     {"level_pass"},
+                     {"logEvent|level_pass"},
+                     {"Analytics sendEvent level_pass"}},
         DeliveryCase{"FourStringsBecomeNumberedParameters",
                      [](AnalyticsManager& m) { m.SendEvent("a", "b", "c", "d", N::Amplitude); },
                      {R"(a {"parameter 1":"b","parameter 2":"c","parameter 3":"d"})"},
                      {"logEvent|a|b|c|d"},
                      {"Analytics sendEvent a, b, c, d"}},
-        DeliveryCase{"FiveStrings", [](AnalyticsManager& m) { m.SendEventForced("a", "b", "c", "d", "e"); },
+        DeliveryCase{"FiveStrings",
+                     [](AnalyticsManager& m) { m.SendEventForced("a", "b", "c", "d", "e"); },
                      {R"(a {"parameter 1":"b","parameter 2":"c","parameter 3":"d","parameter 4":"e"})"},
                      {"logEvent|a|b|c|d|e"},
                      {"Analytics sendEvent a, b, c, d, e"}},
         DeliveryCase{"PublisherTargetReachesOnlyThePublishersWrapper",
-                     [](AnalyticsManager& m) { m.SendEvent("test1", N::Kestrova); }, {}, {"logEvent|test1"}, {}},
+                     [](AnalyticsManager& m) { m.SendEvent("test1", N::Kestrova); },
+                     {},
+                     {"logEvent|test1"},
+                     {}},
         DeliveryCase{"NetworkWithoutWrapperReachesTheDummyItWasMadeFor",
-                     [](AnalyticsManager& m) { m.SendEvent("x", "y", N::Facebook); }, {}, {},
+                     [](AnalyticsManager& m) { m.SendEvent("x", "y", N::Facebook); },
+                     {},
+                     {},
                      {"Analytics sendEvent x, y"}},
-        DeliveryCase{"NetworkNotInUseReachesNobody", [](AnalyticsManager& m) { m.SendEvent("x", N::Tenjin); }, {},
-                     {}, {}},
+        DeliveryCase{
+            "NetworkNotInUseReachesNobody", [](AnalyticsManager& m) { m.SendEvent("x", N::Tenjin); }, {}, {}, {}},
         DeliveryCase{"ListedTwiceIsSentTwice",
-                     [](AnalyticsManager& m) { m.SendEvent("e", {N::Amplitude, N::Amplitude}); },
+                     [](AnalyticsManager& m) {
+                       m.SendEvent("e", {N::Amplitude, N::Amplitude});
+                     },
                      {"e", "e"},
                      {"logEvent|e", "logEvent|e"},
                      {"Analytics sendEvent e", "Analytics sendEvent e"}},
-        DeliveryCase{"TargetListInOrder", [](AnalyticsManager& m) { m.SendEvent("e", "p", {N::Kestrova, N::Facebook}); },
-                     {}, {"logEvent|e|p"}, {"Analytics sendEvent e, p"}},
-        DeliveryCase{"MapIsFlattenedForThePublisher", [](AnalyticsManager& m) { m.SendEvent("m", kCount); },
-                     {R"(m {"count":3})"}, {"logEvent|m|count: 3; "}, {"Analytics sendEvent m"}},
-        DeliveryCase{"ForcedMapGoesToAmplitudeWrappers", [](AnalyticsManager& m) { m.SendEventForced("f", kCount); },
-                     {R"(f {"count":3})"}, {"logEvent|f|count: 3; "}, {"Analytics sendEvent f"}},
-        DeliveryCase{"SessionStartIsAnEventWithTheMap", [](AnalyticsManager& m) { m.SessionStart({{"count", 0}}); },
-                     {R"(Session_Start {"count":0})"}, {"logEvent|Session_Start|count: 0; "},
+        DeliveryCase{"TargetListInOrder",
+                     [](AnalyticsManager& m) {
+                       m.SendEvent("e", "p", {N::Kestrova, N::Facebook});
+                     },
+                     {},
+                     {"logEvent|e|p"},
+                     {"Analytics sendEvent e, p"}},
+        DeliveryCase{"MapIsFlattenedForThePublisher",
+                     [](AnalyticsManager& m) { m.SendEvent("m", kCount); },
+                     {R"(m {"count":3})"},
+                     {"logEvent|m|count: 3; "},
+                     {"Analytics sendEvent m"}},
+        DeliveryCase{"ForcedMapGoesToAmplitudeWrappers",
+                     [](AnalyticsManager& m) { m.SendEventForced("f", kCount); },
+                     {R"(f {"count":3})"},
+                     {"logEvent|f|count: 3; "},
+                     {"Analytics sendEvent f"}},
+        DeliveryCase{"SessionStartIsAnEventWithTheMap",
+                     [](AnalyticsManager& m) {
+                       m.SessionStart({{"count", 0}});
+                     },
+                     {R"(Session_Start {"count":0})"},
+                     {"logEvent|Session_Start|count: 0; "},
                      {"Analytics sendEvent Session_Start"}},
-        DeliveryCase{"LevelReached", [](AnalyticsManager& m) { m.LevelReached(12); }, {"ReachLevel_12"},
-                     {"logEvent|ReachLevel_12"}, {"Analytics sendEvent ReachLevel_12"}},
+        DeliveryCase{"LevelReached",
+                     [](AnalyticsManager& m) { m.LevelReached(12); },
+                     {"ReachLevel_12"},
+                     {"logEvent|ReachLevel_12"},
+                     {"Analytics sendEvent ReachLevel_12"}},
         DeliveryCase{"RewardsAndCreatures",
                      [](AnalyticsManager& m) {
                        m.RewardRequested("TEST");
@@ -105,15 +136,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {"logEvent|RequestReward_TEST", "logEvent|ReceiveReward_TEST", "logEvent|Open creature_TEST"},
                      {"Analytics sendEvent RequestReward_TEST", "Analytics sendEvent ReceiveReward_TEST",
                       "Analytics sendEvent Open creature_TEST"}},
-        DeliveryCase{"UserPropertiesOnlyReachTheDummysLog", [](AnalyticsManager& m) { m.SetUserProperties(kCount); },
-                     {}, {}, {"Analytics SetUserProperties"}},
+        DeliveryCase{"UserPropertiesOnlyReachTheDummysLog",
+                     [](AnalyticsManager& m) { m.SetUserProperties(kCount); },
+                     {},
+                     {},
+                     {"Analytics SetUserProperties"}},
         DeliveryCase{"CallsThatDoNothing",
                      [](AnalyticsManager& m) {
                        m.GetStatus();
                        m.SetCustomerUserID("id", N::Amplitude);
                        m.ImpressionLevelTrackRevenue("item", 0.5, "USD", "title");
                      },
-                     {}, {}, {}}),
+                     {},
+                     {},
+                     {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnalyticsManagerTest, CallsBeforeSetValuesReachNobody) {

@@ -55,9 +55,9 @@ TEST_F(WrappersTest, DummyWritesOneLinePerCall) {
   dummy.SetCustomerUserID("id");
   dummy.SetCollectDataAvailable(false);
   dummy.GetStatus();
-  EXPECT_EQ(DummyLines(), (std::vector<std::string>{"Analytics sendEvent a", "Analytics sendEvent a, b, c",
-                                                    "Analytics SessionStart", "Analytics SetUserProperties",
-                                                    "Analytics SetCustomerUserID"}));
+  EXPECT_EQ(DummyLines(),
+            (std::vector<std::string>{"Analytics sendEvent a", "Analytics sendEvent a, b, c", "Analytics SessionStart",
+                                      "Analytics SetUserProperties", "Analytics SetCustomerUserID"}));
 }
 
 TEST_F(WrappersTest, PublisherWrapperWithoutBridgeDoesNothing) {
@@ -82,12 +82,13 @@ class Flatten : public ::testing::TestWithParam<FlattenCase> {};
 TEST_P(Flatten, KeysAndValuesInOrder) { EXPECT_EQ(KestrovaAnalytics::FlattenMap(GetParam().map), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(KestrovaAnalytics, Flatten,
-                         ::testing::Values(FlattenCase{"Empty", {}, ""}, FlattenCase{"Count", {{"count", 3}}, "count: 3; "},
+                         ::testing::Values(FlattenCase{"Empty", {}, ""},
+                                           FlattenCase{"Count", {{"count", 3}}, "count: 3; "},
                                            FlattenCase{"AbsentValueIsEmpty", {{"k", nullptr}}, "k: ; "},
                                            FlattenCase{"InsertionOrder",
                                                        {{"z", "last"}, {"a", 1.5}, {"m", true}},
                                                        "z: last; a: 1.5; m: true; "}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace AnalyticsTesting

@@ -1,5 +1,3 @@
-#include "game/flow/GameSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/flow/GameSettings.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

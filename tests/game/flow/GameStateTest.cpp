@@ -1,9 +1,8 @@
-#include "game/flow/GameState.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/render/Animator.h"
+#include "game/flow/GameState.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -23,10 +22,11 @@ class GameStateTest : public ::testing::Test {
       return go;
     });
     t.world().Scenes().AddToBuild("Walk", [this] { BuildScene(); });
-    overSubscription = Engine::ScopedSubscription<Engine::Object*>(GameState::GameOverEvent(), [this](Engine::Object* sender) {
-      ++gameOvers;
-      EXPECT_EQ(sender, state.Get());
-    });
+    overSubscription =
+        Engine::ScopedSubscription<Engine::Object*>(GameState::GameOverEvent(), [this](Engine::Object* sender) {
+          ++gameOvers;
+          EXPECT_EQ(sender, state.Get());
+        });
   }
 
   void BuildScene() {

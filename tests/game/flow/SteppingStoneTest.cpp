@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/flow/LoadNextSceneUiController.h"
-#include "game/flow/ScreenSpaceCameraInitializer.h"
 #include "game/flow/ScreenLowSetter.h"
+#include "game/flow/ScreenSpaceCameraInitializer.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -25,8 +25,9 @@ TEST(JsonParseHelper, UnreadableDatesGiveTheDefaultWithTheReason) {
     const char* text;
     const char* reason;  // null: no message at all
   };
-  for (Case c : {Case{"-1", nullptr}, Case{"", nullptr}, Case{"2021-03-05", "Unknown DateTime format"},
-                 Case{"2021-03 07:08:09", "Unknown YY-MM-DD format"}, Case{"2021-03-05 07:08", "Unknown HH:MM:SS format"}}) {
+  for (Case c :
+       {Case{"-1", nullptr}, Case{"", nullptr}, Case{"2021-03-05", "Unknown DateTime format"},
+        Case{"2021-03 07:08:09", "Unknown YY-MM-DD format"}, Case{"2021-03-05 07:08", "Unknown HH:MM:SS format"}}) {
     Engine::LogCapture log;
     EXPECT_EQ(JsonParseHelper::JsonToDateTime(c.text), DateTime{}) << c.text;
     if (c.reason)

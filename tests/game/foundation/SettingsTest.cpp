@@ -13,11 +13,10 @@ using Utilities::SettingsStore;
 class SettingsTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (const char* name : {"LAWNSLIDE_SERVER_URL", "LAWNSLIDE_RETRIES", "LAWNSLIDE_SAVE_KEY", "LAWNSLIDE_TABLE"}) unsetenv(name);
+    for (const char* name : {"LAWNSLIDE_SERVER_URL", "LAWNSLIDE_RETRIES", "LAWNSLIDE_SAVE_KEY", "LAWNSLIDE_TABLE"})
+      unsetenv(name);
   }
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir.path() / name) << text;
-  }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(dir.path() / name) << text; }
   Testing::TempDir dir;
   Engine::LogCapture log;
 };

@@ -71,7 +71,8 @@ TEST_F(DecorationsTest, AWinTextShowsOnlyFromPlayToTheEndOfItsAnimation) {
   auto* animator = go->AddComponent<Animator>();
   auto clip = std::make_shared<AnimationClip>();
   clip->AddScale("", {{0, Vector3::One()}, {0.5f, Vector3{1.2f, 1.2f, 1}}, {1, Vector3::One()}});
-  clip->AddEvent(1, "OnCompleteAnim", [](GameObject& o) { o.GetComponent<UserInterface::WinText>()->OnCompleteAnim(); });
+  clip->AddEvent(1, "OnCompleteAnim",
+                 [](GameObject& o) { o.GetComponent<UserInterface::WinText>()->OnCompleteAnim(); });
   auto controller = std::make_shared<AnimatorController>();
   controller->AddState("idle", nullptr);
   controller->AddState(UserInterface::WinText::AnimationState, clip);
@@ -106,7 +107,8 @@ TEST_F(DecorationsTest, ATapOnTheHayPlaysItsAnimationAndItsEventThrowsStraws) {
   animation->playAutomatically = false;
   auto clip = std::make_shared<AnimationClip>();
   clip->AddScale("", {{0, Vector3::One()}, {0.2f, Vector3{1.1f, 0.9f, 1}}, {0.4f, Vector3::One()}});
-  clip->AddEvent(0.2f, "CreateParticle", [](GameObject& o) { o.GetComponent<GameLogic::HayClick>()->CreateParticle(); });
+  clip->AddEvent(0.2f, "CreateParticle",
+                 [](GameObject& o) { o.GetComponent<GameLogic::HayClick>()->CreateParticle(); });
   animation->clip = clip;
   auto* hay = bale->AddComponent<GameLogic::HayClick>();
   hay->ParticleLink = t.world().Assets().Load<Template>("Straws");

@@ -76,7 +76,8 @@ TEST_F(GameControllerTest, SwipeTowardsANeighbouringBarrierNeitherTurnsNorMoves)
 }
 
 TEST_F(GameControllerTest, IndexPastTheLastLevelWrapsButTheCaptionKeepsCounting) {
-  Start("level\t1\r\nS\t1\r\nlevel\t2\r\nS\t1\t1\r\nlevel\t3\r\nS\t1\t1\t1\r\nlevel\t4\r\nS\t1\r\nlevel\t5\r\nS\t1\r\n", 5);
+  Start("level\t1\r\nS\t1\r\nlevel\t2\r\nS\t1\t1\r\nlevel\t3\r\nS\t1\t1\t1\r\nlevel\t4\r\nS\t1\r\nlevel\t5\r\nS\t1\r\n",
+        5);
   auto* levels = Engine::FindObjectOfType<GameLogic::LevelLogic::LevelController>();
   EXPECT_EQ(levels->AmountCellsWithResources(), 2);  // level 1's start and its one grass cell
   EXPECT_EQ(game->levelText->text, "Level 6");

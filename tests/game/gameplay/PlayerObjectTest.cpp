@@ -92,7 +92,8 @@ TEST_F(PlayerObjectTest, RotateSetsAnAbsoluteYaw) {
     Direction dir;
     float yaw;
   };
-  for (Case c : {Case{Direction::Top, 0}, Case{Direction::Right, 90}, Case{Direction::Down, -180}, Case{Direction::Left, -90}})
+  for (Case c :
+       {Case{Direction::Top, 0}, Case{Direction::Right, 90}, Case{Direction::Down, -180}, Case{Direction::Left, -90}})
     EXPECT_FLOAT_EQ(PlayerObject::YawOf(c.dir), c.yaw);
   piece->Rotate(Direction::Left);
   piece->Rotate(Direction::Top);

@@ -67,10 +67,14 @@ class GameRun {
     t.StepUntil([] { return Engine::FindObjectOfType<GameController>() != nullptr; }, 200);
   }
   GameController* Game() { return Engine::FindObjectOfType<GameController>(); }
-  int CellsOfLevel() { return Engine::FindObjectOfType<GameLogic::LevelLogic::LevelController>()->AmountCellsWithResources(); }
+  int CellsOfLevel() {
+    return Engine::FindObjectOfType<GameLogic::LevelLogic::LevelController>()->AmountCellsWithResources();
+  }
   int Index() { return PlayerData::DataProgress()->CurrentLevelIndex(); }
   int Sessions() { return PlayerData::DataStatistic()->GetNowSession(); }
-  int Reports(const std::string& event) { return static_cast<int>(std::count(analytics.events.begin(), analytics.events.end(), event)); }
+  int Reports(const std::string& event) {
+    return static_cast<int>(std::count(analytics.events.begin(), analytics.events.end(), event));
+  }
 
   // Wins the current one-row level with one swipe and returns once the win popup is fully open.
   WinPopup* WinAndOpenPopup() {
@@ -78,10 +82,12 @@ class GameRun {
     t.StepUntil([&] { return piece.CanMove() && !piece.IsMoving(); }, 100);
     Helpers::Detectors::SwipeDetector::SwipingEvent().Raise(Direction::Right);
     WinPopup* popup = nullptr;
-    t.StepUntil([&] {
-      popup = PopupSystem::Instance()->GetActivePopup<WinPopup>();
-      return popup && popup->IsAvailableForBackPressing();
-    }, 300);
+    t.StepUntil(
+        [&] {
+          popup = PopupSystem::Instance()->GetActivePopup<WinPopup>();
+          return popup && popup->IsAvailableForBackPressing();
+        },
+        300);
     return popup;
   }
 

@@ -87,7 +87,8 @@ TEST(LevelController, BrokenFileLeavesNoDatabaseAndItsMessageForTheErrorScreen) 
   Engine::LogCapture log;
   ControllerWorld w("level\t1\nS\t1\n1\t1\t1");
   EXPECT_EQ(w.controller->LevelsDataBase(), nullptr);
-  const LevelLoadError expected{"test-levels.txt", 3, "row has 3 cells, more than the 2 of the first row of level \"1\""};
+  const LevelLoadError expected{"test-levels.txt", 3,
+                                "row has 3 cells, more than the 2 of the first row of level \"1\""};
   ASSERT_NE(w.controller->LoadError(), nullptr);
   EXPECT_EQ(*w.controller->LoadError(), expected);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, expected.Text()));

@@ -17,7 +17,8 @@ constexpr TypeLevelItem B = TypeLevelItem::Barrier, S = TypeLevelItem::StartPosi
 LevelGrid FromRows(const std::vector<std::vector<TypeLevelItem>>& rows) {
   LevelGrid grid(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
   for (int r = 0; r < grid.Rows(); ++r)
-    for (int c = 0; c < grid.Columns(); ++c) grid(c, r) = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    for (int c = 0; c < grid.Columns(); ++c)
+      grid(c, r) = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
   return grid;
 }
 
@@ -110,15 +111,15 @@ TEST_F(LevelGeneratorTest, MissingTemplateIsFoundBeforeTheOldLevelIsCleared) {
 }
 
 TEST_F(LevelGeneratorTest, TemplateWithoutACellLeavesNoLevelBehind) {
-  t.world().Assets().AddTemplate("cells/broken", [](Engine::GameObject* parent) {
-    return Engine::GameObject::Create("not a cell", parent);
-  });
+  t.world().Assets().AddTemplate(
+      "cells/broken", [](Engine::GameObject* parent) { return Engine::GameObject::Create("not a cell", parent); });
   content.settings->levelItemsDictionary[2].Prefabs = {t.world().Assets().Load<Engine::Template>("cells/broken")};
   try {
     generator.MakeNewLevel(kSmall);
     FAIL();
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "A prefab is null! the cell template \"broken\" has no LevelCell component for Resource cells");
+    EXPECT_STREQ(e.what(),
+                 "A prefab is null! the cell template \"broken\" has no LevelCell component for Resource cells");
   }
   EXPECT_EQ(generator.ActualLevel(), nullptr);
   EXPECT_EQ(ActiveCells(), 0);

@@ -1,10 +1,10 @@
 // Runs stop before barriers, empty cells and the edge, and may cross the start cell again.
 #include <gtest/gtest.h>
 
+#include "game/level/DirectionExtensions.h"
 #include "game/level/LevelCells/BarrierLevelCell.h"
 #include "game/level/LevelCells/EmptyLevelCell.h"
 #include "game/level/LevelCells/GrassLevelCell.h"
-#include "game/level/DirectionExtensions.h"
 #include "game/level/LevelSolver.h"
 #include "tests/support/TestWorld.h"
 
@@ -12,9 +12,9 @@ namespace {
 
 using namespace GameLogic::LevelLogic;
 using namespace GameLogic::LevelLogic::LevelCells;
+using Engine::Vector2Int;
 using Enums::Direction;
 using Enums::TypeLevelItem;
-using Engine::Vector2Int;
 
 // Cells from rows of codes ('B', 'S', '1', '.' = empty); row 0 is the first string.
 class SolverFixture : public testing::Test {
@@ -27,10 +27,21 @@ class SolverFixture : public testing::Test {
         auto* go = Engine::GameObject::Create("cell");
         LevelCell* cell = nullptr;
         switch (rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) {
-          case 'B': cell = go->AddComponent<BarrierLevelCell>(); cell->typeCell = TypeLevelItem::Barrier; break;
-          case 'S': cell = go->AddComponent<GrassLevelCell>(); cell->typeCell = TypeLevelItem::StartPosition; break;
-          case '1': cell = go->AddComponent<GrassLevelCell>(); cell->typeCell = TypeLevelItem::Resource; break;
-          default: cell = go->AddComponent<EmptyLevelCell>(); break;
+          case 'B':
+            cell = go->AddComponent<BarrierLevelCell>();
+            cell->typeCell = TypeLevelItem::Barrier;
+            break;
+          case 'S':
+            cell = go->AddComponent<GrassLevelCell>();
+            cell->typeCell = TypeLevelItem::StartPosition;
+            break;
+          case '1':
+            cell = go->AddComponent<GrassLevelCell>();
+            cell->typeCell = TypeLevelItem::Resource;
+            break;
+          default:
+            cell = go->AddComponent<EmptyLevelCell>();
+            break;
         }
         cell->SetCoordinates({c, r});
         (*grid)(c, r) = cell;
@@ -61,7 +72,7 @@ TEST_F(SolverFixture, CorridorStopsBeforeBarriers) {
   solver.SetPlayerCoordinates({1, 0});
   EXPECT_EQ(Path(Direction::Right), (std::vector<Vector2Int>{{2, 0}, {3, 0}}));
   EXPECT_TRUE(Path(Direction::Left).empty());
-  EXPECT_TRUE(Path(Direction::Top).empty());   // off the grid at once
+  EXPECT_TRUE(Path(Direction::Top).empty());  // off the grid at once
   EXPECT_TRUE(Path(Direction::Down).empty());
 }
 
@@ -72,9 +83,7 @@ TEST_F(SolverFixture, EmptyCellsBlockLikeBarriers) {
 }
 
 TEST_F(SolverFixture, RunsStopAtEveryEdgeOfTheGrid) {
-  Build({"111",
-         "1S1",
-         "111"});
+  Build({"111", "1S1", "111"});
   solver.SetPlayerCoordinates({1, 1});
   EXPECT_EQ(Path(Direction::Left), (std::vector<Vector2Int>{{0, 1}}));
   EXPECT_EQ(Path(Direction::Right), (std::vector<Vector2Int>{{2, 1}}));

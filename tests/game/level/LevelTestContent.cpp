@@ -38,7 +38,8 @@ TestContent RegisterTestContent(Engine::World& world, const std::string& levelTe
   TestContent content;
   auto& assets = world.Assets();
   assets.AddTemplate("cells/empty", CellRecipe<EmptyLevelCell>(TypeLevelItem::None, content.cellsBuilt, 0));
-  assets.AddTemplate("cells/barrier", CellRecipe<BarrierLevelCell>(TypeLevelItem::Barrier, content.cellsBuilt, decorations));
+  assets.AddTemplate("cells/barrier",
+                     CellRecipe<BarrierLevelCell>(TypeLevelItem::Barrier, content.cellsBuilt, decorations));
   assets.AddTemplate("cells/grass", CellRecipe<GrassLevelCell>(TypeLevelItem::Resource, content.cellsBuilt, 0));
   assets.AddTemplate("cells/start", CellRecipe<GrassLevelCell>(TypeLevelItem::StartPosition, content.cellsBuilt, 0));
   assets.AddText("levels/test", levelText);
@@ -48,7 +49,8 @@ TestContent RegisterTestContent(Engine::World& world, const std::string& levelTe
     file->SetName("test-levels.txt");
     settings->fileWithLevels = file;
     auto row = [&](TypeLevelItem type, const char* path) {
-      settings->levelItemsDictionary.push_back({type, {Engine::Ref<Engine::Template>(assets.Load<Engine::Template>(path))}});
+      settings->levelItemsDictionary.push_back(
+          {type, {Engine::Ref<Engine::Template>(assets.Load<Engine::Template>(path))}});
     };
     row(TypeLevelItem::None, "cells/empty");
     row(TypeLevelItem::Barrier, "cells/barrier");

@@ -9,7 +9,9 @@ using GameLogic::LevelLogic::DataBase::LevelLoadException;
 using GameLogic::LevelLogic::DataBase::LevelsDataBase;
 using GameLogic::LevelLogic::DataBase::Parser::LevelsParser;
 
-LevelsDataBase ThreeLevels() { return LevelsDataBase(LevelsParser("level\ta\nS\nlevel\tb\nS\t1\nlevel\tc\nS\t1\t1", "t")); }
+LevelsDataBase ThreeLevels() {
+  return LevelsDataBase(LevelsParser("level\ta\nS\nlevel\tb\nS\t1\nlevel\tc\nS\t1\t1", "t"));
+}
 
 TEST(LevelsDataBase, IndicesWrapRound) {
   LevelsDataBase db = ThreeLevels();

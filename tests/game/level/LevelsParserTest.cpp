@@ -131,13 +131,15 @@ TEST_P(LoadFailures, NameTheFileTheLineAndTheFault) {
 }
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, LoadFailures,
-    testing::Values(
-        FailureCase{"level\t1\nS\t1\nlevel\t\t\n1", "levels.txt:3: the header line names no level (expected a name after \"level\")"},
-        FailureCase{"level\t1\nlevel\t2\nS", "levels.txt:1: level \"1\" has no row under its header"},
-        FailureCase{"level\t1\nS\t1\nlevel\t2", "levels.txt:3: level \"2\" has no row under its header"},
-        FailureCase{"level\t1\r\nS\t1\r\n1\t1\t1\r\n", "levels.txt:3: row has 3 cells, more than the 2 of the first row of level \"1\""},
-        // A blank line right under a header makes the level one column wide.
-        FailureCase{"level\t1\n\nS\t1", "levels.txt:3: row has 2 cells, more than the 1 of the first row of level \"1\""}));
+    testing::Values(FailureCase{"level\t1\nS\t1\nlevel\t\t\n1",
+                                "levels.txt:3: the header line names no level (expected a name after \"level\")"},
+                    FailureCase{"level\t1\nlevel\t2\nS", "levels.txt:1: level \"1\" has no row under its header"},
+                    FailureCase{"level\t1\nS\t1\nlevel\t2", "levels.txt:3: level \"2\" has no row under its header"},
+                    FailureCase{"level\t1\r\nS\t1\r\n1\t1\t1\r\n",
+                                "levels.txt:3: row has 3 cells, more than the 2 of the first row of level \"1\""},
+                    // A blank line right under a header makes the level one column wide.
+                    FailureCase{"level\t1\n\nS\t1",
+                                "levels.txt:3: row has 2 cells, more than the 1 of the first row of level \"1\""}));
 
 TEST(LevelsParser, HeaderAtTheEndFollowedByALineBreakHasOneBlankRow) {
   LevelsParser parser("level\t1\nS\nlevel\t2\n", "t");

@@ -29,33 +29,32 @@ constexpr auto kUpper = CaseType::Uppercase;
 constexpr auto kCap = CaseType::Capitalize;
 constexpr auto kLower = CaseType::Lowercase;
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, CaseMapping,
-    ::testing::Values(
-        // Russian and Ukrainian: Cyrillic letters beyond the basic block.
-        CaseMappingCase{"ёлка", kCap, Language::Russian, "Ёлка"},
-        CaseMappingCase{"ЁЛКА", kCap, Language::Russian, "Ёлка"},
-        CaseMappingCase{"уровень пройден", kUpper, Language::Russian, "УРОВЕНЬ ПРОЙДЕН"},
-        CaseMappingCase{"ПРОДОЛЖИТЬ", kLower, Language::Russian, "продолжить"},
-        CaseMappingCase{"їжак", kCap, Language::Ukrainian, "Їжак"},
-        // Turkish: dotted and dotless i are different letters.
-        CaseMappingCase{"istanbul", kUpper, Language::Turkish, "İSTANBUL"},
-        CaseMappingCase{"istanbul", kCap, Language::Turkish, "İstanbul"},
-        CaseMappingCase{"ISPARTA", kLower, Language::Turkish, "ısparta"},
-        CaseMappingCase{"IŞIK", kCap, Language::Turkish, "Işık"},
-        CaseMappingCase{"istanbul", kUpper, Language::English, "ISTANBUL"},
-        CaseMappingCase{"ISPARTA", kLower, Language::English, "isparta"},
-        // Others.
-        CaseMappingCase{"straße", kUpper, Language::German, "STRASSE"},
-        CaseMappingCase{"ÉCOLE", kCap, Language::French, "École"},
-        CaseMappingCase{"ŁÓDŹ", kCap, Language::Polish, "Łódź"},
-        CaseMappingCase{"nível", kCap, Language::Portuguese, "Nível"},
-        // Short texts: fewer than two characters are upper-cased whole.
-        CaseMappingCase{"ж", kCap, Language::Russian, "Ж"},
-        CaseMappingCase{"a", kCap, Language::English, "A"},
-        CaseMappingCase{"", kCap, Language::English, ""},
-        CaseMappingCase{"", kUpper, Language::English, ""},
-        CaseMappingCase{"mIxEd CaSe", CaseType::Normal, Language::English, "mIxEd CaSe"}));
+INSTANTIATE_TEST_SUITE_P(Languages, CaseMapping,
+                         ::testing::Values(
+                             // Russian and Ukrainian: Cyrillic letters beyond the basic block.
+                             CaseMappingCase{"ёлка", kCap, Language::Russian, "Ёлка"},
+                             CaseMappingCase{"ЁЛКА", kCap, Language::Russian, "Ёлка"},
+                             CaseMappingCase{"уровень пройден", kUpper, Language::Russian, "УРОВЕНЬ ПРОЙДЕН"},
+                             CaseMappingCase{"ПРОДОЛЖИТЬ", kLower, Language::Russian, "продолжить"},
+                             CaseMappingCase{"їжак", kCap, Language::Ukrainian, "Їжак"},
+                             // Turkish: dotted and dotless i are different letters.
+                             CaseMappingCase{"istanbul", kUpper, Language::Turkish, "İSTANBUL"},
+                             CaseMappingCase{"istanbul", kCap, Language::Turkish, "İstanbul"},
+                             CaseMappingCase{"ISPARTA", kLower, Language::Turkish, "ısparta"},
+                             CaseMappingCase{"IŞIK", kCap, Language::Turkish, "Işık"},
+                             CaseMappingCase{"istanbul", kUpper, Language::English, "ISTANBUL"},
+                             CaseMappingCase{"ISPARTA", kLower, Language::English, "isparta"},
+                             // Others.
+                             CaseMappingCase{"straße", kUpper, Language::German, "STRASSE"},
+                             CaseMappingCase{"ÉCOLE", kCap, Language::French, "École"},
+                             CaseMappingCase{"ŁÓDŹ", kCap, Language::Polish, "Łódź"},
+                             CaseMappingCase{"nível", kCap, Language::Portuguese, "Nível"},
+                             // Short texts: fewer than two characters are upper-cased whole.
+                             CaseMappingCase{"ж", kCap, Language::Russian, "Ж"},
+                             CaseMappingCase{"a", kCap, Language::English, "A"},
+                             CaseMappingCase{"", kCap, Language::English, ""},
+                             CaseMappingCase{"", kUpper, Language::English, ""},
+                             CaseMappingCase{"mIxEd CaSe", CaseType::Normal, Language::English, "mIxEd CaSe"}));
 
 class TranslatedCase : public Testing::LocalisationTest {
  protected:

@@ -65,17 +65,16 @@ TEST_P(CycleCases, MoveToTheNextColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Localizator, CycleCases,
-    ::testing::Values(CycleCase{"FromDeviceLanguage", kThreeColumns, {}, Language::Russian},
-                      CycleCase{"FromMiddle", kThreeColumns, Language::Russian, Language::German},
-                      CycleCase{"WrapsAfterLast", kThreeColumns, Language::German, Language::English},
-                      CycleCase{"WithoutColumnGoesToSecond", kThreeColumns, Language::Japanese, Language::Russian},
-                      CycleCase{"UndefinedCodeGoesToSecond", kThreeColumns, static_cast<Language>(77),
-                                Language::Russian},
-                      CycleCase{"OneColumnStays", "key\tRussian\nlevel\tуровень\n", Language::Russian,
-                                Language::Russian},
-                      CycleCase{"OneColumnFromElsewhere", "key\tRussian\nlevel\tуровень\n", {}, Language::Russian},
-                      CycleCase{"DuplicateColumnsUseFirst", "key\tEnglish\tRussian\tEnglish\nk\ta\tb\tc\n",
-                                Language::English, Language::Russian}),
+    ::testing::Values(
+        CycleCase{"FromDeviceLanguage", kThreeColumns, {}, Language::Russian},
+        CycleCase{"FromMiddle", kThreeColumns, Language::Russian, Language::German},
+        CycleCase{"WrapsAfterLast", kThreeColumns, Language::German, Language::English},
+        CycleCase{"WithoutColumnGoesToSecond", kThreeColumns, Language::Japanese, Language::Russian},
+        CycleCase{"UndefinedCodeGoesToSecond", kThreeColumns, static_cast<Language>(77), Language::Russian},
+        CycleCase{"OneColumnStays", "key\tRussian\nlevel\tуровень\n", Language::Russian, Language::Russian},
+        CycleCase{"OneColumnFromElsewhere", "key\tRussian\nlevel\tуровень\n", {}, Language::Russian},
+        CycleCase{"DuplicateColumnsUseFirst", "key\tEnglish\tRussian\tEnglish\nk\ta\tb\tc\n", Language::English,
+                  Language::Russian}),
     [](const ::testing::TestParamInfo<CycleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ChangeLanguageTest, FullCycleVisitsEveryColumnOnce) {

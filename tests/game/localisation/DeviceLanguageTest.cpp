@@ -27,16 +27,17 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"pt_PT.UTF-8", Language::Portuguese}, LocaleCase{"zh_CN", Language::ChineseSimplified},
                       LocaleCase{"zh_SG.GB2312", Language::ChineseSimplified},
                       LocaleCase{"zh_TW.UTF-8", Language::ChineseTraditional},
-                      LocaleCase{"zh_HK", Language::ChineseTraditional}, LocaleCase{"zh-Hant-CN", Language::ChineseTraditional},
-                      LocaleCase{"zh", Language::Chinese}, LocaleCase{"C", Language::English},
-                      LocaleCase{"C.UTF-8", Language::English}, LocaleCase{"POSIX", Language::English},
-                      LocaleCase{"", Language::English}, LocaleCase{"en_US.UTF-8", Language::English},
-                      LocaleCase{"de_AT.UTF-8@euro", Language::German}, LocaleCase{"tr_TR", Language::Turkish},
-                      LocaleCase{"uk_UA.UTF-8", Language::Ukrainian}, LocaleCase{"pl_PL", Language::Polish},
-                      LocaleCase{"nb_NO.UTF-8", Language::Norwegian}, LocaleCase{"nn_NO", Language::Norwegian},
-                      LocaleCase{"sr_RS@latin", Language::SerboCroatian}, LocaleCase{"he_IL", Language::Hebrew},
-                      LocaleCase{"ES_es", Language::Spanish}, LocaleCase{"fr", Language::French},
-                      LocaleCase{"hi_IN.UTF-8", Language::Unknown}, LocaleCase{"xx", Language::Unknown}));
+                      LocaleCase{"zh_HK", Language::ChineseTraditional},
+                      LocaleCase{"zh-Hant-CN", Language::ChineseTraditional}, LocaleCase{"zh", Language::Chinese},
+                      LocaleCase{"C", Language::English}, LocaleCase{"C.UTF-8", Language::English},
+                      LocaleCase{"POSIX", Language::English}, LocaleCase{"", Language::English},
+                      LocaleCase{"en_US.UTF-8", Language::English}, LocaleCase{"de_AT.UTF-8@euro", Language::German},
+                      LocaleCase{"tr_TR", Language::Turkish}, LocaleCase{"uk_UA.UTF-8", Language::Ukrainian},
+                      LocaleCase{"pl_PL", Language::Polish}, LocaleCase{"nb_NO.UTF-8", Language::Norwegian},
+                      LocaleCase{"nn_NO", Language::Norwegian}, LocaleCase{"sr_RS@latin", Language::SerboCroatian},
+                      LocaleCase{"he_IL", Language::Hebrew}, LocaleCase{"ES_es", Language::Spanish},
+                      LocaleCase{"fr", Language::French}, LocaleCase{"hi_IN.UTF-8", Language::Unknown},
+                      LocaleCase{"xx", Language::Unknown}));
 
 TEST(DeviceLocale, FirstSetVariableWins) {
   Testing::LocaleEnvironment environment;

@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/LangTextSize.h"
+#include "game/localisation/Localizator.h"
 #include "game/localisation/LocalizeImage.h"
 #include "game/localisation/LocalizeText.h"
-#include "game/localisation/Localizator.h"
 #include "tests/game/localisation/LocalisationFixture.h"
 
 using Engine::GameObject;
@@ -15,9 +15,9 @@ using Engine::UI::Image;
 using Engine::UI::Text;
 using Kestrova::CaseType;
 using Kestrova::Language;
+using Kestrova::Localizator;
 using Kestrova::LocalizeImage;
 using Kestrova::LocalizeText;
-using Kestrova::Localizator;
 
 namespace {
 

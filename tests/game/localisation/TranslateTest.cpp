@@ -19,15 +19,16 @@ constexpr const char* kTable =
     "br\tone<br>two\tодин<br>два\n"
     "   \n"
     "padded\t \u00a0 wide  \t\t  широкий \n"  // the Russian cell is the third: an empty cell lies between
-    "blank\tBlank\t\n"                          // the line is stripped: Russian has no cell at all
-    "hole\tHole\t\tafter\n"                      // an empty Russian cell inside the row
-    "\tled by a tab\tс табуляцией\n"  // the stripped line's first cell is the key
+    "blank\tBlank\t\n"                        // the line is stripped: Russian has no cell at all
+    "hole\tHole\t\tafter\n"                   // an empty Russian cell inside the row
+    "\tled by a tab\tс табуляцией\n"          // the stripped line's first cell is the key
     "lonely\n";
 
 constexpr const char* kCrLfTable = "key\tEnglish\tRussian\r\nlevel\tlevel\tуровень\r\nnext\tnext\tследующий\r\n";
 // Header cells are not stripped one by one: "Russian " is no name, nor is "russian".
-constexpr const char* kWrongCaseHeader = "key\tRussian \trussian\tGerman\n"
-                                         "k\tfirst\tsecond\tdritte\n";
+constexpr const char* kWrongCaseHeader =
+    "key\tRussian \trussian\tGerman\n"
+    "k\tfirst\tsecond\tdritte\n";
 constexpr const char* kHeaderOnly = "key\tEnglish\tRussian\nlevel\tlevel\tуровень\n";
 constexpr const char* kLabelOnly = "key\nlevel\tlevel\tуровень\n";
 constexpr const char* kRussianOnly = "key\tRussian\nlevel\tуровень\n";
@@ -54,8 +55,8 @@ TEST_P(TranslateCases, GiveTheExpectedText) {
   if (c.table) UseTable(c.table);
   UseDeviceLocale(c.deviceLocale);
   if (c.forced) Engine::PlayerPrefs::SetInt(std::string(Localizator::FORCE_LANG_KEY), *c.forced);
-  std::string got = c.caseType ? Localizator::Translate(c.key, *c.caseType, c.language)
-                               : Localizator::Translate(c.key, c.language);
+  std::string got =
+      c.caseType ? Localizator::Translate(c.key, *c.caseType, c.language) : Localizator::Translate(c.key, c.language);
   EXPECT_EQ(got, c.expected);
 }
 

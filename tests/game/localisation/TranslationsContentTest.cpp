@@ -81,9 +81,9 @@ TEST(TranslationsContent, EveryColumnIsANamedLanguageAndTheRequiredOnesAreThere)
     EXPECT_TRUE(Kestrova::TryParseEnum(cell, language)) << "header cell '" << cell << "' is no language name";
     EXPECT_TRUE(columns.insert(language).second) << cell << " has two columns";
   }
-  for (Language required : {Language::English, Language::Russian, Language::German, Language::French,
-                            Language::Spanish, Language::Portuguese, Language::Italian, Language::Turkish,
-                            Language::Polish, Language::Ukrainian})
+  for (Language required :
+       {Language::English, Language::Russian, Language::German, Language::French, Language::Spanish,
+        Language::Portuguese, Language::Italian, Language::Turkish, Language::Polish, Language::Ukrainian})
     EXPECT_TRUE(columns.contains(required)) << Kestrova::LanguageName(required) << " has no column";
 }
 
@@ -111,7 +111,8 @@ TEST(TranslationsContent, EveryKeyUsedInCodeOrContentIsInTheTable) {
   std::set<std::string> keys;
   for (const Kestrova::Trans& row : table.rows) keys.insert(row.code);
   for (const auto& [key, where] : KeysUsedInSources())
-    EXPECT_TRUE(keys.contains(key)) << "key \"" << key << "\" used in " << where << " is not in assets/translations.txt";
+    EXPECT_TRUE(keys.contains(key)) << "key \"" << key << "\" used in " << where
+                                    << " is not in assets/translations.txt";
 }
 
 TEST(TranslationsContent, TheKeysDocumentedAreTheKeysInTheTable) {

@@ -3,7 +3,6 @@
 namespace PopupTests {
 namespace {
 
-
 class PopupControllerTest : public PopupFixture {};
 
 TEST_F(PopupControllerTest, OpensByClassAndReturnsTheOpenOneOfThatClass) {
@@ -55,12 +54,10 @@ TEST_F(PopupControllerTest, FailsForAClassWithoutTemplateAndForANullTemplate) {
 
 TEST_F(PopupControllerTest, ClosedPopupIsRemovedAndDestroyedAfterItsAnimationOpenerListenersFirst) {
   std::vector<std::string> order;
-  auto* popup = Controller().OpenPopup<SmallPopup>(Controller().GetPrefabsManager()->GetPrefab<SmallPopup>(),
-                                                   [&](SmallPopup* p) {
-                                                     p->ClosedEvent.Add([&](BasePopup*) {
-                                                       order.push_back("opener sees " + std::to_string(Count()));
-                                                     });
-                                                   });
+  auto* popup =
+      Controller().OpenPopup<SmallPopup>(Controller().GetPrefabsManager()->GetPrefab<SmallPopup>(), [&](SmallPopup* p) {
+        p->ClosedEvent.Add([&](BasePopup*) { order.push_back("opener sees " + std::to_string(Count())); });
+      });
   Controller().OnAmountActivePopupsChangingEvent().Add([&] { order.push_back("count " + std::to_string(Count())); });
   ASSERT_TRUE(StepUntilOpened(popup));
   Engine::Ref<SmallPopup> ref(popup);

@@ -103,7 +103,8 @@ class PopupFixture : public ::testing::Test {
   template <class T>
   void AddPopupTemplate(const std::string& name, bool fallAndScale = false) {
     t.world().Assets().AddAsset(name, [fallAndScale] {
-      return PopupTemplate::Make<T>([fallAndScale](Engine::GameObject* parent) { return BuildPopup<T>(parent, fallAndScale); });
+      return PopupTemplate::Make<T>(
+          [fallAndScale](Engine::GameObject* parent) { return BuildPopup<T>(parent, fallAndScale); });
     });
   }
 

@@ -28,8 +28,8 @@ TEST_F(PopupRegistryTest, PreloadsByPriorityAboutEveryFifthOfASecondAndSkipsNega
   t.StepSeconds(1);
   EXPECT_THAT(Known(), ElementsAre("OtherPopupTemplate", "DerivedPopupTemplate", "SmallPopupTemplate"));
   PopupSystem::Instance()->OpenPopup<AnimatedPopup>();
-  EXPECT_THAT(Known(), ElementsAre("OtherPopupTemplate", "DerivedPopupTemplate", "SmallPopupTemplate",
-                                   "AnimatedPopupTemplate"))
+  EXPECT_THAT(Known(),
+              ElementsAre("OtherPopupTemplate", "DerivedPopupTemplate", "SmallPopupTemplate", "AnimatedPopupTemplate"))
       << "loaded at once on first use";
 }
 

@@ -26,7 +26,8 @@ TEST(SDouble, ReadsBackEveryPatternExactlyAndNeverHoldsItPlain) {
 }
 
 TEST(SInt, WrapsAroundLikeA32BitInteger) {
-  for (std::int32_t number : {0, -5, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
+  for (std::int32_t number :
+       {0, -5, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
     SInt held(number);
     EXPECT_EQ(held.Value(), number);
     EXPECT_EQ(held.ToString(), std::to_string(number));

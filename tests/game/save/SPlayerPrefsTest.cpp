@@ -66,9 +66,11 @@ TEST_F(SPlayerPrefsTest, TypedValuesReadBackAndBadOnesGiveTheDefault) {
     bool asBool;
   };
   const Case cases[] = {
-      {" -5 ", -5, -5.0f, true},   {"+7", 7, 7.0f, true},     {"1,234.5", 1, 1234.5f, true},
-      {"1.5E-03", 1, 0.0015f, true}, {"true", 1, 1.0f, true},  {" TRUE\n", 1, 1.0f, true},
-      {"False", 1, 1.0f, false},  {"2147483648", 1, 2147483648.0f, true}, {"", 1, 1.0f, true},
+      {" -5 ", -5, -5.0f, true},     {"+7", 7, 7.0f, true},
+      {"1,234.5", 1, 1234.5f, true}, {"1.5E-03", 1, 0.0015f, true},
+      {"true", 1, 1.0f, true},       {" TRUE\n", 1, 1.0f, true},
+      {"False", 1, 1.0f, false},     {"2147483648", 1, 2147483648.0f, true},
+      {"", 1, 1.0f, true},
   };
   for (const Case& c : cases) {
     StoreRaw("k", SPlayerPrefs::Encrypt(c.stored));
@@ -181,7 +183,10 @@ std::string Hex(const CoreScripts::Saves::DesBlock& block) {
 
 TEST_F(SPlayerPrefsTest, StoredValueIsStandardDesCbcOfUtf16Le) {
   const std::string text = "Level 7 · Ёж";
-  const std::string utf16le("L\0e\0v\0e\0l\0 \0" "7\0 \0\xb7\0 \0\x01\x04\x36\x04", 24);
+  const std::string utf16le(
+      "L\0e\0v\0e\0l\0 \0"
+      "7\0 \0\xb7\0 \0\x01\x04\x36\x04",
+      24);
   SPlayerPrefs::SetString("Data", text);
   const std::string stored = Stored("Data");
   EXPECT_EQ(stored.size() % 4, 0u);

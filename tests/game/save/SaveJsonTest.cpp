@@ -100,9 +100,9 @@ TEST(SaveJson, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
 }
 
 TEST(SaveJson, NullSectionsAreReadAsDefaultSections) {
-  SaveData save = ReadTaggedJson<SaveData>(
-      R"({"$type":"CoreScripts.PlayerData.SaveModels.SaveData, lawnslide","SaveCount":7,)"
-      R"("ResourcesData":null,"ProgressData":null,"StatisticData":null,"TimersData":null})");
+  SaveData save =
+      ReadTaggedJson<SaveData>(R"({"$type":"CoreScripts.PlayerData.SaveModels.SaveData, lawnslide","SaveCount":7,)"
+                               R"("ResourcesData":null,"ProgressData":null,"StatisticData":null,"TimersData":null})");
   SaveData expected;
   expected.SaveCount = 7;
   EXPECT_EQ(save, expected);
@@ -134,13 +134,12 @@ TEST_P(SaveJsonRejects, TheWholeRead) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveJsonRejects,
     ::testing::Values(
-        BadText{"Malformed", R"({"$type":)", "malformed JSON"},
-        BadText{"NotAnObject", "[1,2]", "expected an object"},
+        BadText{"Malformed", R"({"$type":)", "malformed JSON"}, BadText{"NotAnObject", "[1,2]", "expected an object"},
         BadText{"TypeNotFirst", R"({"SaveCount":1,"$type":"CoreScripts.PlayerData.SaveModels.SaveData, lawnslide"})",
                 "\"$type\" must be the first member"},
         BadText{"ArbitraryTypeName", R"({"$type":"System.Diagnostics.Process, System"})", "unknown type tag"},
-        BadText{"OtherRecordAtTheRoot",
-                R"({"$type":"TimeManagement.Core.Saves.TimersData, lawnslide","SaveTime":0.0})", "where a"},
+        BadText{"OtherRecordAtTheRoot", R"({"$type":"TimeManagement.Core.Saves.TimersData, lawnslide","SaveTime":0.0})",
+                "where a"},
         BadText{"MoneyAsText", WithResources(R"("Money":"5")"), "ResourcesData.Money"},
         BadText{"NegativeDiamonds", WithResources(R"("Diamonds":-1)"), "ResourcesData.Diamonds"},
         BadText{"FractionalDiamonds", WithResources(R"("Diamonds":5.5)"), "ResourcesData.Diamonds"},

@@ -1,6 +1,5 @@
-#include "game/sound/MainMusicController/MainMusicController.h"
-
 #include "engine/device/Random.h"
+#include "game/sound/MainMusicController/MainMusicController.h"
 #include "tests/game/sound/SoundFixture.h"
 
 namespace {
@@ -13,7 +12,8 @@ class MainMusicControllerTest : public SoundFixture {
  protected:
   void SetUp() override {
     SoundFixture::SetUp();
-    for (auto [name, seconds] : {std::pair{"one", 2.0}, {"two", 3.0}, {"three", 1.5}, {"four", 2.5}}) AddClip(t.world(), name, seconds);
+    for (auto [name, seconds] : {std::pair{"one", 2.0}, {"two", 3.0}, {"three", 1.5}, {"four", 2.5}})
+      AddClip(t.world(), name, seconds);
   }
   static std::vector<Ref<AudioClip>> Playlist(std::initializer_list<const char*> names) {
     std::vector<Ref<AudioClip>> list;

@@ -1,6 +1,5 @@
-#include "game/sound/SoundControllerAsset/SoundController.h"
-
 #include "engine/device/Random.h"
+#include "game/sound/SoundControllerAsset/SoundController.h"
 #include "tests/game/sound/SoundFixture.h"
 
 namespace {
@@ -193,7 +192,8 @@ TEST_F(SoundControllerTest, VolumeSetsTheTwoDSourcesAndGivesTheThreeDOnesTheStor
 
 TEST_F(SoundControllerTest, WithoutItsTemplateTheControllerIsReportedOnceAndSoundsAreSkipped) {
   t.world().Assets().Remove(SoundAndMusicSettings::AssetName);
-  t.world().Assets().AddAsset(SoundAndMusicSettings::AssetName, [] { return std::make_unique<SoundAndMusicSettings>(); });
+  t.world().Assets().AddAsset(SoundAndMusicSettings::AssetName,
+                              [] { return std::make_unique<SoundAndMusicSettings>(); });
   Engine::LogCapture log;
   SoundController::Play2D("tick");
   SoundController::Play3D("tick", 1, nullptr, {});

@@ -28,16 +28,21 @@ inline void AddClip(Engine::World& world, const std::string& name, double second
   });
 }
 
-inline Engine::AudioClip* Clip(const std::string& name) { return Engine::Resources::Load<Engine::AudioClip>("Clips/" + name); }
+inline Engine::AudioClip* Clip(const std::string& name) {
+  return Engine::Resources::Load<Engine::AudioClip>("Clips/" + name);
+}
 
 class SoundFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::World& w = t.world();
-    for (auto [name, seconds] : {std::pair{"tick", 0.5}, {"hum", 1.0}, {"tap", 0.2}, {"bell", 2.0}}) AddClip(w, name, seconds);
+    for (auto [name, seconds] : {std::pair{"tick", 0.5}, {"hum", 1.0}, {"tap", 0.2}, {"bell", 2.0}})
+      AddClip(w, name, seconds);
     w.Assets().AddAsset(SoundsList::AssetName, [this] {
       auto list = std::make_unique<SoundsList>();
-      list->All = {{"tick", Clip("tick"), false}, {"hum", Clip("hum"), true}, {"bell", Clip("bell"), false},
+      list->All = {{"tick", Clip("tick"), false},
+                   {"hum", Clip("hum"), true},
+                   {"bell", Clip("bell"), false},
                    {"tick", Clip("bell"), false}};  // a second "tick": lookups find the first
       return list;
     });

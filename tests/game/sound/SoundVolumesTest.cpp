@@ -91,7 +91,7 @@ TEST_F(SoundVolumesTest, MutingIsKeptAcrossARestartAndUnmutingThenGivesTheMaxima
   EXPECT_FLOAT_EQ(VolumeControls::MusicVolume(), 0.7f);
   EXPECT_FALSE(VolumeControls::SoundOn());
   EXPECT_FALSE(VolumeControls::Muted());  // music alone on
-  VolumeControls::ToggleMute();  // not muted yet: M turns both off
+  VolumeControls::ToggleMute();           // not muted yet: M turns both off
   EXPECT_TRUE(VolumeControls::Muted());
 }
 

@@ -1,7 +1,6 @@
-#include "game/sound/SoundsDataBaseScript/SoundsList.h"
-
 #include <thread>
 
+#include "game/sound/SoundsDataBaseScript/SoundsList.h"
 #include "game/sound/SoundsDataBaseScript/SoundsListLoader.h"
 #include "tests/game/sound/SoundFixture.h"
 

@@ -1,8 +1,7 @@
-#include "game/time/TimeController.h"
-
 #include <gtest/gtest.h>
 
 #include "game/save/json/SaveJson.h"
+#include "game/time/TimeController.h"
 #include "tests/support/TestWorld.h"
 
 namespace TimeManagement::Core {

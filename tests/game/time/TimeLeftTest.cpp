@@ -1,8 +1,8 @@
-#include "game/time/TimeLeft.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "game/time/TimeLeft.h"
 
 namespace TimeManagement::Core {
 namespace {

@@ -1,11 +1,10 @@
-#include "game/time/TimeStringBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
 
+#include "game/time/TimeStringBuilder.h"
 #include "tests/support/TestWorld.h"
 
 namespace TimeManagement::Core {

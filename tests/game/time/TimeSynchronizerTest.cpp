@@ -1,5 +1,3 @@
-#include "game/time/TimeSynchronizer.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +8,7 @@
 #include "game/foundation/web/PublisherServer.h"
 #include "game/save/facade/PlayerData.h"
 #include "game/time/TimeController.h"
+#include "game/time/TimeSynchronizer.h"
 #include "tests/support/TestHttpServer.h"
 
 namespace TimeManagement::Core {

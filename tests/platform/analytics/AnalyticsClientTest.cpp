@@ -1,11 +1,10 @@
-#include "platform/analytics/AnalyticsClient.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "game/analytics/AnalyticsSettings.h"
 #include "game/foundation/settings/Settings.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "tests/platform/analytics/ScriptedAnalyticsServer.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -46,7 +45,9 @@ class ClientFixture {
     for (const auto& event : client->Queue().Events()) ids.push_back(event["insert_id"].get<std::string>());
     return ids;
   }
-  bool StepUntil(const std::function<bool()>& done, int frames = 600) { return Testing::StepNetworkUntil(t, done, frames); }
+  bool StepUntil(const std::function<bool()>& done, int frames = 600) {
+    return Testing::StepNetworkUntil(t, done, frames);
+  }
   bool Idle() const { return !client->Uploading(); }
 
   Testing::TempDir data;
@@ -62,7 +63,7 @@ struct AnswerCase {
   const char* name;
   ScriptedAnswer first;  // status 0: nothing listens (connection refused); 200: the real endpoint
   Resend resend;
-  bool pausesFirst;      // the retry waits out a pause
+  bool pausesFirst;  // the retry waits out a pause
 };
 void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
@@ -123,15 +124,17 @@ const char* kNamesEventThree =
 
 INSTANTIATE_TEST_SUITE_P(
     AnalyticsClient, ServerAnswers,
-    ::testing::Values(AnswerCase{"Accepted", {}, Resend::Nothing, false},
-                      AnswerCase{"BadRequestNamingOneEvent", {400, kNamesEventThree}, Resend::AllButTheNamedOne, false},
-                      AnswerCase{"PayloadTooLarge", {413, R"({"code":413,"error":"Payload too large"})"},
-                                 Resend::FirstHalf, false},
-                      AnswerCase{"TooManyRequests", {429, R"({"code":429,"error":"Too many requests for some devices"})"},
-                                 Resend::TheSameBatch, true},
-                      AnswerCase{"ServerError", {500, "oops"}, Resend::TheSameBatch, true},
-                      AnswerCase{"TimeOutAfterTheServerTookTheBatch", {200, "", true}, Resend::TheSameBatch, true},
-                      AnswerCase{"ConnectionRefused", {0, ""}, Resend::TheSameBatch, true}),
+    ::testing::Values(
+        AnswerCase{"Accepted", {}, Resend::Nothing, false},
+        AnswerCase{"BadRequestNamingOneEvent", {400, kNamesEventThree}, Resend::AllButTheNamedOne, false},
+        AnswerCase{"PayloadTooLarge", {413, R"({"code":413,"error":"Payload too large"})"}, Resend::FirstHalf, false},
+        AnswerCase{"TooManyRequests",
+                   {429, R"({"code":429,"error":"Too many requests for some devices"})"},
+                   Resend::TheSameBatch,
+                   true},
+        AnswerCase{"ServerError", {500, "oops"}, Resend::TheSameBatch, true},
+        AnswerCase{"TimeOutAfterTheServerTookTheBatch", {200, "", true}, Resend::TheSameBatch, true},
+        AnswerCase{"ConnectionRefused", {0, ""}, Resend::TheSameBatch, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AnalyticsClientTest : public ::testing::Test, public ClientFixture {};
@@ -202,7 +205,8 @@ TEST_F(AnalyticsClientTest, QueueSurvivesARestartOfTheClient) {
   Strings logged;
   {
     Testing::TestWorld first;
-    first.world().Service<Utilities::SettingsStore>().SetOverride(Kestrova::Analytics::AnalyticsUrlSetting, server.Url());
+    first.world().Service<Utilities::SettingsStore>().SetOverride(Kestrova::Analytics::AnalyticsUrlSetting,
+                                                                  server.Url());
     AnalyticsClient quitting(first.world(), Def());
     quitting.Initialize(kApiKey);  // consent step not over when the game quits
     quitting.LogEvent("a");

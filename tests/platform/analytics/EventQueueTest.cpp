@@ -1,9 +1,8 @@
-#include "platform/analytics/EventQueue.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
+#include "platform/analytics/EventQueue.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -12,9 +12,8 @@ class ScriptedAnalyticsServer::Module final : public LocalServices::ServerModule
   std::string Name() const override { return "scripted analytics"; }
   void AddRoutes(httplib::Server& server, const LocalServices::ServerConfig& config) override {
     owner.endpoint->SetApiKey(config.analyticsApiKey);
-    server.Post("/2/httpapi", [this](const httplib::Request& request, httplib::Response& response) {
-      Handle(request, response);
-    });
+    server.Post("/2/httpapi",
+                [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); });
   }
 
  private:

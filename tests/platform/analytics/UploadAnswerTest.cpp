@@ -1,6 +1,6 @@
-#include "platform/analytics/UploadAnswer.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/analytics/UploadAnswer.h"
 
 namespace {
 
@@ -35,13 +35,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         JudgeCase{"Ok", Ok, 200, R"({"code":200})", Kind::Accepted, {}},
         JudgeCase{"AnyTwoHundred", Ok, 204, "", Kind::Accepted, {}},
-        JudgeCase{"NamedEventsFromEveryList", Refused, 400,
+        JudgeCase{"NamedEventsFromEveryList",
+                  Refused,
+                  400,
                   R"({"code":400,"events_with_invalid_fields":{"time":[3,1],"price":[3]},
                       "events_with_missing_fields":{"event_type":[0]},
                       "events_with_invalid_id_lengths":{"device_id":[4]},"silenced_events":[2]})",
-                  Kind::Rejected, {0, 1, 2, 3, 4}},
-        JudgeCase{"IndicesOutsideTheBatchAreIgnored", Refused, 400,
-                  R"({"events_with_invalid_fields":{"time":[5,-1,1.5,"2",99]},"silenced_events":[1]})", Kind::Rejected,
+                  Kind::Rejected,
+                  {0, 1, 2, 3, 4}},
+        JudgeCase{"IndicesOutsideTheBatchAreIgnored",
+                  Refused,
+                  400,
+                  R"({"events_with_invalid_fields":{"time":[5,-1,1.5,"2",99]},"silenced_events":[1]})",
+                  Kind::Rejected,
                   {1}},
         JudgeCase{"NothingNamedIsARetry", Refused, 400, R"({"code":400,"error":"Invalid API key"})", Kind::Retry, {}},
         JudgeCase{"NotJsonIsARetry", Refused, 400, "<html>bad gateway</html>", Kind::Retry, {}},
@@ -53,14 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UploadAnswer, ReasonIsOnePrintableShortLine) {
-  UploadAnswer answer =
-      UploadAnswer::Judge(WebRequestResult::ProtocolError, 400, R"({"error":")" + std::string("line one\\nforged [error] line\\r\\t") +
-                                                                    std::string(500, 'x') + "\"}",
-                          "", 5);
+  UploadAnswer answer = UploadAnswer::Judge(
+      WebRequestResult::ProtocolError, 400,
+      R"({"error":")" + std::string("line one\\nforged [error] line\\r\\t") + std::string(500, 'x') + "\"}", "", 5);
   EXPECT_EQ(answer.reason.find('\n'), std::string::npos);
   EXPECT_EQ(answer.reason.find('\r'), std::string::npos);
   EXPECT_LT(answer.reason.size(), 220u);
-  EXPECT_EQ(UploadAnswer::Judge(WebRequestResult::ConnectionError, 0, "", "Request timeout", 5).reason, "Request timeout");
+  EXPECT_EQ(UploadAnswer::Judge(WebRequestResult::ConnectionError, 0, "", "Request timeout", 5).reason,
+            "Request timeout");
   EXPECT_EQ(UploadAnswer::Judge(WebRequestResult::ProtocolError, 502, "", "", 5).reason, "HTTP status 502");
 }
 

@@ -1,5 +1,3 @@
-#include "platform/mediation/MediationStandIn.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -16,6 +14,7 @@
 #include "game/sdk/Settings/SettingsSDK.h"
 #include "platform/mediation/HouseAdView.h"
 #include "platform/mediation/MediationSettings.h"
+#include "platform/mediation/MediationStandIn.h"
 #include "tests/support/TestHttpServer.h"
 #include "tests/support/TestWorld.h"
 
@@ -47,8 +46,10 @@ class MediationStandInTest : public ::testing::Test {
     Record(mediation().RewardedVideoLoadedEvent, "rewarded loaded");
     Record(mediation().RewardedVideoClosedEvent, "rewarded closed");
     Record(mediation().SdkInitializedEvent, "initialised");
-    mediation().InterstitialFailedEvent.Add([this](const std::string&, const std::string& e) { events.push_back("failed " + e); });
-    mediation().RewardedVideoReceivedRewardEvent.Add([this](const std::string&, const std::string&, float) { events.push_back("reward"); });
+    mediation().InterstitialFailedEvent.Add(
+        [this](const std::string&, const std::string& e) { events.push_back("failed " + e); });
+    mediation().RewardedVideoReceivedRewardEvent.Add(
+        [this](const std::string&, const std::string&, float) { events.push_back("reward"); });
   }
   MediationStandIn& mediation() { return t.world().Service<MediationStandIn>(); }
   void Record(Engine::Event<std::string>& event, std::string name) {
@@ -126,7 +127,8 @@ TEST_P(StandInFailures, RequestFailsWithTheCause) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, StandInFailures,
     ::testing::Values(FailureCase{"NoFill", Platform::Mediation::FillRateSetting, 0.0, true, kInterstitial, "NO_FILL"},
-                      FailureCase{"Offline", Platform::Mediation::OfflineSetting, true, true, kInterstitial, "NETWORK_ERROR"},
+                      FailureCase{"Offline", Platform::Mediation::OfflineSetting, true, true, kInterstitial,
+                                  "NETWORK_ERROR"},
                       FailureCase{"BeforeStartUp", nullptr, nullptr, false, kInterstitial, "SDK_NOT_INITIALIZED"},
                       FailureCase{"UnknownUnit", nullptr, nullptr, true, "someone-else", "AD_UNIT_NOT_REGISTERED"},
                       FailureCase{"WrongFormat", nullptr, nullptr, true, kRewarded, "AD_UNIT_NOT_REGISTERED"}),
@@ -160,7 +162,8 @@ TEST_F(MediationStandInTest, HouseInterstitialClosesAfterTwoSeconds) {
   auto* receiver = Engine::GameObject::Create("Prices")->AddComponent<Kestrova::MopubReceiver>();
   receiver->ParseServerPrices(std::string(kInterstitial) + "|house|2.5", false);
   std::optional<Kestrova::ImpressionData> impression;
-  mediation().ImpressionTrackedEvent.Add([&](const std::string&, const Kestrova::ImpressionData& i) { impression = i; });
+  mediation().ImpressionTrackedEvent.Add(
+      [&](const std::string&, const Kestrova::ImpressionData& i) { impression = i; });
   StartUp();
   mediation().RequestInterstitialAd(kInterstitial, "");
   t.StepSeconds(1.1);

@@ -1,6 +1,5 @@
-#include "platform/native/ConsentDialogStandIn.h"
-
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "content/sdk/SdkContent.h"
@@ -9,6 +8,7 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/ui/UI.h"
 #include "game/sdk/Native/NativeContract.h"
+#include "platform/native/ConsentDialogStandIn.h"
 #include "platform/native/NativeStandIns.h"
 #include "tests/support/TestWorld.h"
 
@@ -24,7 +24,8 @@ class ReplyProbe : public Engine::Component, public Engine::MessageReceiver {
 
  protected:
   void OnCreate() override {
-    RegisterMessage(Consent::OnPolicyCheckerClosed, [this](const std::string& m) { replies.push_back(nlohmann::json::parse(m)); });
+    RegisterMessage(Consent::OnPolicyCheckerClosed,
+                    [this](const std::string& m) { replies.push_back(nlohmann::json::parse(m)); });
   }
 };
 
@@ -43,9 +44,10 @@ class ConsentDialogStandInTest : public ::testing::Test {
   }
   ConsentDialogStandIn& StandIn() { return t.world().Service<ConsentDialogStandIn>(); }
   void Show() {
-    Engine::NativeBridge::CallStatic(Consent::Class, Consent::ShowDialog,
-                                     {Kestrova::NativeContract::CurrentActivity, false, false, "https://example.org/policy",
-                                      false, "KestrovaPlugin", Consent::OnPolicyCheckerClosed});
+    Engine::NativeBridge::CallStatic(
+        Consent::Class, Consent::ShowDialog,
+        {Kestrova::NativeContract::CurrentActivity, false, false, "https://example.org/policy", false, "KestrovaPlugin",
+         Consent::OnPolicyCheckerClosed});
     t.Step(1);
   }
   void Press(const char* name) {
@@ -86,7 +88,8 @@ TEST_F(ConsentDialogStandInTest, DeclineWithoutAnAgeLeavesTheAgeOutAndAShowWhile
 }
 
 TEST_F(ConsentDialogStandInTest, WithoutItsTemplateTheDialogAnswersAsADecline) {
-  t.world().Assets().AddTemplate(Desktop::ConsentDialogTemplate, [](Engine::GameObject*) -> Engine::GameObject* { return nullptr; });
+  t.world().Assets().AddTemplate(Desktop::ConsentDialogTemplate,
+                                 [](Engine::GameObject*) -> Engine::GameObject* { return nullptr; });
   Show();
   t.Step(2);
   ASSERT_EQ(probe->replies.size(), 1u);

@@ -1,5 +1,6 @@
 // The game's bridge component against the desktop stand-in of the publisher's SDK.
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "content/sdk/SdkContent.h"

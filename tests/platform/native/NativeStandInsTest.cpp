@@ -1,8 +1,7 @@
-#include "platform/native/NativeStandIns.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "content/sdk/SdkContent.h"
 #include "engine/core/Application.h"
@@ -14,6 +13,7 @@
 #include "game/sdk/Diagnostics/RootChecker.h"
 #include "game/sdk/Native/NativeContract.h"
 #include "game/sdk/Referrer/ReferrerReceiver.h"
+#include "platform/native/NativeStandIns.h"
 #include "platform/native/PublisherSdkStandIn.h"
 #include "tests/support/TestWorld.h"
 
@@ -45,7 +45,8 @@ class NativeStandInsTest : public ::testing::Test {
   }
   PublisherSdkStandIn& StandIn() { return t.world().Service<PublisherSdkStandIn>(); }
   bool Init(const std::string& token = "desktop-token") {
-    return NativeBridge::CallStaticBool(Sdk::Class, Sdk::Init, {Kestrova::NativeContract::CurrentActivity, token, false, true});
+    return NativeBridge::CallStaticBool(Sdk::Class, Sdk::Init,
+                                        {Kestrova::NativeContract::CurrentActivity, token, false, true});
   }
   ReplyProbe* MakeSdkObject() { return Engine::GameObject::Create("KestrovaPlugin")->AddComponent<ReplyProbe>(); }
 
@@ -163,7 +164,8 @@ TEST_F(NativeStandInsTest, AReplyToAMissingObjectIsDroppedWithAWarning) {
   NativeBridge::CallStatic(Sdk::Class, Sdk::LoadInterstitial);
   NativeBridge::CallStatic(Sdk::Class, Sdk::ShowInterstitial, {"NoSuchObject", Sdk::MessageHandler});
   t.Step();
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Native message MessageHandler to NoSuchObject dropped: no such object"));
+  EXPECT_TRUE(
+      log.Contains(Engine::LogLevel::Warning, "Native message MessageHandler to NoSuchObject dropped: no such object"));
 }
 
 TEST_F(NativeStandInsTest, SeeAlsoSendsAButtonAndItsClickOpensTheConfiguredLink) {

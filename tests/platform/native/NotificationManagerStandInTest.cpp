@@ -1,5 +1,3 @@
-#include "platform/native/NotificationManagerStandIn.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "game/sdk/Notifications/LocalNotification.h"
 #include "game/sdk/Notifications/NotificatorExample.h"
 #include "platform/native/NativeStandIns.h"
+#include "platform/native/NotificationManagerStandIn.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -42,8 +41,8 @@ class NotificationsTest : public ::testing::Test {
     return ids;
   }
   int Send(int id, std::int64_t delay, const std::string& title = "Come back", const std::string& key = "") {
-    return LocalNotification::SendNotification(id, delay, title, "The lawn is waiting", LocalNotification::AndroidSmallIcon::Cat,
-                                               nullptr, key);
+    return LocalNotification::SendNotification(id, delay, title, "The lawn is waiting",
+                                               LocalNotification::AndroidSmallIcon::Cat, nullptr, key);
   }
 
   Testing::TempDir data;
@@ -66,7 +65,8 @@ TEST_P(NotificationIdTest, IdsAreReducedKeepingTheirSign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, NotificationIdTest,
-                         ::testing::Values(IdCase{40, 8}, IdCase{35, 3}, IdCase{-33, -1}, IdCase{64, 0}, IdCase{-5, -5}, IdCase{31, 31}));
+                         ::testing::Values(IdCase{40, 8}, IdCase{35, 3}, IdCase{-33, -1}, IdCase{64, 0}, IdCase{-5, -5},
+                                           IdCase{31, 31}));
 
 TEST_F(NotificationsTest, ScheduledNotificationIsShownOnceWhenDueWhileTheGameRuns) {
   Send(1, 30, "Come back");
@@ -153,14 +153,15 @@ TEST_F(NotificationsTest, ExampleButtonsScheduleInThirtySecondsAndCancel) {
 TEST(LocalNotificationCall, SendsElevenArgumentsWithTheDelayInMillisecondsAndNoPictureByDefault) {
   Testing::TestWorld t;
   std::vector<Engine::NativeArgs> calls;
-  Engine::NativeBridge::RegisterClass(Contract::Class).AddStaticVoid(Contract::SendNotification, [&](const Engine::NativeArgs& a) {
-    calls.push_back(a);
-  });
-  LocalNotification::SendNotification(40, 30, "T", "M", LocalNotification::AndroidSmallIcon::Chest, nullptr, "k", false, true);
+  Engine::NativeBridge::RegisterClass(Contract::Class)
+      .AddStaticVoid(Contract::SendNotification, [&](const Engine::NativeArgs& a) { calls.push_back(a); });
+  LocalNotification::SendNotification(40, 30, "T", "M", LocalNotification::AndroidSmallIcon::Chest, nullptr, "k", false,
+                                      true);
   Engine::Texture2D icon(2, 2);
   LocalNotification::SendNotification(1, 1, "T", "M", LocalNotification::AndroidSmallIcon::Done, &icon);
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0], (Engine::NativeArgs{"8", "30000", "T", "M", "2", "", "M", "false", "true", "k", Contract::MainActivityClass}));
+  EXPECT_EQ(calls[0], (Engine::NativeArgs{"8", "30000", "T", "M", "2", "", "M", "false", "true", "k",
+                                          Contract::MainActivityClass}));
   EXPECT_EQ(calls[1][5].rfind("iVBORw0KGgo", 0), 0u);  // Base64 of the PNG signature
 }
 

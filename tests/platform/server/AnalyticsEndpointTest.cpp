@@ -1,8 +1,7 @@
-#include "platform/server/AnalyticsEndpoint.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "platform/server/AnalyticsEndpoint.h"
 #include "platform/server/LocalServer.h"
 #include "tests/support/TestWorld.h"
 
@@ -59,8 +58,10 @@ TEST_P(Refusals, AnswerLikeTheServiceAndStoreNothing) {
 }
 
 Json WithField(Json event, const std::string& field, Json value) {
-  if (value.is_null()) event.erase(field);
-  else event[field] = std::move(value);
+  if (value.is_null())
+    event.erase(field);
+  else
+    event[field] = std::move(value);
   return event;
 }
 
@@ -74,18 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"code":400,"error":"Invalid API key"})"},
         RefusalCase{"NoEvents", Body(Json::array()), 400,
                     R"({"code":400,"error":"Request missing required field","missing_field":"events"})"},
-        RefusalCase{"FieldProblemsNameTheirEvents",
-                    Body(Json::array({Event("a1"), WithField(Event("a2"), "time", "noon"),
-                                      WithField(Event("a3"), "event_type", nullptr),
-                                      WithField(Event("a4"), "device_id", "abc"),
-                                      WithField(WithField(Event("a5"), "device_id", nullptr), "price", "1")})),
-                    400,
-                    R"({"code":400,"error":"Invalid field values on some events",
+        RefusalCase{
+            "FieldProblemsNameTheirEvents",
+            Body(Json::array({Event("a1"), WithField(Event("a2"), "time", "noon"),
+                              WithField(Event("a3"), "event_type", nullptr), WithField(Event("a4"), "device_id", "abc"),
+                              WithField(WithField(Event("a5"), "device_id", nullptr), "price", "1")})),
+            400,
+            R"({"code":400,"error":"Invalid field values on some events",
                         "events_with_invalid_fields":{"price":[4],"time":[1]},
                         "events_with_missing_fields":{"event_type":[2],"user_id or device_id":[4]},
                         "events_with_invalid_id_lengths":{"device_id":[3]}})"},
-        RefusalCase{"TooLarge", Body(Json::array({WithField(Event("a1"), "event_properties",
-                                                            {{"blob", std::string(5000, 'x')}})})),
+        RefusalCase{"TooLarge",
+                    Body(Json::array({WithField(Event("a1"), "event_properties", {{"blob", std::string(5000, 'x')}})})),
                     413, R"({"code":413,"error":"Payload too large"})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -113,7 +114,8 @@ TEST_F(AnalyticsEndpointTest, InjectedFailuresAnswer503AndStoreNothing) {
 
   auto half = Open(0.5);
   int failed = 0;
-  for (int i = 0; i < 100; ++i) failed += half->Upload(Body(Json::array({Event("c" + std::to_string(i))}))).status == 503;
+  for (int i = 0; i < 100; ++i)
+    failed += half->Upload(Body(Json::array({Event("c" + std::to_string(i))}))).status == 503;
   EXPECT_GT(failed, 25);
   EXPECT_LT(failed, 75);
   EXPECT_EQ(half->Events().Read().size(), static_cast<std::size_t>(100 - failed));

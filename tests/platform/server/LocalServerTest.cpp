@@ -1,5 +1,3 @@
-#include "platform/server/LocalServer.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -7,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/server/CurrencyEndpoint.h"
+#include "platform/server/LocalServer.h"
 #include "platform/server/ServerCommandLine.h"
 #include "platform/server/ServerModules.h"
 

@@ -1,5 +1,3 @@
-#include "platform/server/PlacementPriceEndpoint.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -10,6 +8,7 @@
 #include "game/ads/Prices/MopubReceiver.h"
 #include "game/foundation/settings/Settings.h"
 #include "platform/server/LocalServer.h"
+#include "platform/server/PlacementPriceEndpoint.h"
 #include "platform/server/ServerCommandLine.h"
 #include "platform/server/ServerModules.h"
 #include "tests/support/TestHttpServer.h"

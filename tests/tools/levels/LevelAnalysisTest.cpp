@@ -102,8 +102,7 @@ TEST_P(ShortestSolutions, AreFoundAndMowEverything) {
 }
 INSTANTIATE_TEST_SUITE_P(Levels, ShortestSolutions,
                          testing::Values(ShortestCase{"S", 0}, ShortestCase{"S 1 1", 1}, ShortestCase{"1 S 1", 2},
-                                         ShortestCase{"B 1 B|1 S 1|B B B", 4},
-                                         ShortestCase{"S 1 1|B B 1|1 1 1", 3},
+                                         ShortestCase{"B 1 B|1 S 1|B B B", 4}, ShortestCase{"S 1 1|B B 1|1 1 1", 3},
                                          ShortestCase{"S 1 1 1|1 B B 1|1 1 1 1", 4},
                                          ShortestCase{"S 1 1|1 B 1|1 . 1|1 1 1", 4}));
 

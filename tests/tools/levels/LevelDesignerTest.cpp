@@ -22,7 +22,8 @@ DesignOptions Options(std::uint64_t seed, int columns, int rows, int count) {
 }
 
 TEST(LevelDesigner, SameSeedSameLevelsOtherSeedOtherLevels) {
-  auto a = DesignLevels(Options(7, 6, 7, 3)), b = DesignLevels(Options(7, 6, 7, 3)), c = DesignLevels(Options(8, 6, 7, 3));
+  auto a = DesignLevels(Options(7, 6, 7, 3)), b = DesignLevels(Options(7, 6, 7, 3)),
+       c = DesignLevels(Options(8, 6, 7, 3));
   ASSERT_EQ(a.size(), 3u);
   for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].grid, b[i].grid);
   EXPECT_NE(a[0].grid, c[0].grid);

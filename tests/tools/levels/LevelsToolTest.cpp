@@ -37,7 +37,8 @@ class LevelsTool : public testing::Test {
 TEST_F(LevelsTool, HelpListsEveryCommand) {
   ToolRun run = RunTool({"--help"});
   EXPECT_EQ(run.code, 0);
-  for (const char* command : {"check", "solve", "generate", "show"}) EXPECT_NE(run.out.find(command), std::string::npos);
+  for (const char* command : {"check", "solve", "generate", "show"})
+    EXPECT_NE(run.out.find(command), std::string::npos);
   EXPECT_EQ(RunTool({"generate", "--help"}).code, 0);
 }
 
@@ -88,8 +89,8 @@ TEST_F(LevelsTool, SolveReportsUnknownPastTheBound) {
 TEST_F(LevelsTool, GeneratedFilesPassCheckAndAppendKeepsNumbering) {
   const std::string out = (dir.path() / "new.txt").string();
   ASSERT_EQ(RunTool({"generate", "--seed", "5", "--size", "6x6", "--count", "2", "--output", out}).code, 0);
-  ToolRun appended = RunTool({"generate", "--seed", "6", "--size", "7x8", "--count", "2", "--first-number", "3",
-                          "--output", out, "--append"});
+  ToolRun appended = RunTool(
+      {"generate", "--seed", "6", "--size", "7x8", "--count", "2", "--first-number", "3", "--output", out, "--append"});
   ASSERT_EQ(appended.code, 0) << appended.err;
   ToolRun check = RunTool({"check", out});
   EXPECT_EQ(check.code, 0) << check.out;

@@ -77,9 +77,9 @@ std::string LevelsParser::ParseLevelName(std::string_view fromString, int line) 
 }
 
 Grid2D<std::optional<std::string>> LevelsParser::ParseLevelItems(const std::vector<Row>& aTargetItemList,
-                                                                  const std::string& levelName) const {
-  const int columns = static_cast<int>(std::count(aTargetItemList.front().text.begin(),
-                                                  aTargetItemList.front().text.end(), '\t'));
+                                                                 const std::string& levelName) const {
+  const int columns =
+      static_cast<int>(std::count(aTargetItemList.front().text.begin(), aTargetItemList.front().text.end(), '\t'));
   const int rowCount = static_cast<int>(aTargetItemList.size());
   Grid2D<std::optional<std::string>> items(columns, rowCount);
   for (int r = 0; r < rowCount; ++r) {

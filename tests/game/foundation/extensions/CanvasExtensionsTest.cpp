@@ -1,9 +1,8 @@
-#include "game/foundation/extensions/CanvasExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
+#include "game/foundation/extensions/CanvasExtensions.h"
 #include "tests/support/TestWorld.h"
 
 using CoreScripts::BaseScripts::CanvasExtensions;

@@ -150,10 +150,13 @@ TEST(ExtensionsTransformTest, FindWalksAPathOfChildren) {
 TEST(ExtensionsEventTest, AddListenerCallsAtOnceWithTheInitialValue) {
   Kestrova::Helpers::Events::EventInt event;
   std::vector<int> got;
-  ExtensionsEvent::AddListener<int>(&event, [&](int v) { got.push_back(v); }, 7);
+  ExtensionsEvent::AddListener<int>(
+      &event, [&](int v) { got.push_back(v); }, 7);
   event.Invoke(8);
   EXPECT_EQ(got, (std::vector<int>{7, 8}));
-  EXPECT_EQ(ExtensionsEvent::AddListener(static_cast<Kestrova::Helpers::Events::EventInt*>(nullptr), [&](int v) { got.push_back(v); }, 9), 0u);
+  EXPECT_EQ(ExtensionsEvent::AddListener(
+                static_cast<Kestrova::Helpers::Events::EventInt*>(nullptr), [&](int v) { got.push_back(v); }, 9),
+            0u);
   EXPECT_EQ(got.back(), 9);
 }
 
@@ -228,9 +231,11 @@ TEST(UtilitiesTest, BehindAndRounding) {
   auto* eye = Engine::GameObject::Create("eye");
   auto* target = Engine::GameObject::Create("target");
   target->transform().SetPosition({0, 0, -5});
-  EXPECT_TRUE(Utilities::Extensions::TransformExtensions::IsTargetTransformBehind(eye->transform(), target->transform()));
+  EXPECT_TRUE(
+      Utilities::Extensions::TransformExtensions::IsTargetTransformBehind(eye->transform(), target->transform()));
   target->transform().SetPosition({0, 0, 5});
-  EXPECT_FALSE(Utilities::Extensions::TransformExtensions::IsTargetTransformBehind(eye->transform(), target->transform()));
+  EXPECT_FALSE(
+      Utilities::Extensions::TransformExtensions::IsTargetTransformBehind(eye->transform(), target->transform()));
   EXPECT_EQ(Utilities::Extensions::Vector3Extensions::Round({1.5f, 2.5f, -0.5f}), Engine::Vector3(2, 2, -0.0f));
   EXPECT_EQ(Utilities::Extensions::Vector3Extensions::Round({0.125f, 1.234f, 0}, 2), Engine::Vector3(0.12f, 1.23f, 0));
 }

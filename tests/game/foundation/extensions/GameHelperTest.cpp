@@ -1,11 +1,10 @@
-#include "game/foundation/tools/GameHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "engine/device/Culture.h"
+#include "game/foundation/tools/GameHelper.h"
 
 using Game::Scripts::Tools::GameHelper;
 
@@ -26,17 +25,19 @@ TEST_P(FormatPriceTest, Writes) {
   EXPECT_EQ(GameHelper::FormatPrice(GetParam().value, GetParam().willShowDouble), GetParam().text) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FormatPriceTest,
-    ::testing::Values(PriceCase{999, true, "999"}, PriceCase{1500, true, "1500"}, PriceCase{15000, true, "15K"},
-                      PriceCase{1234567, true, "1.23M"}, PriceCase{2.5e15, true, "2.5aa"}, PriceCase{2.5e18, true, "2.5ab"},
-                      PriceCase{20000, false, "20K"}, PriceCase{20500, false, "20.5K"}, PriceCase{12500, true, "12.5K"},
-                      PriceCase{2.5, true, "3"}, PriceCase{-5.5, true, "-6"}, PriceCase{-0.4, true, "0"},
-                      PriceCase{1e9, true, "1B"}, PriceCase{1.5e12, true, "1.5T"}, PriceCase{999999.999, true, "1000K"},
-                      // k = 26: the second letter is the one after 'z'; k = 27 starts "ba".
-                      PriceCase{2e93, true, "2a{"}, PriceCase{1e96, true, "1ba"},
-                      PriceCase{std::numeric_limits<double>::infinity(), true, "MAX"},
-                      PriceCase{-std::numeric_limits<double>::infinity(), false, "MAX"}));
+INSTANTIATE_TEST_SUITE_P(Table, FormatPriceTest,
+                         ::testing::Values(PriceCase{999, true, "999"}, PriceCase{1500, true, "1500"},
+                                           PriceCase{15000, true, "15K"}, PriceCase{1234567, true, "1.23M"},
+                                           PriceCase{2.5e15, true, "2.5aa"}, PriceCase{2.5e18, true, "2.5ab"},
+                                           PriceCase{20000, false, "20K"}, PriceCase{20500, false, "20.5K"},
+                                           PriceCase{12500, true, "12.5K"}, PriceCase{2.5, true, "3"},
+                                           PriceCase{-5.5, true, "-6"}, PriceCase{-0.4, true, "0"},
+                                           PriceCase{1e9, true, "1B"}, PriceCase{1.5e12, true, "1.5T"},
+                                           PriceCase{999999.999, true, "1000K"},
+                                           // k = 26: the second letter is the one after 'z'; k = 27 starts "ba".
+                                           PriceCase{2e93, true, "2a{"}, PriceCase{1e96, true, "1ba"},
+                                           PriceCase{std::numeric_limits<double>::infinity(), true, "MAX"},
+                                           PriceCase{-std::numeric_limits<double>::infinity(), false, "MAX"}));
 
 TEST(GameHelperTest, UnsignedPricesShowDecimals) {
   Engine::ScopedCulture invariant("C");
@@ -73,9 +74,9 @@ TEST(GameHelperTest, SimpleFormatDoubleKeepsOnlyMeaningfulDecimals) {
 }
 
 TEST(GameHelperTest, RoundGoesThroughSinglePrecisionWithHalvesToEven) {
-  EXPECT_DOUBLE_EQ(GameHelper::Round(1.25, 0.5), 1.0);   // 2.5 → 2
-  EXPECT_DOUBLE_EQ(GameHelper::Round(0.75, 0.5), 1.0);   // 1.5 → 2
-  EXPECT_DOUBLE_EQ(GameHelper::Round(7.3, 2.0), 8.0);    // 3.65 → 4
+  EXPECT_DOUBLE_EQ(GameHelper::Round(1.25, 0.5), 1.0);  // 2.5 → 2
+  EXPECT_DOUBLE_EQ(GameHelper::Round(0.75, 0.5), 1.0);  // 1.5 → 2
+  EXPECT_DOUBLE_EQ(GameHelper::Round(7.3, 2.0), 8.0);   // 3.65 → 4
 }
 
 TEST(GameHelperTest, DatesCountSecondsFromTheEpochWithoutZones) {

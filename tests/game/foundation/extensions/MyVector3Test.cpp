@@ -1,8 +1,7 @@
-#include "game/foundation/extensions/MyVector3.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/device/Culture.h"
+#include "game/foundation/extensions/MyVector3.h"
 
 using CoreScripts::BaseScripts::MyVector3;
 
@@ -23,7 +22,8 @@ TEST(MyVector3Test, ACommaDecimalDeviceStillReadsBackWhatItWrote) {
 
 TEST(MyVector3Test, TryParseWantsExactlyThreeNumbers) {
   EXPECT_TRUE(MyVector3::TryParse(" 1.5, 2 ,-3e2"));
-  for (const char* text : {"1,2", "1,2,3,4", "1,a,3", "", "1,,3", "1.5.2,2,3"}) EXPECT_FALSE(MyVector3::TryParse(text)) << text;
+  for (const char* text : {"1,2", "1,2,3,4", "1,a,3", "", "1,,3", "1.5.2,2,3"})
+    EXPECT_FALSE(MyVector3::TryParse(text)) << text;
 }
 
 TEST(MyVector3Test, ParseIgnoresExtraPartsAndRejectsMissingOrBadOnes) {

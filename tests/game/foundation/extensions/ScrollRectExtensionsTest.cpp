@@ -1,8 +1,7 @@
-#include "game/foundation/utilities/ScrollRectExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/UI.h"
+#include "game/foundation/utilities/ScrollRectExtensions.h"
 #include "tests/support/TestWorld.h"
 
 using namespace Engine;

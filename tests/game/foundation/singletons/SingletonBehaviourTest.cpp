@@ -1,9 +1,8 @@
-#include "game/foundation/singletons/SingletonBehaviour.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "game/foundation/singletons/SingletonBehaviour.h"
 #include "tests/support/TestWorld.h"
 
 using Engine::GameObject;
@@ -71,7 +70,8 @@ TEST_F(SingletonBehaviourTest, TemplateInTheResourcesIsCopiedAndRenamed) {
 }
 
 TEST_F(SingletonBehaviourTest, TemplateWithoutTheComponentFallsBackToScratch) {
-  t.world().Assets().AddTemplate(Keeper::AssetPath(), [](GameObject* parent) { return GameObject::Create("Empty", parent); });
+  t.world().Assets().AddTemplate(Keeper::AssetPath(),
+                                 [](GameObject* parent) { return GameObject::Create("Empty", parent); });
   Keeper* k = Keeper::Instance();
   ASSERT_NE(k, nullptr);
   EXPECT_TRUE(log.Contains("Keeper instanced from scratch."));

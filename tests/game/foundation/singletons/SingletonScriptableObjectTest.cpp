@@ -1,7 +1,6 @@
-#include "game/foundation/singletons/SingletonScriptableObject.h"
-
 #include <gtest/gtest.h>
 
+#include "game/foundation/singletons/SingletonScriptableObject.h"
 #include "tests/support/TestWorld.h"
 
 using Engine::LogCapture;

@@ -1,7 +1,6 @@
-#include "game/foundation/singletons/Singleton.h"
-
 #include <gtest/gtest.h>
 
+#include "game/foundation/singletons/Singleton.h"
 #include "tests/support/TestWorld.h"
 
 using Engine::GameObject;

@@ -1,11 +1,10 @@
-#include "game/foundation/web/CurrencyConverter.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <mutex>
 
 #include "game/foundation/settings/Settings.h"
+#include "game/foundation/web/CurrencyConverter.h"
 #include "game/foundation/web/CurrencySettings.h"
 #include "game/foundation/web/PublisherServer.h"
 #include "game/time/TimeController.h"
@@ -38,7 +37,8 @@ class CurrencyConverterTest : public ::testing::Test {
   ~CurrencyConverterTest() override { TimeManagement::Core::TimeController::Destroy(); }
 
   void StartTime() {
-    TimeManagement::Core::TimeController::Init(std::make_shared<TimeManagement::Core::Saves::TimersDataWrapper>(timers));
+    TimeManagement::Core::TimeController::Init(
+        std::make_shared<TimeManagement::Core::Saves::TimersDataWrapper>(timers));
   }
   Engine::WebService& Web() { return world.world().Service<Engine::WebService>(); }
   // Frames with the clock standing still until every running request has been answered.
@@ -82,7 +82,7 @@ TEST_F(CurrencyConverterTest, AsksOnceForTheDayBeforeTheServerTimeWithKeyAndEuro
 TEST_F(CurrencyConverterTest, AFailingServerIsRetriedAfterAGrowingPauseOfRealTime) {
   status = 500;
   StartTime();
-  AnswerAll();  // the clock is synchronised
+  AnswerAll();                    // the clock is synchronised
   Engine::Time::SetTimeScale(0);  // the pause is real time: a stopped game still retries
   CurrencyConverter::Init();      // the time is known: asks at once
 

@@ -1,9 +1,8 @@
-#include "game/foundation/web/PublisherServer.h"
-
 #include <gtest/gtest.h>
 
 #include "game/analytics/AnalyticsSettings.h"
 #include "game/foundation/settings/Settings.h"
+#include "game/foundation/web/PublisherServer.h"
 
 namespace Game::Scripts::Tools {
 namespace {

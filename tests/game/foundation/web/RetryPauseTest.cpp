@@ -1,8 +1,8 @@
-#include "game/foundation/web/RetryPause.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "game/foundation/web/RetryPause.h"
 
 namespace Game::Scripts::Tools {
 namespace {

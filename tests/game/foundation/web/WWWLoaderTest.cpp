@@ -1,9 +1,8 @@
-#include "game/foundation/web/WWWLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "game/foundation/web/WWWLoader.h"
 #include "tests/support/TestHttpServer.h"
 
 namespace Game::Scripts::Tools::WWWLoaderTool {
@@ -12,7 +11,8 @@ namespace {
 class WWWLoaderTest : public ::testing::Test {
  protected:
   WWWLoaderTest() {
-    server.Routes().Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("hello", "text/plain"); });
+    server.Routes().Get("/ok",
+                        [](const httplib::Request&, httplib::Response& r) { r.set_content("hello", "text/plain"); });
     server.Routes().Get("/missing", [](const httplib::Request&, httplib::Response& r) {
       r.status = 404;
       r.set_content("not here, but a body", "text/plain");
@@ -36,8 +36,8 @@ class WWWLoaderTest : public ::testing::Test {
 };
 
 TEST_F(WWWLoaderTest, EachLoadGetsItsOwnOutcomeAndOnlyA2xxAnswerSucceeds) {
-  auto results = LoadAll({server.Url("/ok"), server.Url("/missing"),
-                          "http://127.0.0.1:" + std::to_string(Testing::UnusedPort()) + "/ok"});
+  auto results = LoadAll(
+      {server.Url("/ok"), server.Url("/missing"), "http://127.0.0.1:" + std::to_string(Testing::UnusedPort()) + "/ok"});
   EXPECT_EQ(results[0].Status, WWWLoaderResultStatus::Success);
   EXPECT_EQ(results[0].Result, "hello");
   EXPECT_EQ(results[1].Status, WWWLoaderResultStatus::Fail);

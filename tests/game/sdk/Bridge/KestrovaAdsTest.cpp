@@ -1,5 +1,3 @@
-#include "game/sdk/Bridge/KestrovaAds.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/native/NativeBridge.h"
@@ -7,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "game/save/storage/StoreCipher.h"
+#include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/Native/NativeContract.h"
 #include "tests/support/TestWorld.h"
 
@@ -152,20 +151,20 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"NoImage", R"({"text":"Mow more"})", "ButtonImage Parse Error", false, false},
         ButtonCase{"InvalidBase64", R"({"text":"Mow more","image":"%%%not*base64"})", "ButtonImage Load Error", true,
                    false},
-        ButtonCase{"Base64OfText", R"({"text":"Mow more","image":"aGVsbG8gd29ybGQ="})", "ButtonImage Load Error",
-                   true, false},
+        ButtonCase{"Base64OfText", R"({"text":"Mow more","image":"aGVsbG8gd29ybGQ="})", "ButtonImage Load Error", true,
+                   false},
         ButtonCase{"HugePngHeader",
                    R"({"text":"Mow more","image":")" +
-                       Base64({0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 1, 0,
-                               0, 0, 1, 0, 0, 8, 6, 0, 0, 0}) +
+                       Base64({0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
+                               'R',  0,   1,   0,   0,    0,    1,    0,    0, 8, 6, 0,  0,   0}) +
                        "\"}",
                    "ButtonImage Load Error", true, false},
         // A 3×2 picture whose data chunk claims 2 GB: refused before the decoder reserves it.
         ButtonCase{"ChunkLongerThanTheText",
                    R"({"text":"Mow more","image":")" +
-                       Base64({0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0,
-                               3, 0, 0, 0, 2, 8, 6, 0, 0, 0, 0x9d, 0x74, 0x66, 0x1a, 0x87, 0x00, 0x87, 0x01, 'I', 'D',
-                               'A', 'T', 0xf2, 0xf2, 0xf2, 0xf2}) +
+                       Base64({0x89, 'P',  'N',  'G',  '\r', '\n', 0x1a, '\n', 0,   0,   0,   13,   'I',  'H',  'D',
+                               'R',  0,    0,    0,    3,    0,    0,    0,    2,   8,   6,   0,    0,    0,    0x9d,
+                               0x74, 0x66, 0x1a, 0x87, 0x00, 0x87, 0x01, 'I',  'D', 'A', 'T', 0xf2, 0xf2, 0xf2, 0xf2}) +
                        "\"}",
                    "ButtonImage Load Error", true, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,10 +1,9 @@
-#include "game/sdk/Debug/ConsoleOnScreen.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "game/sdk/Debug/ConsoleOnScreen.h"
 #include "game/sdk/Debug/DebugTools.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,8 +1,7 @@
-#include "game/sdk/Debug/FPSOnScreen.h"
-
 #include <gtest/gtest.h>
 
 #include "game/sdk/Debug/DebugTools.h"
+#include "game/sdk/Debug/FPSOnScreen.h"
 #include "tests/support/TestWorld.h"
 
 using Kestrova::FPSOnScreen;

@@ -24,9 +24,8 @@ TEST_F(DiagnosticsTest, RootCheckIsTheNativeAnswer) {
   EXPECT_FALSE(RootChecker::IsRootedDevice());  // no native side
   bool rooted = true;
   Engine::NativeBridge::RegisterClass(NativeContract::RootCheck::Class)
-      .AddStatic(NativeContract::RootCheck::IsDeviceRooted, [&rooted](const auto&) {
-        return Engine::NativeArg(rooted).Text();
-      });
+      .AddStatic(NativeContract::RootCheck::IsDeviceRooted,
+                 [&rooted](const auto&) { return Engine::NativeArg(rooted).Text(); });
   EXPECT_TRUE(RootChecker::IsRootedDevice());
   rooted = false;
   EXPECT_FALSE(RootChecker::IsRootedDevice());

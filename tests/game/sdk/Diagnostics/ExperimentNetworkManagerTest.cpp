@@ -1,8 +1,7 @@
-#include "game/sdk/Diagnostics/ExperimentNetworkManager.h"
-
 #include <gtest/gtest.h>
 
 #include "game/foundation/settings/Settings.h"
+#include "game/sdk/Diagnostics/ExperimentNetworkManager.h"
 #include "tests/support/TestHttpServer.h"
 
 using Kestrova::ExperimentNetworkManager;
@@ -40,7 +39,8 @@ TEST_F(ExperimentNetworkManagerTest, FailuresLeaveTheResultEmptyAndStillComplete
     res.set_content("oops", "text/plain");
   });
   server.Start();
-  for (std::string address : {server.Url("/exp"), std::string(), "http://127.0.0.1:" + std::to_string(Testing::UnusedPort())}) {
+  for (std::string address :
+       {server.Url("/exp"), std::string(), "http://127.0.0.1:" + std::to_string(Testing::UnusedPort())}) {
     auto* manager = Make(address);
     manager->RequstResult = "stale";
     bool done = false;
@@ -66,9 +66,8 @@ TEST_F(ExperimentNetworkManagerTest, AServerThatNeverAnswersStillCompletesAfterT
 
 TEST_F(ExperimentNetworkManagerTest, ASecondBeginStopsTheFirstWithoutItsCallback) {
   server.HangOn("/slow/config.txt");
-  server.Routes().Get("/fast/config.txt", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content("fast", "text/plain");
-  });
+  server.Routes().Get("/fast/config.txt",
+                      [](const httplib::Request&, httplib::Response& res) { res.set_content("fast", "text/plain"); });
   server.Start();
   auto* manager = Make(server.Url("/slow"));
   int first = 0, second = 0;

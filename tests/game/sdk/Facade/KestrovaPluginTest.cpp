@@ -43,7 +43,8 @@ class SdkStart {
       return asset;
     });
     Engine::NativeBridge::RegisterClass(Contract::ConsentDialog::Class)
-        .AddStaticVoid(Contract::ConsentDialog::ShowDialog, [this](const Engine::NativeArgs& args) { dialogs.push_back(args); });
+        .AddStaticVoid(Contract::ConsentDialog::ShowDialog,
+                       [this](const Engine::NativeArgs& args) { dialogs.push_back(args); });
     auto& sdk = Engine::NativeBridge::RegisterClass(Contract::Sdk::Class);
     for (const char* method : {Contract::Sdk::Init, Contract::Sdk::LoadInterstitial, Contract::Sdk::ShowInterstitial,
                                Contract::Sdk::LogEvent, Contract::Sdk::GetUser})
@@ -67,8 +68,8 @@ class SdkStart {
     t.Step(3);
   }
   void Reply(const std::string& message) {
-    Engine::NativeBridge::SendMessage(Kestrova::KestrovaAds::GAME_OBJECT_NAME, Contract::ConsentDialog::OnPolicyCheckerClosed,
-                                      message);
+    Engine::NativeBridge::SendMessage(Kestrova::KestrovaAds::GAME_OBJECT_NAME,
+                                      Contract::ConsentDialog::OnPolicyCheckerClosed, message);
     t.Step(3);
   }
   int ActiveIndex() { return Engine::SceneManager::GetActiveScene().buildIndex; }
@@ -96,8 +97,9 @@ TEST_F(KestrovaPluginTest, FirstStartWaitsForTheDialogThenMovesOnOnceAndASecondS
   SdkStart& first = NewRun();
   first.Start();
   ASSERT_EQ(first.dialogs.size(), 1u);
-  EXPECT_EQ(first.dialogs[0], (Engine::NativeArgs{Contract::CurrentActivity, "false", "false", SettingsSDK::GetPolicyUrl(),
-                                                   "false", "KestrovaPlugin", "OnPolicyCheckerClosed"}));
+  EXPECT_EQ(first.dialogs[0],
+            (Engine::NativeArgs{Contract::CurrentActivity, "false", "false", SettingsSDK::GetPolicyUrl(), "false",
+                                "KestrovaPlugin", "OnPolicyCheckerClosed"}));
   EXPECT_EQ(first.ActiveIndex(), 0);
   EXPECT_FALSE(first.Plugin()->Inited());
   EXPECT_TRUE(first.sdkCalls.empty());  // nothing is sent or requested before the answer
@@ -114,7 +116,8 @@ TEST_F(KestrovaPluginTest, FirstStartWaitsForTheDialogThenMovesOnOnceAndASecondS
   EXPECT_TRUE(first.Plugin()->Inited());
   EXPECT_EQ(*SettingsSDK::GetAdsNetworksQueue(SettingsSDK::AdTypes::Interstitial),
             (std::vector<AdNetwork>{AdNetwork::Mopub, AdNetwork::KestrovaAds}));
-  EXPECT_EQ(*SettingsSDK::GetAdsNetworksQueue(SettingsSDK::AdTypes::Rewarded), std::vector<AdNetwork>{AdNetwork::Mopub});
+  EXPECT_EQ(*SettingsSDK::GetAdsNetworksQueue(SettingsSDK::AdTypes::Rewarded),
+            std::vector<AdNetwork>{AdNetwork::Mopub});
   EXPECT_EQ(SettingsSDK::GetAnalyticsNetworksQueue(),
             (std::vector<AnalyticsNetwork>{AnalyticsNetwork::Amplitude, AnalyticsNetwork::Kestrova}));
 
@@ -160,20 +163,22 @@ TEST_P(ConsentReply, StoresWhatItCarriesAndAlwaysEndsTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, ConsentReply,
-    ::testing::Values(ReplyCase{"Declined", R"({"showPersonalized": "0", "isEuUser": "1", "userAge": "15"})", false, true, 15},
-                      ReplyCase{"NoAge", R"({"showPersonalized": "1"})", true, true, 14},
-                      ReplyCase{"EmptyValuesChangeNothing", R"({"showPersonalized": "", "userAge": ""})", false, true, 14},
-                      ReplyCase{"AgeNotANumber", R"({"userAge": "twelve"})", false, true, 14},
-                      ReplyCase{"NotJson", "closed", false, true, 14},
-                      ReplyCase{"StopsAtAValueThatIsNotAString", R"({"showPersonalized": "1", "isEuUser": 0, "userAge": "30"})",
-                                true, true, 14}),
+    ::testing::Values(
+        ReplyCase{"Declined", R"({"showPersonalized": "0", "isEuUser": "1", "userAge": "15"})", false, true, 15},
+        ReplyCase{"NoAge", R"({"showPersonalized": "1"})", true, true, 14},
+        ReplyCase{"EmptyValuesChangeNothing", R"({"showPersonalized": "", "userAge": ""})", false, true, 14},
+        ReplyCase{"AgeNotANumber", R"({"userAge": "twelve"})", false, true, 14},
+        ReplyCase{"NotJson", "closed", false, true, 14},
+        ReplyCase{"StopsAtAValueThatIsNotAString", R"({"showPersonalized": "1", "isEuUser": 0, "userAge": "30"})", true,
+                  true, 14}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KestrovaPluginTest, MissingTokensLeaveTheirNetworksOut) {
   SdkStart& start = NewRun(R"({"params": {"mopub_interstitial": "i"}})");
   KestrovaLocator::userPrivacyData().SetUserAge(20);
   start.Start();
-  EXPECT_EQ(*SettingsSDK::GetAdsNetworksQueue(SettingsSDK::AdTypes::Interstitial), std::vector<AdNetwork>{AdNetwork::Mopub});
+  EXPECT_EQ(*SettingsSDK::GetAdsNetworksQueue(SettingsSDK::AdTypes::Interstitial),
+            std::vector<AdNetwork>{AdNetwork::Mopub});
   EXPECT_TRUE(SettingsSDK::GetAdsNetworksQueue(SettingsSDK::AdTypes::Rewarded)->empty());
   EXPECT_EQ(SettingsSDK::GetAnalyticsNetworksQueue(), std::vector<AnalyticsNetwork>{AnalyticsNetwork::Kestrova});
 }
@@ -239,14 +244,14 @@ TEST_F(KestrovaPluginTest, TheAnalyticsGateOpensAfterTheNetworksStartWithTheAnsw
   start.Start();
   EXPECT_TRUE(start.amplitude.calls.empty()) << "nothing before the dialog is answered";
   start.Reply(R"({"showPersonalized": "0", "userAge": "30"})");
-  EXPECT_EQ(start.amplitude.calls,
-            (std::vector<std::string>{"Initialize a", "SetOptOut true", "SetLogging false", "SetConsentStepOver true"}));
+  EXPECT_EQ(start.amplitude.calls, (std::vector<std::string>{"Initialize a", "SetOptOut true", "SetLogging false",
+                                                             "SetConsentStepOver true"}));
 
   SdkStart& second = NewRun();
   KestrovaLocator::userPrivacyData().SetCanShowPersonalizedAds(true);
   second.Start();
-  EXPECT_EQ(second.amplitude.calls,
-            (std::vector<std::string>{"Initialize a", "SetOptOut false", "SetLogging false", "SetConsentStepOver true"}));
+  EXPECT_EQ(second.amplitude.calls, (std::vector<std::string>{"Initialize a", "SetOptOut false", "SetLogging false",
+                                                              "SetConsentStepOver true"}));
 }
 
 TEST_F(KestrovaPluginTest, AnalyticsCallsReachTheManagerInEveryForm) {
@@ -259,7 +264,8 @@ TEST_F(KestrovaPluginTest, AnalyticsCallsReachTheManagerInEveryForm) {
   plugin.SendEvent("with_pairs", AnalyticsNetwork::Amplitude, Pairs{{"k", 1}, {"s", "v"}});
   plugin.SendEvent("empty_pairs", AnalyticsNetwork::Amplitude, Pairs{});
   plugin.SendEvent("two", "strings");
-  plugin.SendEventForced("targets", std::vector<AnalyticsNetwork>{AnalyticsNetwork::Amplitude, AnalyticsNetwork::Amplitude});
+  plugin.SendEventForced("targets",
+                         std::vector<AnalyticsNetwork>{AnalyticsNetwork::Amplitude, AnalyticsNetwork::Amplitude});
   plugin.SendSessionStart({{"count", 2}});
   plugin.SendEventLevelReached(0);
   plugin.SendEventRewardReceived("TEST");

@@ -1,7 +1,6 @@
-#include "game/sdk/IDChecker/KestrovaCustomID.h"
-
 #include <gtest/gtest.h>
 
+#include "game/sdk/IDChecker/KestrovaCustomID.h"
 #include "game/sdk/IDChecker/KestrovaIDChecker.h"
 #include "game/sdk/IDChecker/KestrovaIDSettings.h"
 #include "tests/support/TestWorld.h"

@@ -1,8 +1,8 @@
-#include "game/sdk/IDChecker/TokenType.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "game/sdk/IDChecker/TokenType.h"
 
 using namespace Kestrova::IDChecker;
 

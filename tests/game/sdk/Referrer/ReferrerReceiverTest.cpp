@@ -1,9 +1,8 @@
-#include "game/sdk/Referrer/ReferrerReceiver.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/native/NativeBridge.h"
 #include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/Referrer/ReferrerReceiver.h"
 #include "tests/support/TestWorld.h"
 
 using Kestrova::ReferrerReceiver::ReferrerReceiver;
@@ -35,19 +34,17 @@ TEST_P(ReferrerClassification, TypeAndFullTextFromTheNativeReceiver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReferrerClassification,
-    ::testing::Values(
-        ReferrerCase{"Organic", "utm_source=google-play&utm_medium=organic", "organic"},
-        ReferrerCase{"Campaign", "utm_medium=cpc&utm_campaign=spring", "\u0441ampaign"},
-        ReferrerCase{"CampaignId", "campaignId=42", "\u0441ampaign"},
-        ReferrerCase{"BannerBeatsCampaign", "tolv_banner=1&utm_campaign=x", "kestrova"},
-        ReferrerCase{"FirstOccurrenceWins", "utm_medium=organic&utm_medium=cpc", "organic"},
-        ReferrerCase{"LaterOrganicLoses", "utm_medium=cpc&utm_medium=organic", "other"},
-        ReferrerCase{"OrganicBeatsBanner", "tolv_banner=1&utm_medium=organic", "organic"},
-        ReferrerCase{"OrganicIsCaseSensitive", "utm_medium=Organic", "other"},
-        ReferrerCase{"NoPairs", "just some text", "other"},
-        ReferrerCase{"EscapesNotDecoded", "utm%5Fmedium=organic", "other"},
-        ReferrerCase{"Missing", "EMPTY_REFERRER", "other"},
-        ReferrerCase{"NoNativeAnswer", "", "other"}),
+    ::testing::Values(ReferrerCase{"Organic", "utm_source=google-play&utm_medium=organic", "organic"},
+                      ReferrerCase{"Campaign", "utm_medium=cpc&utm_campaign=spring", "\u0441ampaign"},
+                      ReferrerCase{"CampaignId", "campaignId=42", "\u0441ampaign"},
+                      ReferrerCase{"BannerBeatsCampaign", "tolv_banner=1&utm_campaign=x", "kestrova"},
+                      ReferrerCase{"FirstOccurrenceWins", "utm_medium=organic&utm_medium=cpc", "organic"},
+                      ReferrerCase{"LaterOrganicLoses", "utm_medium=cpc&utm_medium=organic", "other"},
+                      ReferrerCase{"OrganicBeatsBanner", "tolv_banner=1&utm_medium=organic", "organic"},
+                      ReferrerCase{"OrganicIsCaseSensitive", "utm_medium=Organic", "other"},
+                      ReferrerCase{"NoPairs", "just some text", "other"},
+                      ReferrerCase{"EscapesNotDecoded", "utm%5Fmedium=organic", "other"},
+                      ReferrerCase{"Missing", "EMPTY_REFERRER", "other"}, ReferrerCase{"NoNativeAnswer", "", "other"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReferrerReceiver, CampaignTypeStartsWithCyrillicEs) {

@@ -1,8 +1,7 @@
-#include "game/sdk/Settings/SettingsSDK.h"
-
 #include <gtest/gtest.h>
 
 #include "game/foundation/settings/Settings.h"
+#include "game/sdk/Settings/SettingsSDK.h"
 #include "tests/support/TestWorld.h"
 
 using Kestrova::AdNetwork;

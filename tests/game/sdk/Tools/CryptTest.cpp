@@ -1,5 +1,3 @@
-#include "game/sdk/Tools/Crypt.h"
-
 #include <gtest/gtest.h>
 #include <nettle/des.h>
 #include <nettle/md5.h>
@@ -8,6 +6,7 @@
 #include <cstdlib>
 
 #include "game/save/storage/StoreCipher.h"
+#include "game/sdk/Tools/Crypt.h"
 
 using KestrovaSDK::Crypt;
 namespace StoreCipher = CoreScripts::Saves::StoreCipher;
