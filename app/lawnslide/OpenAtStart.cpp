@@ -1,7 +1,7 @@
 #include "app/lawnslide/OpenAtStart.h"
 
 #include "engine/core/World.h"
-#include "game/flow/SettingsOpener.h"
+#include "game/desktop/SettingsOpener.h"
 
 namespace App {
 

@@ -5,6 +5,7 @@
 
 #include "app/lawnslide/Autoplay.h"
 #include "app/lawnslide/ConsentAnswer.h"
+#include "app/lawnslide/LocalServices.h"
 #include "app/lawnslide/OpenAtStart.h"
 #include "app/lawnslide/SdkTestOpener.h"
 #include "content/Scenes.h"
@@ -16,7 +17,6 @@
 #include "engine/render/RenderService.h"
 #include "engine/ui/UiCollector.h"
 #include "game/foundation/settings/Settings.h"
-#include "game/foundation/web/PublisherServer.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/Localizator.h"
 #include "game/save/facade/PlayerData.h"
@@ -107,7 +107,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   if (WantsAudioDevice(options)) Engine::InstallSdlAudio(world);
   if (!options.language.empty())
     Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
-  if (options.localServices) Game::Scripts::Tools::UseLocalServices(world.Service<Utilities::SettingsStore>());
+  if (options.localServices) UseLocalServices(world.Service<Utilities::SettingsStore>());
   Platform::InstallNativeStandIns(world);
   Platform::Analytics::InstallAnalyticsClient(world);
   Content::InstallGame(world, SoundsFolder(options));

@@ -8,7 +8,7 @@
 #include "content/world/Shapes.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "game/flow/SettingsOpener.h"
+#include "game/desktop/SettingsOpener.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/MainController.h"
 #include "game/gameplay/SwipeDetector.h"

@@ -3,11 +3,11 @@
 #include "content/popups/RoundedPanel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
-#include "game/flow/SettingsPopup.h"
+#include "game/desktop/SettingsPopup.h"
+#include "game/desktop/hooks/PopupSounds.h"
 #include "game/foundation/utilities/ToggleObjectActivity.h"
 #include "game/localisation/LocalizeText.h"
 #include "game/popups/Animation/ScalingAnimationBehaviourPopup.h"
-#include "game/sound/hooks/PopupSounds.h"
 
 namespace Content::Popups {
 

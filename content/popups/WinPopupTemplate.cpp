@@ -4,11 +4,11 @@
 #include "content/popups/RoundedPanel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
+#include "game/desktop/hooks/PopupSounds.h"
 #include "game/foundation/tools/animations/PulseAnimation.h"
 #include "game/gameplay/WinPopup.h"
 #include "game/localisation/LocalizeText.h"
 #include "game/popups/Animation/ScalingAnimationBehaviourPopup.h"
-#include "game/sound/hooks/PopupSounds.h"
 
 namespace Content::Popups {
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
-#include "game/analytics/AnalyticsSettings.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/sdk/IDChecker/TokenInformation.h"
+#include "platform/analytics/AnalyticsSettings.h"
 
 namespace Platform::Analytics {
 

@@ -11,8 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/web/WebService.h"
-#include "game/analytics/AnalyticsSettings.h"
 #include "game/foundation/settings/Settings.h"
+#include "platform/analytics/AnalyticsSettings.h"
 #include "platform/analytics/UploadAnswer.h"
 
 namespace Platform::Analytics {

@@ -9,10 +9,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
+#include "game/desktop/GameSoundSwitches.h"
+#include "game/desktop/SettingsOpener.h"
+#include "game/desktop/SettingsPopup.h"
+#include "game/desktop/VolumeControls.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameSoundSwitches.h"
-#include "game/flow/SettingsOpener.h"
-#include "game/flow/SettingsPopup.h"
 #include "game/gameplay/WinPopup.h"
 #include "game/localisation/Localizator.h"
 #include "game/popups/BackPressHandler.h"
@@ -20,7 +21,6 @@
 #include "game/popups/Managers/LonelyPopupsManager/ILonelyPopupsManager.h"
 #include "game/popups/PopupSystem.h"
 #include "game/sound/SoundControllerAsset/SoundAndMusicSettings.h"
-#include "game/sound/VolumeControls.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

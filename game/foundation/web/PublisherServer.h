@@ -14,17 +14,11 @@ inline constexpr const char* ServerUrlSetting = "server_url";
 // No publisher server exists for the desktop build: a name that never resolves, so the game runs
 // on its local clock until a real address is configured or --local-services is given.
 inline constexpr const char* DefaultServerUrl = "https://api.kestrova.invalid";
-// Where lawnslide-server listens by default.
-inline constexpr const char* LocalServicesUrl = "http://127.0.0.1:8765";
 
 // The configured base address without a trailing '/'.
 std::string PublisherServerUrl(Utilities::SettingsStore& settings);
 std::string PublisherServerUrl();  // the current world's settings
 // Base address + path ("/timestamp.php").
 std::string PublisherServerAddress(std::string_view path);
-
-// Points the publisher's endpoints and the analytics uploads at a lawnslide-server on this machine
-// (--local-services).
-void UseLocalServices(Utilities::SettingsStore& settings);
 
 }  // namespace Game::Scripts::Tools

@@ -9,7 +9,7 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/Manager/AdsManager.h"
-#include "game/flow/SettingsPopup.h"
+#include "game/desktop/SettingsPopup.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/IDChecker/KestrovaIDChecker.h"
 #include "game/sdk/Native/NativeContract.h"

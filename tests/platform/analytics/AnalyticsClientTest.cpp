@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "game/analytics/AnalyticsSettings.h"
 #include "game/foundation/settings/Settings.h"
 #include "platform/analytics/AnalyticsClient.h"
+#include "platform/analytics/AnalyticsSettings.h"
 #include "tests/platform/analytics/ScriptedAnalyticsServer.h"
 #include "tests/support/TestHttpServer.h"
 

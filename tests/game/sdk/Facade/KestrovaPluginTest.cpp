@@ -7,7 +7,7 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/flow/SettingsPopup.h"
+#include "game/desktop/SettingsPopup.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/Facade/KestrovaPlugin.h"
 #include "game/sdk/IDChecker/KestrovaIDSettings.h"

@@ -1,8 +1,8 @@
-#include "game/sound/MuteKey.h"
+#include "game/desktop/MuteKey.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "game/sound/VolumeControls.h"
+#include "game/desktop/VolumeControls.h"
 
 namespace SoundAndMusicTools {
 

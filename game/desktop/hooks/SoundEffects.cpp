@@ -1,4 +1,4 @@
-#include "game/sound/hooks/SoundEffects.h"
+#include "game/desktop/hooks/SoundEffects.h"
 
 #include "engine/core/World.h"
 #include "game/sound/SoundControllerAsset/SoundAndMusicSettings.h"

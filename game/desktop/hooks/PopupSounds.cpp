@@ -1,10 +1,10 @@
-#include "game/sound/hooks/PopupSounds.h"
+#include "game/desktop/hooks/PopupSounds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/desktop/hooks/SoundEffects.h"
 #include "game/popups/Animation/AnimationPopupController.h"
 #include "game/popups/BasePopup.h"
-#include "game/sound/hooks/SoundEffects.h"
 
 namespace SoundAndMusicTools::Hooks {
 using PopupSystemAsset::Core::Scripts::BasePopup;

@@ -1,8 +1,8 @@
-#include "game/sound/hooks/PlayerSounds.h"
+#include "game/desktop/hooks/PlayerSounds.h"
 
 #include "engine/core/Log.h"
+#include "game/desktop/hooks/SoundEffects.h"
 #include "game/gameplay/PlayerObject.h"
-#include "game/sound/hooks/SoundEffects.h"
 
 namespace SoundAndMusicTools::Hooks {
 

@@ -1,8 +1,8 @@
-#include "game/flow/GameSoundSwitches.h"
+#include "game/desktop/GameSoundSwitches.h"
 
 #include "engine/core/World.h"
+#include "game/desktop/VolumeControls.h"
 #include "game/flow/GameSettings.h"
-#include "game/sound/VolumeControls.h"
 
 namespace MainScripts {
 using SoundAndMusicTools::VolumeControls;

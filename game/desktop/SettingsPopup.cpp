@@ -1,10 +1,10 @@
-#include "game/flow/SettingsPopup.h"
+#include "game/desktop/SettingsPopup.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
-#include "game/flow/GameSoundSwitches.h"
+#include "game/desktop/GameSoundSwitches.h"
+#include "game/desktop/VolumeControls.h"
 #include "game/localisation/Localizator.h"
-#include "game/sound/VolumeControls.h"
 
 namespace MainScripts {
 using Kestrova::Localizator;

@@ -2,10 +2,10 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "game/desktop/VolumeControls.h"
 #include "game/save/storage/SPlayerPrefs.h"
 #include "game/sound/MainMusicController/MainMusicController.h"
 #include "game/sound/TapSoundTool/TapSourceSingleton.h"
-#include "game/sound/VolumeControls.h"
 #include "tests/game/sound/SoundFixture.h"
 
 namespace {

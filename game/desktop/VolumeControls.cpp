@@ -1,4 +1,4 @@
-#include "game/sound/VolumeControls.h"
+#include "game/desktop/VolumeControls.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "game/flow/SettingsOpener.h"
+#include "game/desktop/SettingsOpener.h"
 
 #include "engine/core/Log.h"
-#include "game/flow/SettingsPopup.h"
+#include "game/desktop/SettingsPopup.h"
 #include "game/popups/BackPressHandler.h"
 #include "game/popups/Managers/LonelyPopupsManager/ILonelyPopupsManager.h"
 #include "game/popups/PopupSystem.h"
