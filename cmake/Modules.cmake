@@ -17,15 +17,22 @@ function(lawnslide_module name dir)
   endif()
 endfunction()
 
-# lawnslide_tests(NAME DIR [DEPS ...]): one GoogleTest program of every .cpp under DIR.
+# lawnslide_tests(NAME DIR [SUPPORT LIB|NONE] [DEPS ...]): one GoogleTest program of every .cpp
+# under DIR, linked with the test support library LIB (lawnslide_testing unless named).
 function(lawnslide_tests name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SUPPORT" "DEPS" ${ARGN})
+  if(NOT ARG_SUPPORT)
+    set(ARG_SUPPORT lawnslide_testing)
+  elseif(ARG_SUPPORT STREQUAL "NONE")
+    set(ARG_SUPPORT lawnslide_options)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE lawnslide_testing ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE LAWNSLIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # The label names the program, so a run can pick whole programs (ctest -L).
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LAWNSLIDE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

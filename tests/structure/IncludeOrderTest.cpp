@@ -1,0 +1,105 @@
+// The tree against the folder order of docs/architecture.md: every source file belongs to a layer,
+// the order has no loop, every include goes down the order, and SDL stays in the front ends and
+// the audio back end. A failure names the file and line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/structure/LayerTable.h"
+
+namespace Structure {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folders whose code the order covers (tests/ and bench/ may include anything).
+const char* const CheckedRoots[] = {"engine", "game", "content", "platform", "frontend", "tools", "app"};
+// Only these may include SDL's own headers.
+const char* const SdlFolders[] = {"frontend/sdl/", "engine/audio/sdl/"};
+// The first folder of a project include; others ("nlohmann/json.hpp") are libraries.
+const char* const ProjectFolders[] = {"engine", "game", "content", "platform", "frontend", "tools", "app", "tests"};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct SourceFile {
+  std::string path;  // relative to the source root, '/' separated
+  std::string text;
+};
+
+class IncludeOrder : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root = new fs::path(LAWNSLIDE_SOURCE_DIR);
+    table = new LayerTable(LayerTable::FromMarkdown(ReadFile(*root / "docs/architecture.md")));
+    files = new std::vector<SourceFile>();
+    for (const char* top : CheckedRoots) {
+      for (const auto& entry : fs::recursive_directory_iterator(*root / top)) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".c")) continue;
+        files->push_back({fs::relative(entry.path(), *root).generic_string(), ReadFile(entry.path())});
+      }
+    }
+  }
+  static void TearDownTestSuite() {
+    delete files;
+    delete table;
+    delete root;
+  }
+
+  static inline fs::path* root = nullptr;
+  static inline LayerTable* table = nullptr;
+  static inline std::vector<SourceFile>* files = nullptr;
+};
+
+bool IsProjectPath(const std::string& include) {
+  const auto top = include.substr(0, include.find('/'));
+  for (const char* folder : ProjectFolders) {
+    if (top == folder && include.find('/') != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(IncludeOrder, TheOrderHasNoLoopAndCoversEverySourceFile) {
+  EXPECT_EQ(table->FindLoop(), std::nullopt) << "docs/architecture.md: the layer order loops";
+  ASSERT_GT(files->size(), 100u);
+  for (const auto& file : *files) {
+    EXPECT_TRUE(table->LayerOf(file.path)) << file.path << ": in no layer of docs/architecture.md";
+  }
+}
+
+TEST_F(IncludeOrder, EveryIncludeGoesDownTheOrder) {
+  for (const auto& file : *files) {
+    const auto from = table->LayerOf(file.path);
+    if (!from) continue;
+    for (const auto& include : QuotedIncludes(file.text)) {
+      if (!IsProjectPath(include.path) || table->IsException(file.path, include.path)) continue;
+      const auto to = table->LayerOf(include.path);
+      EXPECT_TRUE(to && table->Allows(*from, *to))
+          << file.path << ":" << include.line << ": includes " << include.path << " — layer " << *from
+          << " may not include " << to.value_or("(no layer)") << " (docs/architecture.md)";
+    }
+  }
+}
+
+TEST_F(IncludeOrder, SdlOnlyInTheFrontEndsAndTheAudioBackEnd) {
+  for (const auto& file : *files) {
+    bool mayUseSdl = false;
+    for (const char* folder : SdlFolders) mayUseSdl = mayUseSdl || file.path.starts_with(folder);
+    if (mayUseSdl) continue;
+    for (const auto& include : AngleIncludes(file.text)) {
+      if (!include.path.starts_with("SDL") || table->IsException(file.path, include.path)) continue;
+      ADD_FAILURE() << file.path << ":" << include.line << ": includes <" << include.path
+                    << ">; SDL belongs in frontend/sdl/ and engine/audio/sdl/";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Structure
