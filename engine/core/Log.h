@@ -4,6 +4,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,10 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 using Receiver = std::function<void(LogLevel, const std::string&)>;
-// Receivers are called on the thread that logs; they must not log themselves.
+// Receivers are called on the thread that logs, one line at a time across all threads, so a
+// receiver needs no lock of its own for what only receivers touch. A line a receiver logs itself
+// goes to the console only. Once RemoveReceiver returns, that receiver is not running on any
+// thread and is never called again, so its captures may go.
 int AddReceiver(Receiver receiver);
 void RemoveReceiver(int id);
 
@@ -54,7 +58,8 @@ struct LogLine {
   std::string message;
 };
 
-// Collects every line logged while it lives.
+// Collects every line logged while it lives, from any thread; it may be read while server or
+// worker threads still log.
 class LogCapture {
  public:
   LogCapture();
@@ -62,13 +67,15 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<LogLine>& Lines() const { return lines; }
+  // A copy: another thread may add a line while the caller walks it.
+  std::vector<LogLine> Lines() const;
   bool Contains(std::string_view text) const;
   bool Contains(LogLevel level, std::string_view text) const;
   int Count(std::string_view text) const;
-  void Clear() { lines.clear(); }
+  void Clear();
 
  private:
+  mutable std::mutex mutex;
   std::vector<LogLine> lines;
   int receiverId;
 };
