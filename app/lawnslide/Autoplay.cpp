@@ -37,23 +37,48 @@ Engine::Vector2 ScreenDirection(Direction d) {
   return {0, 0};
 }
 
-int SavedIndex() {
+std::int64_t SavedIndex() {
   auto* progress = CoreScripts::PlayerData::PlayerData::DataProgress();
   return progress ? progress->CurrentLevelIndex() : -1;
 }
 
+std::optional<std::vector<Direction>> SolveLevel(const GameLogic::LevelLogic::DataBase::LevelGrid& grid,
+                                                 std::int64_t levelIndex) {
+  Tools::Levels::SearchResult result = Tools::Levels::Solve(Tools::Levels::StopGraph(grid));
+  if (result.status == Tools::Levels::SearchStatus::Solved) return std::move(result.swipes);
+  std::printf("level %lld: no solution found (%s)\n", static_cast<long long>(levelIndex) + 1,
+              Tools::Levels::ToString(result.status));
+  return std::nullopt;
+}
+
 }  // namespace
 
-bool Autoplay::Plan(int levelIndex) {
+bool Autoplay::Plan(std::int64_t levelIndex) {
   auto* levels = Engine::FindObjectOfType<GameLogic::LevelLogic::LevelController>();
   if (!levels || !levels->LevelsDataBase()) return false;
-  Tools::Levels::StopGraph graph(levels->LevelsDataBase()->GetLevel(levelIndex));
-  Tools::Levels::SearchResult result = Tools::Levels::Solve(graph);
-  if (result.status != Tools::Levels::SearchStatus::Solved) {
-    std::printf("level %d: no solution found (%s)\n", levelIndex + 1, Tools::Levels::ToString(result.status));
-    return false;
+  const auto& grid = levels->LevelsDataBase()->GetLevel(levelIndex);
+  if (!solveInBackground) {
+    auto found = SolveLevel(grid, levelIndex);
+    return TakePlan(levelIndex, found ? &*found : nullptr);
   }
-  swipes = result.swipes;
+  // The worker gets its own copy: the level file may be read again while it runs.
+  pending.level = levelIndex;
+  pending.swipes = std::async(std::launch::async, [grid, levelIndex] { return SolveLevel(grid, levelIndex); });
+  return true;
+}
+
+// Whether a plan is still being made on the worker; takes it once it is there.
+bool Autoplay::AwaitPlan() {
+  if (!pending.swipes.valid()) return false;
+  if (pending.swipes.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+  auto found = pending.swipes.get();
+  if (!TakePlan(pending.level, found ? &*found : nullptr)) Finish(false, "cannot plan the level");
+  return true;
+}
+
+bool Autoplay::TakePlan(std::int64_t levelIndex, const std::vector<Direction>* found) {
+  if (!found) return false;
+  swipes = *found;
   plannedLevel = levelIndex;
   nextSwipe = 0;
   awaitingRun = false;
@@ -64,17 +89,18 @@ bool Autoplay::Plan(int levelIndex) {
 
 void Autoplay::OnUpdate() {
   if (finished) return;
+  if (AwaitPlan()) return;
   if (awaitingLastPopup) return AwaitLastPopup();
   auto* game = Engine::FindObjectOfType<GameLogic::GameController>();
   if (!game) return;
   if (game->ShowsError()) return Finish(false, "the game shows its error screen");
   auto* player = game->Player();
-  int index = SavedIndex();
+  const std::int64_t index = SavedIndex();
   if (index < 0 || !player) return;
   if (plannedLevel >= 0 && index > plannedLevel) {
     auto* levels = Engine::FindObjectOfType<GameLogic::LevelLogic::LevelController>();
-    std::printf("level %d: won with %zu swipes, %d cells mowed\n", plannedLevel + 1, swipes.size(),
-                levels ? levels->AmountCellsWithResources() - 1 : 0);
+    std::printf("level %lld: won with %zu swipes, %d cells mowed\n", static_cast<long long>(plannedLevel) + 1,
+                swipes.size(), levels ? levels->AmountCellsWithResources() - 1 : 0);
     std::fflush(stdout);
     plannedLevel = -1;
     if (++levelsWon >= levelsToWin) {
@@ -89,6 +115,7 @@ void Autoplay::OnUpdate() {
     // Won and waiting for the next level: close whatever popup asks for a press.
     if (!player->CanMove()) return PressVisibleButton();
     if (!Plan(index)) return Finish(false, "cannot plan the level");
+    if (pending.swipes.valid()) return;
   }
   auto& synthetic = gameObject().world().Service<Engine::SyntheticSwipe>();
   if (player->IsMoving() || !player->CanMove() || synthetic.Busy()) return;

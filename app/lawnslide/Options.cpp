@@ -21,7 +21,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
           },
           "LANGUAGE"));
   cli.add_option("--level", o.level, "Start on this level number (1 = first); the save changes only on a win")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            // CLI11's own range check would print its bound as a huge float.
+            return !text.empty() && text.front() != '-' && text.find_first_not_of('0') != std::string::npos
+                       ? std::string{}
+                       : "--level counts from 1 (got " + text + ")";
+          },
+          "NUMBER"));
   cli.add_flag("--headless", o.headless, "Run without a window");
   cli.add_option("--autoplay", o.autoplay, "Win this many levels by itself, then exit (0 when all were won)")
       ->check(CLI::NonNegativeNumber);

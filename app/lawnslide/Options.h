@@ -1,15 +1,16 @@
 #pragma once
 // Command line of the game binary.
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace App {
 
 struct Options {
-  std::string dataDir;       // empty: the default data folder
-  std::string assetsDir;     // empty: found next to the binary or in the source tree
-  std::string language;      // forced language for this run
-  std::optional<int> level;  // start on this level index (0-based) without touching the save
+  std::string dataDir;                // empty: the default data folder
+  std::string assetsDir;              // empty: found next to the binary or in the source tree
+  std::string language;               // forced language for this run
+  std::optional<std::int64_t> level;  // start on this level index (0-based) without touching the save
   bool headless = false;
   int autoplay = 0;            // levels to win by themselves (headless)
   std::string screenshot;      // write a PNG after `frames` frames and exit

@@ -28,8 +28,8 @@ namespace App {
 namespace {
 using CoreScripts::PlayerData::PlayerData;
 
-int levelBeforeOverride = -1;  // the saved level a --level run must not overwrite without a win
-int levelOverride = -1;
+std::int64_t levelBeforeOverride = -1;  // the saved level a --level run must not overwrite without a win
+std::int64_t levelOverride = -1;
 
 void ApplyLevelOverride(const Options& options) {
   if (!options.level) return;
@@ -124,6 +124,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
     auto* autoplay = driver->AddComponent<Autoplay>();
     autoplay->levelsToWin = options.autoplay;
     autoplay->quitWhenDone = options.screenshot.empty();
+    autoplay->solveInBackground = !options.headless;
   }
   if (options.autoplay > 0 || !options.consent.empty()) {
     Engine::GameObject* answerer = Engine::GameObject::Create("ConsentAnswer");

@@ -2,6 +2,9 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/World.h"
 #include "game/analytics/scripts/Analytics.h"
 #include "game/gameplay/PlayerObject.h"
@@ -14,9 +17,16 @@ using LevelLogic::Enums::Direction;
 using PlayerDataFacade = CoreScripts::PlayerData::PlayerData;
 
 namespace {
-int SavedLevelIndex() {
+// A negative index only comes from an edited save: play it as the first level, so the caption
+// never counts below 1.
+std::int64_t SavedLevelIndex() {
   auto* progress = PlayerDataFacade::DataProgress();
-  return progress ? progress->CurrentLevelIndex() : 0;
+  return progress ? std::max<std::int64_t>(progress->CurrentLevelIndex(), 0) : 0;
+}
+
+// The next index; at the very end of the 64-bit range it starts again from the first level.
+std::int64_t NextLevelIndex(std::int64_t index) {
+  return index < std::numeric_limits<std::int64_t>::max() ? index + 1 : 0;
 }
 }  // namespace
 
@@ -49,7 +59,7 @@ void GameController::CreateNewLevel() {
 void GameController::RefreshLevel() {
   if (showsError || !levelText) return;
   levelText->text = fmt::format("{} {}", Kestrova::Localizator::Translate("level", Kestrova::CaseType::Capitalize),
-                                SavedLevelIndex() + 1);
+                                static_cast<std::uint64_t>(SavedLevelIndex()) + 1);
 }
 
 void GameController::ShowError(const std::string& detail) {
@@ -76,7 +86,7 @@ void GameController::StepPassHandler() {
   if (amountResources < levelController->AmountCellsWithResources()) return;
   playerObject->HardStop();
   if (auto* progress = PlayerDataFacade::DataProgress())
-    progress->SetCurrentLevelIndex(progress->CurrentLevelIndex() + 1);
+    progress->SetCurrentLevelIndex(NextLevelIndex(SavedLevelIndex()));
   Game::Scripts::AnalyticsScripts::Analytics::LevelPassed();
   LevelWonEvent.Raise();
   ShowWinPopup();

@@ -1,5 +1,7 @@
 #pragma once
 // What the game controller asks of the level model.
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "game/level/DataBase/LevelLoadError.h"
 #include "game/level/ILevelSolver.h"
@@ -12,7 +14,7 @@ class ILevelController {
   // Builds the level with this index (wrapped into the file's levels). When it cannot — the file
   // failed to load or holds no level, the level has no start cell, a cell template is missing —
   // it throws LevelLoadException and LoadError() holds what the error screen shows.
-  virtual void MakeNewLevel(int level) = 0;
+  virtual void MakeNewLevel(std::int64_t level) = 0;
   virtual Engine::Vector3 StartPosition() const = 0;
   // Start and resource cells of the current level.
   virtual int AmountCellsWithResources() const = 0;

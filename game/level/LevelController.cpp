@@ -11,11 +11,11 @@ using DataBase::LevelLoadException;
 
 namespace {
 
-int CountStarts(const DataBase::LevelGrid& level) {
-  int starts = 0;
+int Count(const DataBase::LevelGrid& level, Enums::TypeLevelItem type) {
+  int found = 0;
   for (int c = 0; c < level.Columns(); ++c)
-    for (int r = 0; r < level.Rows(); ++r) starts += level(c, r) == Enums::TypeLevelItem::StartPosition;
-  return starts;
+    for (int r = 0; r < level.Rows(); ++r) found += level(c, r) == type;
+  return found;
 }
 
 }  // namespace
@@ -36,14 +36,18 @@ void LevelController::Init() {
   levelGenerator = std::make_unique<LevelGenerator>(centerOfLevel.Get());
 }
 
-void LevelController::MakeNewLevel(int level) {
+void LevelController::MakeNewLevel(std::int64_t level) {
   if (!levelsDataBase || levelsDataBase->AmountLevels() == 0 || !levelGenerator)
     Fail(loadError ? *loadError : LevelLoadError{"", 0, "the level controller has not been initialised"});
   const DataBase::LevelGrid& grid = levelsDataBase->GetLevel(level);
   const DataBase::LevelSource& source = levelsDataBase->GetSource(level);
   // Without a start the piece would stand on the previous level's start coordinates.
-  const int starts = CountStarts(grid);
+  const int starts = Count(grid, Enums::TypeLevelItem::StartPosition);
   if (starts == 0) Fail({source.file, source.headerLine, "level \"" + source.name + "\" has no start cell"});
+  // A level is won by mowing its last grass cell: without one it could never be left, and the
+  // game has no restart or skip.
+  if (Count(grid, Enums::TypeLevelItem::Resource) == 0)
+    Fail({source.file, source.headerLine, "level \"" + source.name + "\" has no grass cell, so it can never be won"});
   if (starts > 1)
     Engine::Log::Warning("{}:{}: level \"{}\" has {} start cells; the last one is used", source.file, source.headerLine,
                          source.name, starts);

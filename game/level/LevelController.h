@@ -20,7 +20,7 @@ class LevelController final : public Engine::Component, public ILevelController 
   // no database; LoadError() then says why.
   void Init();
 
-  void MakeNewLevel(int level) override;
+  void MakeNewLevel(std::int64_t level) override;
   Engine::Vector3 StartPosition() const override;
   int AmountCellsWithResources() const override;
   ILevelSolver* LevelSolver() const override { return levelSolver.get(); }

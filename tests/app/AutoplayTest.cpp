@@ -14,12 +14,12 @@ using CoreScripts::PlayerData::PlayerData;
 using Testing::RunGame;
 using Testing::RunResult;
 
-int SavedLevelIndex(const std::filesystem::path& dataDir) {
+std::int64_t SavedLevelIndex(const std::filesystem::path& dataDir) {
   Testing::TestWorld t;
   Engine::Application::SetDataPath(dataDir.string());
   PlayerData::LoadSaves();
   PlayerData::Init();
-  int index = PlayerData::DataProgress()->CurrentLevelIndex();
+  std::int64_t index = PlayerData::DataProgress()->CurrentLevelIndex();
   PlayerData::Destroy();
   return index;
 }
@@ -30,6 +30,24 @@ TEST(AutoplayTest, HeadlessAutoplayWinsTheFirstLevelThroughSwipesAndTheSaveAdvan
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("level 1: won with"), std::string::npos) << run.output;
   EXPECT_EQ(SavedLevelIndex(data.path()), 1);
+}
+
+TEST(AutoplayTest, LevelZeroOrBelowSaysLevelsCountFromOne) {
+  for (const char* level : {"0", "-3", "000"}) {
+    RunResult run = RunGame(std::string("--headless --level ") + level);
+    EXPECT_NE(run.exitCode, 0) << level;
+    EXPECT_NE(run.output.find("--level counts from 1"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("e+"), std::string::npos) << run.output;  // no bound printed as a float
+  }
+}
+
+// Past the 32-bit maximum the level number keeps counting and the save holds it.
+TEST(AutoplayTest, LevelNumbersCountPastTheThirtyTwoBitMaximum) {
+  Testing::TempDir data;
+  RunResult run = RunGame("--headless --mute --autoplay 2 --level 2147483647 --data-dir " + data.path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("level 2147483648: won"), std::string::npos) << run.output;
+  EXPECT_EQ(SavedLevelIndex(data.path()), 2147483648);
 }
 
 TEST(AutoplayTest, HelpNamesTheOptions) {

@@ -110,7 +110,9 @@ LevelReport Analyse(const LevelGrid& level, std::size_t maxStates) {
   report.stronglyConnected = !report.trap.has_value();
   if (report.stronglyConnected) report.trap = FindLostFirstRun(graph, core, reachable);
 
-  if (report.TrapFree()) {
+  if (report.resources == 0) {
+    report.solvable = SearchStatus::Unsolvable;  // the game is won by mowing the last grass cell
+  } else if (report.TrapFree()) {
     // From a strongly connected core every run can be taken again, so the grass in reach of
     // the start stays in reach: solvable exactly when that is all of it.
     report.solvable = report.unreachableResources.empty() ? SearchStatus::Solved : SearchStatus::Unsolvable;

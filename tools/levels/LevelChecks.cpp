@@ -32,7 +32,9 @@ class LevelChecker {
     for (Engine::Vector2Int cell : report.unreachableResources)
       Problem(RowLine(cell.y), "grass at " + CellText(cell) + " can never be mowed");
     if (report.trap) ReportTrap(report, *report.trap);
-    if (report.starts > 0 && report.solvable != SearchStatus::Solved)
+    // Won by mowing the last grass cell: without any, the player could never leave the level.
+    if (report.starts > 0 && report.resources == 0) Problem(source.headerLine, "no grass cell, so it can never be won");
+    if (report.starts > 0 && report.resources > 0 && report.solvable != SearchStatus::Solved)
       Problem(source.headerLine, report.solvable == SearchStatus::Unsolvable
                                      ? std::string("cannot be solved")
                                      : "could not be settled within the state limit (" +

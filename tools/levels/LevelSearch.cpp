@@ -84,7 +84,8 @@ SearchResult Solve(const StopGraph& graph, std::size_t maxStates) {
   }
   const int resources = graph.ResourceCount();
   if (resources == 0) {
-    result.status = SearchStatus::Solved;
+    // A level is won by mowing its last grass cell, so one without grass is never won.
+    result.status = SearchStatus::Unsolvable;
     return result;
   }
   const std::size_t words = static_cast<std::size_t>((resources + 63) / 64);

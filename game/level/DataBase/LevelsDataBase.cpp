@@ -12,18 +12,18 @@ LevelsDataBase::LevelsDataBase(const Parser::LevelsParser& parser)
   for (int i = 0; i < parser.Length(); ++i) sources.push_back({fileName, parser[i].Name, parser[i].HeaderLine});
 }
 
-int LevelsDataBase::WrapIndex(int levelIndex) const {
+int LevelsDataBase::WrapIndex(std::int64_t levelIndex) const {
   if (typeLevels.empty()) throw LevelLoadException({fileName, 0, "the level file holds no level"});
-  const int count = AmountLevels();
+  const std::int64_t count = AmountLevels();
   // Same as levelIndex % count for every index >= 0, and never negative.
-  return (levelIndex % count + count) % count;
+  return static_cast<int>((levelIndex % count + count) % count);
 }
 
-const LevelGrid& LevelsDataBase::GetLevel(int levelIndex) const {
+const LevelGrid& LevelsDataBase::GetLevel(std::int64_t levelIndex) const {
   return typeLevels[static_cast<std::size_t>(WrapIndex(levelIndex))];
 }
 
-const LevelSource& LevelsDataBase::GetSource(int levelIndex) const {
+const LevelSource& LevelsDataBase::GetSource(std::int64_t levelIndex) const {
   return sources[static_cast<std::size_t>(WrapIndex(levelIndex))];
 }
 

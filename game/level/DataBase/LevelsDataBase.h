@@ -1,6 +1,7 @@
 #pragma once
 // The read-only array of level grids, in file order. Indices past the last level start again
 // from the first, so play never runs out of levels.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ class LevelsDataBase {
   int AmountLevels() const { return static_cast<int>(typeLevels.size()); }
   // The stored grid at levelIndex wrapped into [0, AmountLevels), also for negative indices.
   // Throws LevelLoadException when there is no level at all.
-  const LevelGrid& GetLevel(int levelIndex) const;
-  const LevelSource& GetSource(int levelIndex) const;
-  int WrapIndex(int levelIndex) const;
+  const LevelGrid& GetLevel(std::int64_t levelIndex) const;
+  const LevelSource& GetSource(std::int64_t levelIndex) const;
+  int WrapIndex(std::int64_t levelIndex) const;
   const std::string& FileName() const { return fileName; }
 
  private:

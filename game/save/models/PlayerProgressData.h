@@ -5,7 +5,9 @@
 namespace CoreScripts::PlayerData::SaveModels::PlayerDatas {
 
 struct PlayerProgressData {
-  std::int32_t currentLevel = 0;  // zero-based; the level database wraps it past the last level
+  // Zero-based; the level database wraps it past the last level. 64 bits so the count never
+  // overflows (an edited save, or --level near the 32-bit maximum).
+  std::int64_t currentLevel = 0;
 
   bool operator==(const PlayerProgressData&) const = default;
 };

@@ -10,8 +10,8 @@ class PlayerProgressDataWrapper {
  public:
   explicit PlayerProgressDataWrapper(SaveModels::PlayerDatas::PlayerProgressData& data) : playerProgressData(&data) {}
 
-  std::int32_t CurrentLevelIndex() const { return Data().currentLevel; }
-  void SetCurrentLevelIndex(std::int32_t value) { Data().currentLevel = value; }
+  std::int64_t CurrentLevelIndex() const { return Data().currentLevel; }
+  void SetCurrentLevelIndex(std::int64_t value) { Data().currentLevel = value; }
   void Dispose() { playerProgressData = nullptr; }
 
  private:

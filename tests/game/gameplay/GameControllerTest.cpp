@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/World.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerObject.h"
@@ -81,6 +83,45 @@ TEST_F(GameControllerTest, IndexPastTheLastLevelWrapsButTheCaptionKeepsCounting)
   auto* levels = Engine::FindObjectOfType<GameLogic::LevelLogic::LevelController>();
   EXPECT_EQ(levels->AmountCellsWithResources(), 2);  // level 1's start and its one grass cell
   EXPECT_EQ(game->levelText->text, "Level 6");
+}
+
+// The index counts in 64 bits: past the 32-bit maximum the caption keeps counting up, and an
+// edited save's negative index plays the first level with caption 1.
+TEST_F(GameControllerTest, CaptionNeverOverflowsOrGoesNegative) {
+  const struct {
+    std::int64_t saved;
+    const char* caption;
+    std::int64_t afterWin;
+    const char* captionAfterWin;
+  } cases[] = {
+      {2147483646, "Level 2147483647", 2147483647, "Level 2147483648"},
+      {2147483647, "Level 2147483648", 2147483648, "Level 2147483649"},
+      {-5, "Level 1", 1, "Level 2"},
+      {std::numeric_limits<std::int64_t>::max(), "Level 9223372036854775808", 0, "Level 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    Start(kRow);
+    PlayerData::DataProgress()->SetCurrentLevelIndex(c.saved);
+    game->RefreshLevel();
+    EXPECT_EQ(game->levelText->text, c.caption);
+    Swipe(Direction::Right);
+    ASSERT_TRUE(t().StepUntil([&] { return wins > 0; }, 200));
+    EXPECT_EQ(PlayerData::DataProgress()->CurrentLevelIndex(), c.afterWin);
+    game->RefreshLevel();
+    EXPECT_EQ(game->levelText->text, c.captionAfterWin);
+    wins = 0;
+    fixture.reset();
+  }
+}
+
+TEST_F(GameControllerTest, LevelWithoutGrassShowsTheErrorScreenNamingIt) {
+  Start("level\t1\r\nB\tS\tB\r\n");
+  EXPECT_TRUE(game->ShowsError());
+  EXPECT_TRUE(game->errorScreen->activeSelf());
+  EXPECT_NE(game->errorText->text.find("levels.txt:1: level \"1\" has no grass cell, so it can never be won"),
+            std::string::npos)
+      << game->errorText->text;
 }
 
 TEST_F(GameControllerTest, BrokenLevelFileShowsTheErrorScreen) {

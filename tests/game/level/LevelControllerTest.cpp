@@ -65,10 +65,14 @@ TEST(LevelController, BuildsLevelsByWrappedIndexWithAFreshSolverEachTime) {
   EXPECT_EQ(w.controller->StartPosition(), Engine::Vector3(-3, 0, -1));
 }
 
-TEST(LevelController, LevelWithoutAStartIsReportedAndTheOldLevelStays) {
-  ControllerWorld w("level\t1\nS\t1\nlevel\tno start\n1\t1\nB\tB");
+// A level that cannot be played (no start) or never won (no grass: the game has no restart or
+// skip) is reported with its header line, and the old level stays.
+TEST(LevelController, UnplayableLevelsAreReportedAndTheOldLevelStays) {
+  ControllerWorld w("level\t1\nS\t1\nlevel\tno start\n1\t1\nB\tB\nlevel\tno grass\nB\tS\tB");
   w.controller->MakeNewLevel(0);
   EXPECT_EQ(w.BuildError(1), (LevelLoadError{"test-levels.txt", 3, "level \"no start\" has no start cell"}));
+  EXPECT_EQ(w.BuildError(2),
+            (LevelLoadError{"test-levels.txt", 6, "level \"no grass\" has no grass cell, so it can never be won"}));
   EXPECT_EQ(w.controller->Generator()->DimensionsOfActualLevel(), Engine::Vector2Int(2, 1));
   w.controller->MakeNewLevel(0);
   EXPECT_EQ(w.controller->LoadError(), nullptr);

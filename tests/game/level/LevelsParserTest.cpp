@@ -141,6 +141,37 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"level\t1\n\nS\t1",
                                 "levels.txt:3: row has 2 cells, more than the 1 of the first row of level \"1\""}));
 
+// A level far larger than any screen shows is refused at once, naming the line, instead of
+// being built for minutes.
+TEST(LevelsParser, OversizedLevelsAreRefusedWithTheirLine) {
+  std::string wide = "level\t1\nS";
+  for (int i = 0; i < 200'000; ++i) wide += "\t1";
+  std::string tall = "level\t2\nS\t1";
+  for (int i = 1; i < 150; ++i) tall += "\n1\t1";
+  std::string largest = "level\t3";
+  for (int r = 0; r < LevelsParser::MaxRows; ++r) {
+    largest += "\n";
+    for (int c = 0; c < LevelsParser::MaxColumns; ++c) largest += c ? "\t1" : (r ? "1" : "S");
+  }
+  const struct {
+    std::string text;
+    const char* expected;
+  } cases[] = {
+      {wide, "big.txt:2: level \"1\" is 200001 cells wide; a level may have at most 100 columns"},
+      {tall, "big.txt:102: level \"2\" has more than 100 rows; a level may have at most 100"},
+  };
+  for (const auto& c : cases) {
+    try {
+      LevelsDataBase db(LevelsParser(c.text, "big.txt"));
+      ADD_FAILURE() << "no error for " << c.expected;
+    } catch (const LevelLoadException& e) {
+      EXPECT_STREQ(e.what(), c.expected);
+    }
+  }
+  LevelsDataBase db(LevelsParser(largest, "big.txt"));
+  EXPECT_EQ(db.GetLevel(0).Dimensions(), (Engine::Vector2Int{LevelsParser::MaxColumns, LevelsParser::MaxRows}));
+}
+
 TEST(LevelsParser, HeaderAtTheEndFollowedByALineBreakHasOneBlankRow) {
   LevelsParser parser("level\t1\nS\nlevel\t2\n", "t");
   ASSERT_EQ(parser.Length(), 2);

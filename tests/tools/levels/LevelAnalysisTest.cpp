@@ -101,7 +101,7 @@ TEST_P(ShortestSolutions, AreFoundAndMowEverything) {
   EXPECT_TRUE(MowsEverything(level, result.swipes));
 }
 INSTANTIATE_TEST_SUITE_P(Levels, ShortestSolutions,
-                         testing::Values(ShortestCase{"S", 0}, ShortestCase{"S 1 1", 1}, ShortestCase{"1 S 1", 2},
+                         testing::Values(ShortestCase{"S 1 1", 1}, ShortestCase{"1 S 1", 2},
                                          ShortestCase{"B 1 B|1 S 1|B B B", 4}, ShortestCase{"S 1 1|B B 1|1 1 1", 3},
                                          ShortestCase{"S 1 1 1|1 B B 1|1 1 1 1", 4},
                                          ShortestCase{"S 1 1|1 B 1|1 . 1|1 1 1", 4}));
@@ -120,6 +120,10 @@ TEST(LevelSearch, StopsAtTheStateBoundWithUnknown) {
 TEST(LevelSearch, UnsolvableWhenGrassIsOutOfReach) {
   EXPECT_EQ(Solve(StopGraph(Level("S 1 B 1"))).status, SearchStatus::Unsolvable);
   EXPECT_EQ(Solve(StopGraph(Level("1 1"))).status, SearchStatus::Unsolvable);  // no start
+  // Won by mowing the last grass cell: with none, never won.
+  EXPECT_EQ(Solve(StopGraph(Level("B S B"))).status, SearchStatus::Unsolvable);
+  EXPECT_EQ(Analyse(Level("B S B")).solvable, SearchStatus::Unsolvable);
+  EXPECT_FALSE(Analyse(Level("B S B")).Ok());
 }
 
 }  // namespace

@@ -55,6 +55,21 @@ TEST_F(LevelsTool, CheckPassesGoodLevelsAndFailsATrapWithFileAndLine) {
   EXPECT_NE(bad.out.find("1 of 2 levels have problems."), std::string::npos);
 }
 
+// Won by mowing the last grass cell, a level without grass would lock the player in for good.
+TEST_F(LevelsTool, CheckAndSolveRefuseALevelWithoutGrass) {
+  const std::string bare = Write("bare.txt", "level\t1\nS\t1\nlevel\tbare\nB\tS\tB");
+  ToolRun check = RunTool({"check", bare});
+  EXPECT_EQ(check.code, 1);
+  EXPECT_NE(check.out.find(bare + ":3: error: level \"bare\": no grass cell, so it can never be won"),
+            std::string::npos)
+      << check.out;
+  EXPECT_EQ(check.out.find("cannot be solved"), std::string::npos) << check.out;  // one message is enough
+  EXPECT_NE(check.out.find("1 of 2 levels have problems."), std::string::npos);
+  ToolRun solve = RunTool({"solve", bare, "--level", "2"});
+  EXPECT_EQ(solve.code, 1);
+  EXPECT_NE(solve.out.find("unsolvable"), std::string::npos) << solve.out;
+}
+
 TEST_F(LevelsTool, BrokenFileFailsWithTheParsersMessage) {
   const std::string broken = Write("broken.txt", "level\t1\nS\t1\n1\t1\t1");
   ToolRun run = RunTool({"check", broken});

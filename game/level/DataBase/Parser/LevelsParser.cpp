@@ -81,6 +81,7 @@ Grid2D<std::optional<std::string>> LevelsParser::ParseLevelItems(const std::vect
   const int columns =
       static_cast<int>(std::count(aTargetItemList.front().text.begin(), aTargetItemList.front().text.end(), '\t'));
   const int rowCount = static_cast<int>(aTargetItemList.size());
+  CheckSize(aTargetItemList, columns, levelName);
   Grid2D<std::optional<std::string>> items(columns, rowCount);
   for (int r = 0; r < rowCount; ++r) {
     std::vector<std::string_view> pieces = Split(aTargetItemList[r].text, '\t');
@@ -92,6 +93,15 @@ Grid2D<std::optional<std::string>> LevelsParser::ParseLevelItems(const std::vect
     for (int c = 0; c < cells; ++c) items(c, r) = std::string(pieces[c]);
   }
   return items;
+}
+
+void LevelsParser::CheckSize(const std::vector<Row>& rows, int columns, const std::string& levelName) const {
+  if (columns > MaxColumns)
+    Fail(rows.front().line, "level " + Quoted(levelName) + " is " + std::to_string(columns) +
+                                " cells wide; a level may have at most " + std::to_string(MaxColumns) + " columns");
+  if (static_cast<int>(rows.size()) > MaxRows)
+    Fail(rows[MaxRows].line, "level " + Quoted(levelName) + " has more than " + std::to_string(MaxRows) +
+                                 " rows; a level may have at most " + std::to_string(MaxRows));
 }
 
 void LevelsParser::Fail(int line, std::string message) const {

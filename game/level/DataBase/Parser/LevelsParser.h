@@ -18,6 +18,10 @@ namespace GameLogic::LevelLogic::DataBase::Parser {
 class LevelsParser {
  public:
   static constexpr std::string_view LevelHeaderName = "level";
+  // Far above any level a phone screen can show (the shipped ones are at most 12x16); a bigger
+  // one is a damaged or wrong file, and building it would take minutes.
+  static constexpr int MaxColumns = 100;
+  static constexpr int MaxRows = 100;
 
   // Reads the level file of the level settings asset.
   LevelsParser();
@@ -40,6 +44,7 @@ class LevelsParser {
   void ParseValue(std::string_view unparsedString);
   void AppendLevel(const std::string& name, int headerLine, const std::vector<Row>& rows);
   std::string ParseLevelName(std::string_view fromString, int line) const;
+  void CheckSize(const std::vector<Row>& rows, int columns, const std::string& levelName) const;
   Grid2D<std::optional<std::string>> ParseLevelItems(const std::vector<Row>& aTargetItemList,
                                                      const std::string& levelName) const;
   [[noreturn]] void Fail(int line, std::string message) const;
