@@ -11,6 +11,8 @@ find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(httplib CONFIG QUIET)
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
+# Encodes the synthesised music at build time (the game streams it through SDL_mixer).
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 
 if(NOT TARGET httplib::httplib)
   # Debian builds cpp-httplib as a shared library; its pkg-config flags (TLS, compression) must

@@ -1,15 +1,33 @@
-// Renders every sound and music track of the game to WAV files (run by the build).
+// Renders every sound of the game (run by the build): effects as WAV, which the game holds in
+// memory, and music as Ogg Vorbis, which it streams.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "tools/synth/OggVorbis.h"
 #include "tools/synth/SoundBank.h"
 
+namespace {
+
+void Render(const Synth::SoundSpec& spec, const std::filesystem::path& out) {
+  Synth::Stereo sound = Synth::RenderSound(spec.name);
+  if (!spec.music) {
+    Synth::WriteWav(out / (spec.name + ".wav"), sound);
+    return;
+  }
+  Synth::WriteOggVorbis(out / (spec.name + ".ogg"), sound);
+  // A track rendered by an older build as WAV would otherwise be installed beside its Ogg file.
+  std::error_code ignored;
+  std::filesystem::remove(out / (spec.name + ".wav"), ignored);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  CLI::App cli{"lawnslide-sounds — renders the game's sounds and music as WAV files"};
+  CLI::App cli{"lawnslide-sounds — renders the game's sounds (WAV) and music (Ogg Vorbis)"};
   std::string out = "sounds";
   bool list = false;
   std::vector<std::string> only;
-  cli.add_option("--out", out, "Folder to write the .wav files into");
+  cli.add_option("--out", out, "Folder to write the .wav and .ogg files into");
   cli.add_flag("--list", list, "List the sound names and exit");
   cli.add_option("names", only, "Render only these sounds");
   CLI11_PARSE(cli, argc, argv);
@@ -20,7 +38,7 @@ int main(int argc, char** argv) {
         continue;
       }
       if (!only.empty() && std::find(only.begin(), only.end(), spec.name) == only.end()) continue;
-      Synth::WriteWav(std::filesystem::path(out) / (spec.name + ".wav"), Synth::RenderSound(spec.name));
+      Render(spec, out);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lawnslide-sounds: %s\n", e.what());

@@ -38,7 +38,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_flag("--local-services", o.localServices, "Use lawnslide-server on 127.0.0.1:8765 for web endpoints");
   cli.add_flag("--mute", o.mute, "No sound or music (no audio device is opened, no sound files are read)");
   cli.add_option("--sounds", o.soundsDir,
-                 "Folder with the game's sounds and music as WAV files (default: "
+                 "Folder with the game's sounds (WAV) and music (Ogg Vorbis) (default: "
                  "$LAWNSLIDE_SOUNDS_DIR, else the ones the build rendered)");
   cli.add_option("--scene", o.scene, "Start in this scene (e.g. segment-walk)");
   cli.add_option("--open", o.open, "Open this screen as soon as the game screen is up (settings)")

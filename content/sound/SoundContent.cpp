@@ -25,8 +25,9 @@ struct ReportedFiles {
   std::set<std::filesystem::path> files;
 };
 
+// Effects are decoded into memory; music is streamed from its file while it plays.
 std::unique_ptr<Engine::Object> LoadClip(Engine::World& world, const std::string& name,
-                                         const std::filesystem::path& file) {
+                                         const std::filesystem::path& file, bool streamed) {
   bool first = world.Service<ReportedFiles>().files.insert(file).second;
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
@@ -36,7 +37,8 @@ std::unique_ptr<Engine::Object> LoadClip(Engine::World& world, const std::string
     return nullptr;
   }
   try {
-    auto clip = world.Service<Engine::AudioSystem>().LoadClip(name, file);
+    auto& audio = world.Service<Engine::AudioSystem>();
+    auto clip = streamed ? audio.StreamClip(name, file) : audio.LoadClip(name, file);
     world.Service<ReportedFiles>().files.erase(file);
     return clip;
   } catch (const std::exception& e) {
@@ -95,10 +97,12 @@ std::string ClipPath(const std::string& name) { return "Sounds/" + name; }
 void InstallSoundContent(Engine::World& world, const std::filesystem::path& folder) {
   Engine::ResourceStore& assets = world.Assets();
   if (!folder.empty()) {
-    for (const auto* names : {&EffectNames(), &MusicNames()})
-      for (const std::string& name : *names)
-        assets.AddAsset(ClipPath(name),
-                        [&world, name, file = folder / (name + ".wav")] { return LoadClip(world, name, file); });
+    for (const std::string& name : EffectNames())
+      assets.AddAsset(ClipPath(name),
+                      [&world, name, file = folder / (name + ".wav")] { return LoadClip(world, name, file, false); });
+    for (const std::string& name : MusicNames())
+      assets.AddAsset(ClipPath(name),
+                      [&world, name, file = folder / (name + ".ogg")] { return LoadClip(world, name, file, true); });
   }
   assets.AddAsset(SoundsList::AssetName, [] {
     auto list = std::make_unique<SoundsList>();

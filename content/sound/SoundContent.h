@@ -1,6 +1,6 @@
 #pragma once
-// The game's sounds and music as content: every clip (a WAV file rendered by lawnslide-sounds at
-// build time, read from the sounds folder), the sound library "SoundsListAsset", the settings
+// The game's sounds and music as content: every clip (rendered by lawnslide-sounds at build
+// time into the sounds folder: effects as WAV, held in memory; music as Ogg Vorbis, streamed), the sound library "SoundsListAsset", the settings
 // "SoundAndMusicSettings" with the controller, 3D-source and tap-source templates, and the music
 // object each scene carries.
 #include <filesystem>

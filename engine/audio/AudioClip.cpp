@@ -45,6 +45,7 @@ std::unique_ptr<AudioClip> AudioClip::FromData(std::string name, std::shared_ptr
 
 bool AudioClip::SetData(const std::vector<float>& interleaved, int offsetFrames) {
   std::size_t start = static_cast<std::size_t>(offsetFrames) * static_cast<std::size_t>(channels());
+  if (data->Streamed()) return false;
   if (offsetFrames < 0 || interleaved.size() % static_cast<std::size_t>(channels()) != 0 ||
       start + interleaved.size() > data->samples.size())
     return false;

@@ -1,6 +1,10 @@
 #pragma once
 // AudioClip: a named sound as PCM frames (interleaved floats in [-1, 1]). The samples sit in a
 // shared, immutable block so a backend can keep playing them even if the clip asset goes away.
+// A streamed clip (music) holds no samples, only its file and length: the backend decodes it as
+// it plays, so a long track costs no memory while it is silent and little while it plays.
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,10 +14,16 @@
 namespace Engine {
 
 struct AudioData {
-  std::vector<float> samples;  // frames × channels, interleaved
+  std::vector<float> samples;  // frames × channels, interleaved; empty when streamed
   int channels = 1;
-  int frequency = 44100;  // frames per second
-  int Frames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
+  int frequency = 44100;          // frames per second
+  std::filesystem::path stream;   // an Ogg Vorbis file played as a stream, or empty
+  std::int64_t streamFrames = 0;  // its length
+  bool Streamed() const { return !stream.empty(); }
+  int Frames() const {
+    if (Streamed()) return static_cast<int>(streamFrames);
+    return channels > 0 ? static_cast<int>(samples.size()) / channels : 0;
+  }
   double Seconds() const { return frequency > 0 ? static_cast<double>(Frames()) / frequency : 0.0; }
 };
 
@@ -33,7 +43,8 @@ class AudioClip final : public Object {
   int frequency() const { return data->frequency; }
   float length() const { return static_cast<float>(data->Seconds()); }
 
-  // Copies samples into the clip from frame offsetFrames on; false when they do not fit.
+  // Copies samples into the clip from frame offsetFrames on; false when they do not fit (or the
+  // clip is streamed).
   bool SetData(const std::vector<float>& interleaved, int offsetFrames);
   const std::shared_ptr<const AudioData>& Data() const { return data; }
 

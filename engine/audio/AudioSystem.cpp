@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/OggStream.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
@@ -38,6 +39,10 @@ void AudioSystem::Unregister(AudioSource* source) { std::erase(sources, source);
 
 std::unique_ptr<AudioClip> AudioSystem::LoadClip(std::string name, const std::filesystem::path& file) {
   return AudioClip::FromData(std::move(name), backend->Decode(file));
+}
+
+std::unique_ptr<AudioClip> AudioSystem::StreamClip(std::string name, const std::filesystem::path& file) {
+  return AudioClip::FromData(std::move(name), OpenOggVorbisStream(file));
 }
 
 void AudioSystem::StepFrame() {

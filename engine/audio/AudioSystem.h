@@ -28,6 +28,9 @@ class AudioSystem {
 
   // A clip decoded by the backend from a sound file; throws std::runtime_error naming the file.
   std::unique_ptr<AudioClip> LoadClip(std::string name, const std::filesystem::path& file);
+  // A clip streamed from an Ogg Vorbis file as it plays: only the file's headers are read now.
+  // Throws SoundFileError naming the file.
+  std::unique_ptr<AudioClip> StreamClip(std::string name, const std::filesystem::path& file);
 
   float MasterVolume() const { return masterVolume; }
   void SetMasterVolume(float volume);  // clamped to [0, 1]

@@ -38,7 +38,9 @@ class IAudioBackend {
  public:
   virtual ~IAudioBackend() = default;
 
-  // Starts playing data from offsetSeconds into it; 0 when it cannot be played.
+  // Starts playing data from offsetSeconds into it; 0 when it cannot be played. Streamed data
+  // (data->Streamed()) is decoded from its file while it plays; one stream at a time is enough
+  // (music), and a backend may end the stream that was playing when another starts.
   virtual VoiceId Start(std::shared_ptr<const AudioData> data, const VoiceParams& params, double offsetSeconds) = 0;
   virtual void Stop(VoiceId voice) = 0;
   virtual void SetPaused(VoiceId voice, bool paused) = 0;

@@ -13,11 +13,12 @@
 
 namespace Engine {
 
-// What was wrong with a sound file, naming it: "<file>: <what>".
-class WavError : public std::runtime_error {
+// What was wrong with a sound file (WAV or Ogg), naming it: "<file>: <what>".
+class SoundFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+using WavError = SoundFileError;
 
 // Decodes the bytes of a WAV file; `name` only goes into error messages. Throws WavError.
 std::shared_ptr<const AudioData> DecodeWav(std::span<const std::uint8_t> bytes, const std::string& name);

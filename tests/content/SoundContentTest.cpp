@@ -19,6 +19,7 @@
 #include "game/sound/SoundControllerAsset/SoundController.h"
 #include "game/sound/SoundsDataBaseScript/SoundsList.h"
 #include "tests/support/GameFixture.h"
+#include "tools/synth/OggVorbis.h"
 #include "tools/synth/SoundBank.h"
 
 namespace {
@@ -30,9 +31,12 @@ using Music = SoundAndMusicTools::MainMusicController::MainMusicController;
 
 TEST(SoundContentTest, TheLibraryNamesEveryEffectWithItsRenderedClipAndTheMusicHasThreeTracks) {
   Testing::TempDir sounds;
-  for (const auto& spec : Synth::SoundBank())
-    Synth::WriteWav(sounds.path() / (spec.name + ".wav"),
-                    spec.music ? Synth::Stereo(0.5) : Synth::RenderSound(spec.name));
+  for (const auto& spec : Synth::SoundBank()) {
+    if (spec.music)
+      Synth::WriteOggVorbis(sounds.path() / (spec.name + ".ogg"), Synth::Stereo(0.5));
+    else
+      Synth::WriteWav(sounds.path() / (spec.name + ".wav"), Synth::RenderSound(spec.name));
+  }
   Testing::TestWorld t;
   Content::Sound::InstallSoundContent(t.world(), sounds.path());
   SoundsList::Init();
@@ -45,7 +49,14 @@ TEST(SoundContentTest, TheLibraryNamesEveryEffectWithItsRenderedClipAndTheMusicH
     EXPECT_NEAR(item->Audio->length(), Synth::RenderSound(name).Frames() / double(Synth::kSampleRate), 1e-3);
   }
   Engine::GameObject* music = Content::Sound::MakeMusic();
-  EXPECT_EQ(music->GetComponent<Music>()->musics.size(), 3u);
+  const auto& tracks = music->GetComponent<Music>()->musics;
+  ASSERT_EQ(tracks.size(), 3u);
+  for (const auto& track : tracks) {
+    // Streamed from its file: no samples held, the length read from the file alone.
+    EXPECT_TRUE(track->Data()->Streamed());
+    EXPECT_TRUE(track->Data()->samples.empty());
+    EXPECT_NEAR(track->length(), 0.5, 1e-3);
+  }
 }
 
 TEST(SoundContentTest, MissingSoundFilesAreReportedOnceAndTheGameGoesOnSilently) {
@@ -57,7 +68,7 @@ TEST(SoundContentTest, MissingSoundFilesAreReportedOnceAndTheGameGoesOnSilently)
   Content::Sound::MakeMusic();
   SoundAndMusicTools::SoundControllerAsset::SoundController::Play2D("grass_cut");
   t.Step(3);
-  EXPECT_EQ(log.Count("music_meadow.wav is missing"), 1);
+  EXPECT_EQ(log.Count("music_meadow.ogg is missing"), 1);
   EXPECT_EQ(log.Count("grass_cut.wav is missing"), 1);
   EXPECT_EQ(t.world().FindObjectsOfType<Music>().size(), 1u);
 }

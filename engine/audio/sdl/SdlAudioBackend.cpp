@@ -46,11 +46,14 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const SdlAudioDef& def, s
   Uint16 format = AUDIO_F32SYS;
   Mix_QuerySpec(&device.frequency, &format, &device.channels);
   device.format = format;
-  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(def, device));
+  // The music's decoder: without it the effects still play and the music stays silent.
+  bool canStream = (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) != 0;
+  if (!canStream) Log::Warning("The mixer has no Ogg Vorbis decoder ({}): the music stays silent", Mix_GetError());
+  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(def, device, canStream));
 }
 
-SdlAudioBackend::SdlAudioBackend(const SdlAudioDef& def, const SdlAudio::DeviceFormat& device)
-    : def(def), device(device), limiter(device.frequency) {
+SdlAudioBackend::SdlAudioBackend(const SdlAudioDef& def, const SdlAudio::DeviceFormat& device, bool canStream)
+    : def(def), device(device), canStream(canStream), limiter(device.frequency) {
   int channels = Mix_AllocateChannels(std::max(1, def.mixerChannels));
   owners.assign(static_cast<std::size_t>(channels), 0);
   mixedBytes = std::make_unique<std::atomic<std::int64_t>[]>(static_cast<std::size_t>(channels));
@@ -60,9 +63,11 @@ SdlAudioBackend::SdlAudioBackend(const SdlAudioDef& def, const SdlAudio::DeviceF
 SdlAudioBackend::~SdlAudioBackend() {
   Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
+  stream.Stop();
   voices.clear();
   converted.clear();
   Mix_CloseAudio();
+  if (canStream) Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   deviceOpen = false;
 }
@@ -111,6 +116,7 @@ int SdlAudioBackend::FreeChannel() {
 
 VoiceId SdlAudioBackend::Start(std::shared_ptr<const AudioData> data, const VoiceParams& params, double offsetSeconds) {
   if (!data || data->Frames() == 0) return 0;
+  if (data->Streamed()) return StartStream(*data, params, offsetSeconds);
   int channel = FreeChannel();
   if (channel < 0) {
     Log::Warning("All {} mixer channels are busy: a sound was not played", owners.size());
@@ -125,6 +131,13 @@ VoiceId SdlAudioBackend::Start(std::shared_ptr<const AudioData> data, const Voic
   owners[static_cast<std::size_t>(channel)] = id;
   voices.emplace(id, std::move(voice));
   return id;
+}
+
+VoiceId SdlAudioBackend::StartStream(const AudioData& data, const VoiceParams& params, double offsetSeconds) {
+  streamVoice = 0;  // SDL_mixer has one music channel: whatever streamed before ends now
+  if (!canStream || !stream.Start(data, params, offsetSeconds, Gain(params))) return 0;
+  streamParams = params;
+  return streamVoice = ++lastId;
 }
 
 bool SdlAudioBackend::PlayFrom(Voice& voice, double seconds) {
@@ -165,12 +178,14 @@ bool SdlAudioBackend::PlayFrom(Voice& voice, double seconds) {
   return true;
 }
 
+float SdlAudioBackend::Gain(const VoiceParams& params) const {
+  return std::clamp(params.volume * Spatialize(params, pose).gain * master, 0.0f, 1.0f);
+}
+
 void SdlAudioBackend::ApplyMix(Voice& voice) {
-  SpatialMix mix = Spatialize(voice.params, pose);
-  float gain = std::clamp(voice.params.volume * mix.gain * master, 0.0f, 1.0f);
-  Mix_Volume(voice.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+  Mix_Volume(voice.channel, static_cast<int>(std::lround(Gain(voice.params) * MIX_MAX_VOLUME)));
   if (voice.params.spatialBlend <= 0) return;
-  StereoGains sides = PanGains(mix.pan);
+  StereoGains sides = PanGains(Spatialize(voice.params, pose).pan);
   Mix_SetPanning(voice.channel, static_cast<Uint8>(std::lround(sides.left * 255)),
                  static_cast<Uint8>(std::lround(sides.right * 255)));
   voice.pan = sides;
@@ -202,10 +217,15 @@ void SdlAudioBackend::Forget(std::map<VoiceId, Voice>::iterator it) {
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
+  if (voice && voice == streamVoice) {
+    stream.Stop();
+    streamVoice = 0;
+  }
   if (auto it = voices.find(voice); it != voices.end()) Forget(it);
 }
 
 void SdlAudioBackend::SetPaused(VoiceId voice, bool paused) {
+  if (voice && voice == streamVoice) stream.SetPaused(paused);
   auto it = voices.find(voice);
   if (it == voices.end()) return;
   it->second.paused = paused;
@@ -213,6 +233,11 @@ void SdlAudioBackend::SetPaused(VoiceId voice, bool paused) {
 }
 
 void SdlAudioBackend::Update(VoiceId id, const VoiceParams& params) {
+  if (id && id == streamVoice) {
+    streamParams = params;
+    stream.Update(params, Gain(params));
+    return;
+  }
   auto it = voices.find(id);
   if (it == voices.end()) return;
   Voice& voice = it->second;
@@ -241,16 +266,19 @@ void SdlAudioBackend::Update(VoiceId id, const VoiceParams& params) {
 }
 
 void SdlAudioBackend::Seek(VoiceId id, double seconds) {
+  if (id && id == streamVoice && !stream.Seek(seconds)) streamVoice = 0;
   auto it = voices.find(id);
   if (it != voices.end() && !PlayFrom(it->second, seconds)) Forget(it);
 }
 
 bool SdlAudioBackend::IsActive(VoiceId id) const {
+  if (id && id == streamVoice) return stream.Active();
   auto it = voices.find(id);
   return it != voices.end() && owners[static_cast<std::size_t>(it->second.channel)] == id && Sounding(it->second);
 }
 
 double SdlAudioBackend::Position(VoiceId id) const {
+  if (id && id == streamVoice) return stream.Position();
   if (!IsActive(id)) return 0.0;
   const Voice& voice = voices.at(id);
   double length = voice.data->Seconds();
@@ -262,9 +290,15 @@ double SdlAudioBackend::Position(VoiceId id) const {
 void SdlAudioBackend::SetMasterVolume(float volume) {
   master = std::clamp(volume, 0.0f, 1.0f);
   for (auto& [id, voice] : voices) ApplyMix(voice);
+  if (streamVoice) stream.Update(streamParams, Gain(streamParams));
 }
 
 void SdlAudioBackend::Advance(double) {
+  stream.Advance();
+  if (streamVoice && !stream.Active()) {
+    stream.Stop();  // an ended track lets its decoder go
+    streamVoice = 0;
+  }
   for (auto it = voices.begin(); it != voices.end();) {
     Voice& voice = it->second;
     if (voice.loopAfterTail && !Mix_Playing(voice.channel) && PlayFrom(voice, 0)) {
@@ -290,6 +324,7 @@ std::shared_ptr<const AudioData> SdlAudioBackend::Decode(const std::filesystem::
 }
 
 int SdlAudioBackend::ChannelVolume(VoiceId id) const {
+  if (id && id == streamVoice) return Mix_VolumeMusic(-1);
   auto it = voices.find(id);
   return it == voices.end() ? 0 : Mix_Volume(it->second.channel, -1);
 }

@@ -7,7 +7,8 @@
 // voice where it stood). Placed voices get the distance gain and stereo pan of Spatial.h from
 // the listener. Position is counted from the frames the mixer has really consumed. The device
 // mixes in 32-bit float, so voices that add up over full scale do not wrap or clip before the
-// limiter at the end of the mix brings them under it.
+// limiter at the end of the mix brings them under it. Streamed data (music) plays on SDL_mixer's
+// music channel instead (SdlMusicStream.h), decoded from its file as it plays.
 //
 // Only one can be open at a time (SDL_mixer has one device). Everything but the frame counter
 // runs on the main thread.
@@ -25,6 +26,7 @@
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Spatial.h"
 #include "engine/audio/sdl/SdlConvert.h"
+#include "engine/audio/sdl/SdlMusicStream.h"
 
 namespace Engine {
 
@@ -85,7 +87,9 @@ class SdlAudioBackend final : public IAudioBackend {
     std::optional<StereoGains> pan;
   };
 
-  SdlAudioBackend(const SdlAudioDef& def, const SdlAudio::DeviceFormat& device);
+  SdlAudioBackend(const SdlAudioDef& def, const SdlAudio::DeviceFormat& device, bool canStream);
+  VoiceId StartStream(const AudioData& data, const VoiceParams& params, double offsetSeconds);
+  float Gain(const VoiceParams& params) const;  // volume × distance × master
   std::shared_ptr<Converted> ConvertedFor(const std::shared_ptr<const AudioData>& data, float pitch);
   int FreeChannel();
   // (Re)starts the voice's channel at `seconds` into its data; false when nothing is left to play.
@@ -107,7 +111,11 @@ class SdlAudioBackend final : public IAudioBackend {
   std::optional<ListenerPose> pose;
   float master = 1.0f;
   VoiceId lastId = 0;
-  Limiter limiter;  // used by the mixer's thread only
+  SdlAudio::MusicStream stream;
+  VoiceId streamVoice = 0;  // the voice on the music channel, or 0
+  VoiceParams streamParams;
+  bool canStream = false;  // SDL_mixer has its Ogg Vorbis decoder
+  Limiter limiter;         // used by the mixer's thread only
 };
 
 // Opens the device and makes it the world's audio backend; without a device (or with
