@@ -17,6 +17,10 @@ microseconds Checked(microseconds value) {
   return value;
 }
 
+std::int64_t MonthIndex(const year_month_day& date) {
+  return std::int64_t{static_cast<int>(date.year())} * 12 + static_cast<unsigned>(date.month()) - 1;
+}
+
 }  // namespace
 
 DateTime::DateTime(Micros since) : sinceFirstDay(Checked(since)) {}
@@ -48,13 +52,17 @@ int DateTime::Second() const {
   return static_cast<int>(duration_cast<seconds>(time - floor<minutes>(time)).count());
 }
 
-DateTime DateTime::AddMonths(int count) const {
+DateTime DateTime::AddYears(int count) const { return MovedToMonth(MonthIndex(Date()) + std::int64_t{count} * 12); }
+
+DateTime DateTime::AddMonths(int count) const { return MovedToMonth(MonthIndex(Date()) + count); }
+
+DateTime DateTime::MovedToMonth(std::int64_t index) const {
+  // Checked before building the date: chrono's year holds only about ±32767 and would wrap.
+  if (index < 12 || index >= 10000 * 12) throw std::out_of_range("The date lies outside years 1 to 9999");
   year_month_day date = Date();
   auto timeOfDay = sinceFirstDay - duration_cast<Micros>(sys_days{date} - kFirstDay);
-  year_month_day moved = date + months{count};
+  year_month_day moved{year{static_cast<int>(index / 12)}, month{static_cast<unsigned>(index % 12 + 1)}, date.day()};
   if (!moved.ok()) moved = moved.year() / moved.month() / last;
-  if (moved.year() < year{1} || moved.year() > year{9999})
-    throw std::out_of_range("The date lies outside years 1 to 9999");
   return DateTime(duration_cast<Micros>(sys_days{moved} - kFirstDay) + timeOfDay);
 }
 

@@ -21,7 +21,7 @@ class DateTime {
   int Second() const;
 
   // Each throws std::out_of_range when the result leaves years 1–9999.
-  DateTime AddYears(int years) const { return AddMonths(years * 12); }
+  DateTime AddYears(int years) const;
   DateTime AddMonths(int months) const;
   DateTime AddDays(double days) const { return AddMicroseconds(days * 86400e6); }
   DateTime AddHours(double hours) const { return AddMicroseconds(hours * 3600e6); }
@@ -33,6 +33,8 @@ class DateTime {
  private:
   using Micros = std::chrono::microseconds;
   explicit DateTime(Micros sinceFirstDay);
+  // months counted from January of year 0; the count is 64-bit so no int argument can overflow it
+  DateTime MovedToMonth(std::int64_t monthIndex) const;
   DateTime AddMicroseconds(double micros) const;
   std::chrono::year_month_day Date() const;
   Micros sinceFirstDay{0};  // since 0001-01-01 00:00:00

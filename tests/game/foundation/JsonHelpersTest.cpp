@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 #include "game/foundation/json/JsonArrayUtility.h"
 #include "game/foundation/json/JsonParseHelper.h"
 
@@ -36,6 +39,17 @@ TEST(JsonParseHelper, UnreadableDatesGiveTheDefaultWithTheReason) {
       EXPECT_TRUE(log.Lines().empty()) << c.text;
   }
   EXPECT_EQ(JsonParseHelper::JsonToDateTime(std::nullopt), DateTime{});
+}
+
+TEST(DateTime, YearAndMonthArithmeticOutsideTheRangeThrowsInsteadOfWrapping) {
+  DateTime date(2021, 3, 5, 7, 8, 9);
+  EXPECT_EQ(date.AddYears(-2020), DateTime(1, 3, 5, 7, 8, 9));
+  EXPECT_EQ(date.AddMonths(7978 * 12 + 9), DateTime(9999, 12, 5, 7, 8, 9));
+  // 357913942 * 12 wraps a 32-bit int to 8, and 786432 months move chrono's 16-bit year a full turn.
+  for (int years : {357913942, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 7979, -2021})
+    EXPECT_THROW(date.AddYears(years), std::out_of_range) << years;
+  for (int months : {786432, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -24243})
+    EXPECT_THROW(date.AddMonths(months), std::out_of_range) << months;
 }
 
 TEST(JsonParseHelper, RemoveContainersStripsOneLayerOfEachKindInOrder) {
