@@ -15,9 +15,14 @@ struct SynchronizerEvents {
 };
 
 // The synchronised time recorded with the loaded save, or -1.0 when nothing recorded one.
+// A stored time past the plausible window (an edited save, or one written after a bad server
+// answer) would freeze the clock as well; earlier ones are kept, as the offline clock counts from -1.
 double StoredSyncTime() {
   using CoreScripts::PlayerData::PlayerData;
-  return PlayerData::GetSaveManager() ? PlayerData::GetSyncTimeOfLastSave() : -1.0;
+  double stored = PlayerData::GetSaveManager() ? PlayerData::GetSyncTimeOfLastSave() : -1.0;
+  if (std::isfinite(stored) && stored <= static_cast<double>(LatestServerTime)) return stored;
+  Engine::Log::Warning("The time stored with the save ({}) is not plausible; the clock starts from -1", stored);
+  return -1.0;
 }
 
 // A request still running when its routine is stopped (focus lost) is abandoned, not left to
@@ -79,7 +84,14 @@ Engine::Routine TimeSynchronizer::Synchronizing() {
   for (;;) {
     std::optional<std::int64_t> seconds;
     co_await FetchServerTime(seconds);
+    if (seconds && !IsPlausibleServerTime(static_cast<double>(*seconds))) {
+      if (!warnedImplausible)
+        Engine::Log::Warning("The time server answered {}, outside 2000 to 3000; keeping the local clock", *seconds);
+      warnedImplausible = true;
+      seconds.reset();
+    }
     if (seconds) {
+      warnedImplausible = false;
       lastSuccessSyncExternalTime = static_cast<double>(*seconds);
       isTimeSyncronized = true;
       OnSynchronizedEvent().Raise();

@@ -49,6 +49,7 @@ class TimeSynchronizer final : public Engine::Component {
   bool isTimeSyncronized = false;
   double lastSuccessSyncExternalTime = -1.0;
   bool isFocused = false;
+  bool warnedImplausible = false;  // one warning per run of bad answers, not one a second
 };
 
 }  // namespace TimeManagement::Core

@@ -120,14 +120,16 @@ TEST_P(TimeSynchronizerFailure, RunsOnTheLocalClockAndRetriesAfterOneSecondOfGam
   EXPECT_EQ(clock->CurrentTime(), 1700000000.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, TimeSynchronizerFailure,
-                         ::testing::Values(FailureCase{"ServerError", 500, "1700000000"},
-                                           FailureCase{"NotFound", 404, "1700000000"},
-                                           FailureCase{"Garbage", 200, "<html>oops</html>"},
-                                           FailureCase{"Empty", 200, ""}, FailureCase{"Zero", 200, "0"},
-                                           FailureCase{"Negative", 200, "-1700000000"},
-                                           FailureCase{"Fraction", 200, "1700000000.5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TimeSynchronizerFailure,
+    ::testing::Values(FailureCase{"ServerError", 500, "1700000000"}, FailureCase{"NotFound", 404, "1700000000"},
+                      FailureCase{"Garbage", 200, "<html>oops</html>"}, FailureCase{"Empty", 200, ""},
+                      FailureCase{"Zero", 200, "0"}, FailureCase{"Negative", 200, "-1700000000"},
+                      FailureCase{"Fraction", 200, "1700000000.5"},
+                      // Numbers, but no plausible time: 9e18 would stop the clock.
+                      FailureCase{"FarFuture", 200, "9000000000000000000"},
+                      FailureCase{"AfterTheYear3000", 200, "32503680001"}, FailureCase{"Before2000", 200, "946684799"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimeSynchronizerTest, AServerThatNeverAnswersTimesOutOnTheWorldsClockAndIsRetried) {
   Use(server.Url("/slow"));
@@ -219,6 +221,22 @@ TEST_F(TimeSynchronizerTest, HandlersAddedBeforeAndAfterSynchronisation) {
   EXPECT_EQ(permanentAfter, 2);
 }
 
+TEST_F(TimeSynchronizerTest, AnImplausibleTimeIsWarnedAboutOnceWhileTheLocalClockRunsOn) {
+  Engine::LogCapture log;
+  Answer(200, "9000000000000000000");
+  StartClock();
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    ASSERT_TRUE(NetworkUntil([&] { return requests == attempt; }));
+    ASSERT_TRUE(UntilIdle());
+    world.StepSeconds(1.1, 0.1);
+  }
+  EXPECT_FALSE(clock->IsTimeSyncronized());
+  EXPECT_EQ(log.Count("The time server answered 9000000000000000000, outside 2000 to 3000"), 1);
+  double before = clock->CurrentTime();
+  world.StepSeconds(1.0, 0.1);
+  EXPECT_EQ(clock->CurrentTime(), before + 1.0);  // still ticking
+}
+
 TEST_F(TimeSynchronizerTest, TheClockStartsFromTheTimeRecordedWithTheSave) {
   Testing::TempDir dir;
   Engine::Application::SetDataPath(dir.path().string());
@@ -229,6 +247,21 @@ TEST_F(TimeSynchronizerTest, TheClockStartsFromTheTimeRecordedWithTheSave) {
   PlayerData::Init();
   clock = world.world().Find("TimeController")->GetComponent<TimeSynchronizer>();
   EXPECT_EQ(clock->CurrentTime(), 5000.0);
+  PlayerData::Destroy();
+}
+
+TEST_F(TimeSynchronizerTest, AStoredTimeTooLargeToTickIsNotTaken) {
+  Testing::TempDir dir;
+  Engine::Application::SetDataPath(dir.path().string());
+  Answer(500, "");
+  using CoreScripts::PlayerData::PlayerData;
+  PlayerData::LoadSaves();
+  PlayerData::SetSyncTimeOfLastSave(9e18);
+  Engine::LogCapture log;
+  PlayerData::Init();
+  clock = world.world().Find("TimeController")->GetComponent<TimeSynchronizer>();
+  EXPECT_EQ(clock->CurrentTime(), -1.0);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "is not plausible; the clock starts from -1"));
   PlayerData::Destroy();
 }
 

@@ -112,15 +112,13 @@ TEST_F(CurrencyConverterTest, AFailingServerIsRetriedAfterAGrowingPauseOfRealTim
   EXPECT_EQ(Asked(), afterRecovery);
 }
 
-TEST_F(CurrencyConverterTest, AServerTimeOutsideTheCalendarAsksForNothing) {
-  serverTime = "9000000000000000000";
-  Engine::LogCapture log;
+TEST_F(CurrencyConverterTest, AnImplausibleServerTimeAsksForNothing) {
+  serverTime = "9000000000000000000";  // outside the calendar too; the clock does not take it
   CurrencyConverter::Init();
   StartTime();
   AnswerAll();
-  ASSERT_TRUE(TimeManagement::Core::TimeController::IsTimeSynced());
+  EXPECT_FALSE(TimeManagement::Core::TimeController::IsTimeSynced());
   EXPECT_EQ(Asked(), 0u);
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "outside the calendar"));
 }
 
 TEST(CurrencyConversion, ThroughEuroIntoDollarsAndZeroWithoutARate) {
