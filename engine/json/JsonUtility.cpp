@@ -1,10 +1,12 @@
 #include "engine/json/JsonUtility.h"
 
+#include "engine/json/LimitedJson.h"
+
 namespace Engine {
 
 Json JsonUtility::Parse(std::string_view text) {
   try {
-    return Json::parse(text.begin(), text.end());
+    return ParseLimitedJson<Json>(text);
   } catch (const Json::exception& e) {
     // parse_error, or out_of_range for a number too large for a double (1e400): malformed text
     // either way. nlohmann's text already names line and column; drop its "[json.exception...] " tag.

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/json/LimitedJson.h"
 
 namespace Engine {
 
@@ -44,7 +45,7 @@ void PrefsStore::Load(const std::filesystem::path& file) {
     return;
   }
   if (!text) return;
-  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json doc = ParseLimitedJsonOrDiscarded(*text, {.maxBytes = std::size_t{16} << 20});
   if (doc.is_discarded() || !doc.is_object()) {
     KeepAside(file, "not a JSON object");
     return;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/json/LimitedJson.h"
 
 namespace Platform::Analytics {
 
@@ -34,8 +35,11 @@ void EventQueue::Load() {
   }
   if (!text) return;
   Event document;
+  // 1,000 events of a few hundred bytes each, with room to spare.
+  const Engine::JsonLimits limits{.maxBytes = std::size_t{8} << 20};
+  if (auto tooLarge = Engine::JsonLimitError(*text, limits)) return SetAside(Engine::JsonLimitReason(*tooLarge));
   try {
-    document = Event::parse(*text);
+    document = Engine::ParseLimitedJson<Event>(*text, limits);
   } catch (const nlohmann::json::parse_error& e) {
     // The message names the byte position only, never the text around it.
     return SetAside("not JSON at byte " + std::to_string(e.byte));

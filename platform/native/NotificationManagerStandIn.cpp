@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/json/LimitedJson.h"
 #include "engine/native/NativeBridge.h"
 #include "game/sdk/Native/NativeContract.h"
 
@@ -188,7 +189,7 @@ void NotificationManagerStandIn::Load() {
   try {
     std::optional<std::string> text = Engine::ReadWholeFile(path);
     if (!text) return;
-    json document = json::parse(*text);
+    json document = Engine::ParseLimitedJson(*text, {.maxBytes = std::size_t{1} << 20});
     for (const auto& item : document.at("scheduled")) {
       if (auto n = FromJson(item))
         scheduled.push_back(std::move(*n));

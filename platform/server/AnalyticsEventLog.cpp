@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/json/LimitedJson.h"
+
 namespace LocalServices {
 namespace {
 
@@ -16,7 +18,7 @@ void ForEachLine(const std::filesystem::path& file, Visit&& visit) {
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty()) continue;
-    auto event = nlohmann::ordered_json::parse(line, nullptr, false);
+    auto event = Engine::ParseLimitedJsonOrDiscarded<nlohmann::ordered_json>(line);
     if (event.is_object()) visit(std::move(event));
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/json/LimitedJson.h"
 
 namespace Utilities::JSON {
 
@@ -29,7 +30,7 @@ class JsonArrayUtility {
   template <class T>
   static std::vector<T> FromJson(const std::string& json) {
     if (json.find_first_not_of(" \t\r\n") == std::string::npos) return {};
-    nlohmann::json wrapper = nlohmann::json::parse(json);
+    nlohmann::json wrapper = Engine::ParseLimitedJson(json);
     if (!wrapper.is_object()) return {};
     auto items = wrapper.find("Items");
     if (items == wrapper.end() || items->is_null()) return {};

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/json/LimitedJson.h"
 #include "game/foundation/json/JsonErrorPlace.h"
 
 namespace Utilities {
@@ -103,7 +104,7 @@ bool SettingsStore::LoadFile(const std::filesystem::path& file) {
   std::string text = buffer.str();
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(text);
+    doc = Engine::ParseLimitedJson(text, {.maxBytes = std::size_t{1} << 20});
   } catch (const nlohmann::json::parse_error& e) {
     Utilities::JSON::JsonErrorPlace place = Utilities::JSON::PlaceOf(text, e);
     Engine::Log::Error("Settings file {}:{}:{}: not valid JSON ({}); the file is ignored", file.string(), place.line,
@@ -198,7 +199,7 @@ nlohmann::json SettingsStore::GetObject(const std::string& key, const nlohmann::
   if (!found) return defaultValue;
   if (found->value.is_object()) return found->value;
   if (found->value.is_string()) {
-    nlohmann::json parsed = nlohmann::json::parse(found->value.get<std::string>(), nullptr, false);
+    nlohmann::json parsed = Engine::ParseLimitedJsonOrDiscarded(found->value.get<std::string>());
     if (parsed.is_object()) return parsed;
   }
   Reject(key, *found, "a JSON object");

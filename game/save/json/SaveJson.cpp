@@ -4,6 +4,8 @@
 #include <limits>
 #include <set>
 
+#include "engine/json/LimitedJson.h"
+
 namespace CoreScripts::Saves {
 
 using namespace PlayerData::SaveModels;
@@ -152,7 +154,7 @@ const std::string& IntArrayTag() {
 
 Json ParseSaveText(std::string_view text) {
   try {
-    return Json::parse(text);
+    return Engine::ParseLimitedJson<Json>(text, {.maxBytes = std::size_t{8} << 20});
   } catch (const Json::parse_error& e) {
     // The parser's own message quotes the text it read; the reason and position are enough.
     throw SaveFormatError("malformed JSON at byte " + std::to_string(e.byte));

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/json/LimitedJson.h"
 #include "engine/native/NativeBridge.h"
 #include "game/sdk/Bridge/ButtonPicture.h"
 #include "game/sdk/Native/NativeContract.h"
@@ -92,7 +93,8 @@ void KestrovaAds::MessageHandler(const std::string& message) {
 }
 
 void KestrovaAds::ButtonReceiver(const std::string& buttonData) {
-  nlohmann::json data = nlohmann::json::parse(buttonData, nullptr, false);
+  // The picture rides along as Base64, up to 2048 pixels a side.
+  nlohmann::json data = Engine::ParseLimitedJsonOrDiscarded(buttonData, {.maxBytes = std::size_t{8} << 20});
   if (!data.is_object()) {
     Engine::Log::Error("Error decode json");
     return;

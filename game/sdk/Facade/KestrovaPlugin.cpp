@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/json/LimitedJson.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/Manager/AdsManager.h"
@@ -49,7 +50,7 @@ std::optional<std::string> ReplyValue(const nlohmann::json& reply, const char* k
 
 void ApplyReply(const std::string& message) {
   auto& privacy = KestrovaLocator::userPrivacyData();
-  nlohmann::json reply = nlohmann::json::parse(message, nullptr, false);
+  nlohmann::json reply = Engine::ParseLimitedJsonOrDiscarded(message, {.maxBytes = 64 << 10});
   if (!reply.is_object()) throw std::invalid_argument("not a JSON object");
   if (auto value = ReplyValue(reply, "showPersonalized")) privacy.SetCanShowPersonalizedAds(*value == "1");
   if (auto value = ReplyValue(reply, "isEuUser")) privacy.SetEuUser(*value == "1");

@@ -1,13 +1,14 @@
 #include "game/sdk/IDChecker/TokenJson.h"
 
 #include "engine/core/Log.h"
+#include "engine/json/LimitedJson.h"
 #include "game/foundation/json/JsonErrorPlace.h"
 
 namespace Kestrova::IDChecker {
 
 std::optional<nlohmann::json> ParseTokenObject(const std::string& text, std::string_view assetName) {
   try {
-    nlohmann::json parsed = nlohmann::json::parse(text);
+    nlohmann::json parsed = Engine::ParseLimitedJson(text, {.maxBytes = std::size_t{1} << 20});
     if (parsed.is_object()) return parsed;
     Engine::Log::Error("{}: the configuration is not a JSON object", assetName);
   } catch (const nlohmann::json::parse_error& error) {

@@ -95,6 +95,19 @@ TEST_F(SettingsTest, BrokenFileIsReportedWithLineAndSkipped) {
   EXPECT_FALSE(log.Contains("secret-value"));
 }
 
+TEST_F(SettingsTest, ANestTooDeepToWalkIsRefusedWithItsPlace) {
+  Write("1-good.json", R"({"server_url": "http://good"})");
+  Write("2-deep.json",
+        "{\"server_url\": \"http://deep\",\n \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+  SettingsStore store;
+  store.LoadFolder(dir.path());
+  EXPECT_EQ(store.GetString("server_url", ""), "http://good");
+  EXPECT_TRUE(
+      log.Contains(Engine::LogLevel::Error, "2-deep.json:2:70: not valid JSON (JSON nested deeper than 64 levels)"));
+  setenv("LAWNSLIDE_TABLE", std::string(100000, '{').c_str(), 1);
+  EXPECT_EQ(store.GetObject("table", nlohmann::json::object()), nlohmann::json::object());
+}
+
 TEST_F(SettingsTest, WorldStoreReadsTheResourceFoldersSettings) {
   std::filesystem::create_directories(dir.path() / "settings");
   Write("settings/net.json", R"({"server_url": "http://from-assets"})");

@@ -48,7 +48,7 @@ TEST_F(EventQueueTest, FullQueueDropsTheOldestWithAWarning) {
 
 struct DamageCase {
   const char* name;
-  const char* text;
+  std::string text;
   std::size_t kept;
   bool setAside;
 };
@@ -75,7 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                {"event_type":"b","time":"late","insert_id":"y","device_id":"device-1"},
                                                {"event_type":"","device_id":"device-1","time":1,"insert_id":"z"},
                                                7]})",
-                                 1, false}),
+                                 1, false},
+                      // Copying such an event would overflow the stack.
+                      DamageCase{"NestedTooDeep",
+                                 R"({"events":[{"event_type":"a","device_id":"device-1","time":1,"insert_id":"x",)"
+                                 R"("event_properties":)" +
+                                     std::string(100000, '[') + std::string(100000, ']') + "}]}",
+                                 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
