@@ -166,8 +166,8 @@ void AnalyticsClient::OnAnswer(const Engine::WebRequest& request) {
   std::shared_ptr<Engine::WebRequest> done = std::move(upload);
   std::vector<std::string> batch = std::move(uploadIds);
   uploadIds.clear();
-  UploadAnswer answer =
-      UploadAnswer::Judge(request.result(), request.responseCode(), request.text(), request.error(), batch.size());
+  UploadAnswer answer = UploadAnswer::Judge(request.result(), request.responseCode(), request.text(), request.error(),
+                                            batch.size(), apiKey);
   switch (answer.kind) {
     case UploadAnswer::Kind::Accepted:
       queue.Remove(std::set<std::string>(batch.begin(), batch.end()));

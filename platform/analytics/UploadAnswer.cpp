@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/json/LimitedJson.h"
 #include "game/sdk/Native/NativePayload.h"
 
 namespace Platform::Analytics {
@@ -35,16 +36,23 @@ std::set<std::size_t> NamedEvents(const Json& body, std::size_t batchSize) {
   return named;
 }
 
-std::string ErrorText(const Json& body, long status) {
+std::string WithoutSecret(std::string text, const std::string& secret) {
+  if (secret.empty()) return text;
+  for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at))
+    text.replace(at, secret.size(), "(the key)");
+  return text;
+}
+
+std::string ErrorText(const Json& body, long status, const std::string& secret) {
   if (body.is_object() && body.contains("error") && body["error"].is_string())
-    return Printable(body["error"].get<std::string>());
+    return Printable(WithoutSecret(body["error"].get<std::string>(), secret));
   return "HTTP status " + std::to_string(status);
 }
 
 }  // namespace
 
 UploadAnswer UploadAnswer::Judge(Engine::WebRequestResult result, long status, const std::string& text,
-                                 const std::string& transportError, std::size_t batchSize) {
+                                 const std::string& transportError, std::size_t batchSize, const std::string& secret) {
   UploadAnswer answer;
   if (result == Engine::WebRequestResult::ConnectionError || result == Engine::WebRequestResult::InProgress) {
     answer.reason = Printable(transportError.empty() ? "no answer" : transportError);
@@ -54,8 +62,8 @@ UploadAnswer UploadAnswer::Judge(Engine::WebRequestResult result, long status, c
     answer.kind = Kind::Accepted;
     return answer;
   }
-  Json body = Json::parse(text, nullptr, false);
-  answer.reason = ErrorText(body, status);
+  Json body = Engine::ParseLimitedJsonOrDiscarded(text);
+  answer.reason = ErrorText(body, status, secret);
   if (status == 413) {
     answer.kind = Kind::Split;
   } else if (status == 400 && body.is_object()) {

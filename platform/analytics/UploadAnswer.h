@@ -20,8 +20,10 @@ struct UploadAnswer {
   std::vector<std::size_t> rejected;  // indices into the batch, ascending, each once
   std::string reason;                 // for the log: the server's error text, made printable
 
+  // secret: the key the batch carried; a server that echoes it (as "Invalid API key: K" does) never
+  // gets it into the reason.
   static UploadAnswer Judge(Engine::WebRequestResult result, long status, const std::string& body,
-                            const std::string& transportError, std::size_t batchSize);
+                            const std::string& transportError, std::size_t batchSize, const std::string& secret = {});
 };
 
 }  // namespace Platform::Analytics

@@ -72,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoKey", R"({"events":[]})", 400,
                     R"({"code":400,"error":"Request missing required field","missing_field":"api_key"})"},
         RefusalCase{"WrongKey", Body(Json::array({Event("a1")}), "endpoint-kex"), 400,
-                    R"({"code":400,"error":"Invalid API key"})"},
+                    R"({"code":400,"error":"Invalid API key: endpoint-kex"})"},
+        RefusalCase{
+            "MinIdLengthNotAPositiveNumber",
+            Json{{"api_key", kKey}, {"events", Json::array({Event("a1")})}, {"options", {{"min_id_length", 0}}}}.dump(),
+            400, R"({"code":400,"error":"Invalid options: min_id_length must be a positive integer"})"},
         RefusalCase{"NoEvents", Body(Json::array()), 400,
                     R"({"code":400,"error":"Request missing required field","missing_field":"events"})"},
         RefusalCase{
@@ -89,6 +93,49 @@ INSTANTIATE_TEST_SUITE_P(
                     Body(Json::array({WithField(Event("a1"), "event_properties", {{"blob", std::string(5000, 'x')}})})),
                     413, R"({"code":413,"error":"Payload too large"})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AnalyticsEndpointTest, ABodyNestedTooDeepIsRefusedAndTheServerServesOn) {
+  LocalServices::ServerConfig config;
+  config.port = 0;
+  config.analyticsApiKey = kKey;
+  AnalyticsEndpointDef def = Def();
+  def.maxBodyBytes = AnalyticsEndpointDef{}.maxBodyBytes;
+  std::vector<std::unique_ptr<LocalServices::ServerModule>> modules;
+  modules.push_back(std::make_unique<AnalyticsEndpoint>(def));
+  LocalServices::LocalServer server(config, std::move(modules));
+  ASSERT_TRUE(server.Start());
+  httplib::Client client("127.0.0.1", server.Port());
+  // 200 KB nested 100,000 deep: writing such an event to the events file would overflow the stack.
+  std::string deep = R"({"api_key":"endpoint-key","events":[{"event_type":"a","device_id":"device-1",)"
+                     R"("event_properties":)" +
+                     std::string(100000, '[') + std::string(100000, ']') + "}]}";
+  auto refused = client.Post("/2/httpapi", deep, "application/json");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 400);
+  EXPECT_EQ(Json::parse(refused->body)["error"], "Invalid JSON request body");
+  auto taken = client.Post("/2/httpapi", Body(Json::array({Event("e1")})), "application/json");
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->status, 200);
+}
+
+TEST_F(AnalyticsEndpointTest, TheBatchsMinIdLengthDecidesWhichIdsAreTooShort) {
+  struct Case {
+    Json options;  // null: none sent
+    const char* deviceId;
+    int status;
+  };
+  for (const Case& c : {Case{nullptr, "abcd", 400}, Case{nullptr, "abcde", 200}, Case{{{"min_id_length", 1}}, "a", 200},
+                        Case{{{"min_id_length", 3}}, "ab", 400}, Case{{{"min_id_length", 12}}, "device-1", 400},
+                        Case{{{"min_id_length", nullptr}}, "abcde", 200}}) {
+    Json body = {{"api_key", kKey}, {"events", Json::array({WithField(Event(c.deviceId), "device_id", c.deviceId)})}};
+    if (!c.options.is_null()) body["options"] = c.options;
+    auto answer = Open()->Upload(body.dump());
+    EXPECT_EQ(answer.status, c.status) << body.dump();
+    if (c.status == 400) {
+      EXPECT_EQ(Json::parse(answer.body)["events_with_invalid_id_lengths"]["device_id"], Json({0}));
+    }
+  }
+}
 
 TEST_F(AnalyticsEndpointTest, AcceptedEventsAreStoredOnceAcrossRestarts) {
   auto endpoint = Open();
