@@ -1,21 +1,19 @@
 #include "app/lawnslide/Host.h"
 
-#include <SDL.h>
-
+#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <thread>
+#include <memory>
 
 #include "app/lawnslide/Setup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 #include "frontend/headless/HeadlessRunner.h"
-#include "frontend/sdl/SdlInput.h"
-#include "frontend/sdl/SdlWindow.h"
+#include "frontend/host/FrameLoop.h"
+#include "frontend/sdl/SdlFrontEnd.h"
+#include "game/localisation/Localizator.h"
 
 namespace App {
 namespace {
@@ -28,80 +26,56 @@ void InstallSignalHandlers() {
   std::signal(SIGTERM, OnSignal);
 }
 
-// Waits out the rest of a frame at the world's target rate (vsync already paces at 60).
-void Pace(Uint64 frameStart, int targetFps) {
-  if (targetFps <= 0) return;
-  double budget = 1.0 / targetFps;
-  double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                 static_cast<double>(SDL_GetPerformanceFrequency());
-  if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+std::unique_ptr<Frontend::IVideoFrontEnd> MakeFrontEnd(Engine::World& world, Engine::ManualClock& clock,
+                                                       const Options& options) {
+  if (options.headless) return std::make_unique<Frontend::HeadlessRunner>(world, clock);
+  bool screenshotRun = !options.screenshot.empty();
+  Frontend::SdlFrontEndDef def;
+  // A screenshot run keeps the reference size, so its pictures repeat on any display.
+  std::optional<int> width = options.width, height = options.height;
+  if (width && !height) height = *width * 16 / 9;
+  if (height && !width) width = *height * 9 / 16;
+  def.window = {"lawnslide", width.value_or(screenshotRun ? 540 : 0), height.value_or(screenshotRun ? 960 : 0),
+                screenshotRun};
+  def.screenshots = std::filesystem::path(world.App().dataPath) / "screenshots";
+  def.screenshotNotice = [](const std::string& name) {
+    return Kestrova::Localizator::Translate("screenshot_saved") + ": " + name;
+  };
+  return std::make_unique<Frontend::SdlFrontEnd>(world, std::move(def));
+}
+
+// How fast the frames go by the wall clock: a window at the game's rate (vsync paces at 60
+// anyway); headless as fast as it can, unless a sound device listens — then at 30 fps, so what is
+// heard is what a player would hear.
+std::function<int()> RealTimeRate(Engine::World& world, const Options& options) {
+  if (!options.screenshot.empty()) return {};
+  if (!options.headless)
+    return [] { return Engine::Application::targetFrameRate() > 0 ? Engine::Application::targetFrameRate() : 60; };
+  bool silent = dynamic_cast<Engine::NullAudioBackend*>(&world.Service<Engine::AudioSystem>().Backend()) != nullptr;
+  if (silent) return {};
+  return [] { return 30; };
 }
 
 }  // namespace
 
-int RunWindowed(const Options& options) {
+int Run(const Options& options) {
+  if (!options.headless && !Frontend::DisplayAvailable()) throw std::runtime_error(Frontend::kNoDisplayMessage);
   InstallSignalHandlers();
+  std::unique_ptr<Engine::LogFile> logFile = OpenLogFile(options);
   bool screenshotRun = !options.screenshot.empty();
+  bool handClock = options.headless || screenshotRun;
   Engine::SteadyClock steady;
-  Engine::ManualClock manual;  // screenshots are taken on a fixed 30 fps clock, so they repeat
-  Engine::World world(screenshotRun ? static_cast<Engine::IClock&>(manual) : steady);
+  Engine::ManualClock manual;
+  Engine::World world(handClock ? static_cast<Engine::IClock&>(manual) : steady);
   SetUpWorld(world, options);
-  Frontend::SdlWindow window({"lawnslide", options.width, options.height, screenshotRun});
-  bool quit = false;
-  Frontend::SdlInput input(world, window,
-                           {[&] {
-                              auto path = std::filesystem::path(world.App().dataPath) / "screenshots" /
-                                          ("lawnslide-" + std::to_string(SDL_GetTicks64()) + ".png");
-                              window.SaveScreenshot(path);
-                              Engine::Log::Info("Screenshot saved to {}", path.string());
-                            },
-                            [&] { quit = true; }});
-  Engine::RenderFrame frame;
-  int frames = 0;
-  int limit = screenshotRun ? std::max(options.frames, 1) : options.frames;
-  while (!quit && !stopSignal && !world.QuitRequested()) {
-    Uint64 start = SDL_GetPerformanceCounter();
-    input.Poll();
-    SDL_Rect vp = window.Viewport();
-    world.App().screenWidth = vp.w;
-    world.App().screenHeight = vp.h;
-    if (screenshotRun) manual.Advance(1.0 / 30.0);
-    world.Frame();
-    CollectFrame(world, frame);
-    window.Draw(frame);
-    window.Present();
-    if (limit > 0 && ++frames >= limit) break;
-    if (!screenshotRun) Pace(start, Engine::Application::targetFrameRate() > 0 ? world.App().targetFrameRate : 60);
-  }
+  std::unique_ptr<Frontend::IVideoFrontEnd> frontEnd = MakeFrontEnd(world, manual, options);
+  Frontend::FrameLoopDef loop{.frames = screenshotRun ? std::max(options.frames, 1) : options.frames,
+                              .manualClock = handClock ? &manual : nullptr,
+                              .stopFlag = &stopSignal};
+  loop.realTimeFps = RealTimeRate(world, options);
+  Frontend::FrameLoop(world, *frontEnd, std::move(loop)).Run();
   if (screenshotRun) {
-    window.Draw(frame);
-    window.SaveScreenshot(options.screenshot);
-    std::printf("screenshot: %s\n", options.screenshot.c_str());
-  }
-  int code = AutoplayExitCode(world);
-  ShutDown(world);
-  return code;
-}
-
-int RunHeadless(const Options& options) {
-  InstallSignalHandlers();
-  Engine::ManualClock clock;
-  Engine::World world(clock);
-  SetUpWorld(world, options);
-  Frontend::HeadlessRunner runner(world, clock);
-  runner.SetStopFlag(&stopSignal);
-  bool screenshotRun = !options.screenshot.empty();
-  // With a sound device the frames keep to real time, so what is heard is what a player would hear.
-  bool realTime = !dynamic_cast<Engine::NullAudioBackend*>(&world.Service<Engine::AudioSystem>().Backend());
-  auto start = std::chrono::steady_clock::now();
-  auto pace = [&] {
-    if (realTime) std::this_thread::sleep_until(start + std::chrono::duration<double>(runner.FramesRun() / 30.0));
-    return false;
-  };
-  runner.Run(screenshotRun ? std::max(options.frames, 1) : options.frames, pace);
-  if (screenshotRun) {
-    // Drawn by the software rasteriser: no window or display needed.
-    runner.SaveScreenshot(options.screenshot);
+    frontEnd->SaveScreenshot(options.screenshot);
     std::printf("screenshot: %s\n", options.screenshot.c_str());
   }
   int code = AutoplayExitCode(world);

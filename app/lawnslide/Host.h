@@ -1,10 +1,10 @@
 #pragma once
-// Runs the game: in a window on the real clock, or headless on a fast hand-driven clock.
+// Runs the game through the shared frame loop: in a window on the real clock (a screenshot run on
+// a fixed 30 fps clock, so it repeats), or headless on a fast hand-driven clock.
 #include "app/lawnslide/Options.h"
 
 namespace App {
 
-int RunWindowed(const Options& options);
-int RunHeadless(const Options& options);
+int Run(const Options& options);
 
 }  // namespace App

@@ -46,10 +46,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_flag("--sdk-test", o.sdkTest, "Open the SDK test screen");
   cli.add_option("--consent", o.consent, "Answer the first-start consent dialog: accept or decline")
       ->check(CLI::IsMember({"accept", "decline"}));
-  cli.add_option("--log-level", o.logLevel, "Lowest log level printed: trace, debug, info, warning or error")
+  cli.add_option("--log-level", o.logLevel,
+                 "Lowest log level printed on the terminal: trace, debug, info, warning (default) or error; "
+                 "<data>/logs/lawnslide.log always has everything from debug up")
       ->check(CLI::IsMember({"trace", "debug", "info", "warning", "error"}));
-  cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(180, 8192));
-  cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(320, 8192));
+  cli.add_option("--width", o.width, "Window width in pixels (default: fits the display, 9:16)")
+      ->check(CLI::Range(180, 8192));
+  cli.add_option("--height", o.height, "Window height in pixels (default: at most 90% of the display's height)")
+      ->check(CLI::Range(320, 8192));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -21,9 +21,9 @@ struct Options {
   std::string scene;      // start scene by name (e.g. segment-walk)
   std::string open;       // a screen to open on the game screen at once ("settings")
   bool sdkTest = false;
-  std::string consent;  // "accept" / "decline" answers the first-start consent dialog (headless)
-  int width = 540, height = 960;
-  std::string logLevel = "info";  // lowest level written to the console
+  std::string consent;               // "accept" / "decline" answers the first-start consent dialog (headless)
+  std::optional<int> width, height;  // window size; unset: fits the display
+  std::string logLevel = "warning";  // lowest level written to the console
 };
 
 // Parses argv; returns an exit code when the program should stop (help, version, bad input).

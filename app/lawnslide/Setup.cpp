@@ -14,8 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/files/AtomicFile.h"
-#include "engine/render/RenderService.h"
-#include "engine/ui/UiCollector.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/Localizator.h"
@@ -93,15 +91,28 @@ std::filesystem::path FindAssets(const Options& options) {
   throw std::runtime_error("cannot find the game's assets folder (try --assets DIR)");
 }
 
+std::filesystem::path DataFolder(const Options& options) {
+  return options.dataDir.empty() ? Engine::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
+}
+
+std::unique_ptr<Engine::LogFile> OpenLogFile(const Options& options) {
+  Engine::Log::SetConsoleLevel(ConsoleLevel(options.logLevel));
+  try {
+    return std::make_unique<Engine::LogFile>(Engine::LogFileDef{DataFolder(options) / "logs" / "lawnslide.log"});
+  } catch (const std::exception& e) {
+    Engine::Log::Warning("No log file: {}", e.what());
+    return nullptr;
+  }
+}
+
 void SetUpWorld(Engine::World& world, const Options& options) {
   Engine::Log::SetConsoleLevel(ConsoleLevel(options.logLevel));
-  std::filesystem::path data =
-      options.dataDir.empty() ? Engine::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
+  std::filesystem::path data = DataFolder(options);
   std::filesystem::create_directories(data);
   world.App().dataPath = data.string();
   world.App().version = LAWNSLIDE_VERSION;
-  world.App().screenWidth = options.width;
-  world.App().screenHeight = options.height;
+  world.App().screenWidth = options.width.value_or(540);
+  world.App().screenHeight = options.height.value_or(960);
   world.Assets().SetRoot(FindAssets(options));
   world.Service<Engine::UrlOpener>().SetHandler(&Platform::OpenWebLink);
   if (WantsAudioDevice(options)) Engine::InstallSdlAudio(world);
@@ -147,12 +158,6 @@ void SetUpWorld(Engine::World& world, const Options& options) {
 int AutoplayExitCode(Engine::World& world) {
   auto* autoplay = world.FindObjectOfType<Autoplay>(true);
   return autoplay && !autoplay->Succeeded() ? 1 : 0;
-}
-
-void CollectFrame(Engine::World& world, Engine::RenderFrame& frame) {
-  frame = Engine::RenderFrame{};
-  Engine::CollectRenderFrame(world, frame);
-  Engine::UI::UiCollector::Collect(world, frame);
 }
 
 void ShutDown(Engine::World& world) {

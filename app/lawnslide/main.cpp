@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   App::Options options;
   if (auto exitCode = App::ParseOptions(argc, argv, options)) return *exitCode;
   try {
-    return options.headless ? App::RunHeadless(options) : App::RunWindowed(options);
+    return App::Run(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lawnslide: %s\n", e.what());
     return 1;

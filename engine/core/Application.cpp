@@ -12,8 +12,8 @@ void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
 bool Application::isFocused() { return A().focused; }
 bool Application::isPlaying() { return World::CurrentOrNull() != nullptr; }
 void Application::Quit() { World::Current().RequestQuit(); }
-RuntimePlatform Application::platform() { return static_cast<RuntimePlatform>(A().platform); }
-void Application::SetPlatform(RuntimePlatform value) { A().platform = static_cast<int>(value); }
+RuntimePlatform Application::platform() { return A().platform; }
+void Application::SetPlatform(RuntimePlatform value) { A().platform = value; }
 std::string Application::version() { return A().version; }
 void Application::SetVersion(std::string value) { A().version = std::move(value); }
 std::string Application::dataPath() { return A().dataPath; }

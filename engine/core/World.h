@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
@@ -43,7 +44,7 @@ struct AppState {
   bool fullScreen = false;
   std::string version = "0.1.0";
   std::string dataPath;
-  int platform = 0;
+  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
 };
 
 class World {

@@ -14,14 +14,9 @@ std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
 bool IsMouseKey(Key key) { return key >= Key::Mouse0 && key <= Key::Mouse2; }
 
-Key MouseKey(int button) { return static_cast<Key>(Index(Key::Mouse0) + static_cast<std::size_t>(button)); }
+Key MouseKey(MouseButton button) { return static_cast<Key>(Index(Key::Mouse0) + static_cast<std::size_t>(button)); }
 
 int MousePointerId(Key key) { return Input::kMousePointerIds[Index(key) - Index(Key::Mouse0)]; }
-
-void CheckButton(int button) {
-  if (button < 0 || button >= Input::kMouseButtons)
-    throw std::out_of_range("mouse button " + std::to_string(button) + " does not exist (0 left, 1 right, 2 middle)");
-}
 
 }  // namespace
 
@@ -40,10 +35,7 @@ void Input::PushKey(Key key, bool down) {
 
 void Input::PushMouseMove(Vector2 position) { pending.emplace_back(MouseMove{position}); }
 
-void Input::PushMouseButton(int button, bool down) {
-  CheckButton(button);
-  pending.emplace_back(KeyChange{MouseKey(button), down});
-}
+void Input::PushMouseButton(MouseButton button, bool down) { pending.emplace_back(KeyChange{MouseKey(button), down}); }
 
 void Input::PushScroll(Vector2 delta) { pendingScroll += delta; }
 
@@ -84,8 +76,9 @@ void Input::Apply(const MouseMove& change) {
   mouseSeen = true;
   if (change.position == mousePos) return;
   mousePos = change.position;
-  for (int b = 0; b < kMouseButtons; ++b)
-    if (keysHeld[Index(MouseKey(b))]) samples.push_back({kMousePointerIds[b], mousePos, PointerAction::Move});
+  for (int b = 0; b < kMouseButtonCount; ++b)
+    if (keysHeld[Index(MouseKey(static_cast<MouseButton>(b)))])
+      samples.push_back({kMousePointerIds[static_cast<std::size_t>(b)], mousePos, PointerAction::Move});
 }
 
 void Input::Apply(const TouchChange& change) {
@@ -170,18 +163,9 @@ bool Input::GetKeyDown(Key key) { return Current().KeyDown(key); }
 bool Input::GetKey(Key key) { return Current().KeyHeld(key); }
 bool Input::GetKeyUp(Key key) { return Current().KeyUp(key); }
 
-bool Input::GetMouseButtonDown(int button) {
-  CheckButton(button);
-  return Current().KeyDown(MouseKey(button));
-}
-bool Input::GetMouseButton(int button) {
-  CheckButton(button);
-  return Current().KeyHeld(MouseKey(button));
-}
-bool Input::GetMouseButtonUp(int button) {
-  CheckButton(button);
-  return Current().KeyUp(MouseKey(button));
-}
+bool Input::GetMouseButtonDown(MouseButton button) { return Current().KeyDown(MouseKey(button)); }
+bool Input::GetMouseButton(MouseButton button) { return Current().KeyHeld(MouseKey(button)); }
+bool Input::GetMouseButtonUp(MouseButton button) { return Current().KeyUp(MouseKey(button)); }
 
 float Input::GetAxis(std::string_view name) { return Current().Axis(name); }
 float Input::GetAxisRaw(std::string_view name) { return Current().Axis(name); }

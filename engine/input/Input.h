@@ -26,9 +26,8 @@ class World;
 
 class Input {
  public:
-  static constexpr int kMouseButtons = 3;
   // Pointer id of each mouse button (left, right, middle) in the UI event system.
-  static constexpr std::array<int, kMouseButtons> kMousePointerIds{0, -2, -3};
+  static constexpr std::array<int, kMouseButtonCount> kMousePointerIds{0, -2, -3};
 
   explicit Input(World& world);
   ~Input();
@@ -41,8 +40,8 @@ class Input {
   // --- Fed by the front end; applied at the next frame's input phase. ---
   void PushKey(Key key, bool down);
   void PushMouseMove(Vector2 position);
-  void PushMouseButton(int button, bool down);  // 0 left, 1 right, 2 middle; at the last mouse position
-  void PushScroll(Vector2 delta);               // wheel steps; y > 0 scrolls up
+  void PushMouseButton(MouseButton button, bool down);  // at the last mouse position
+  void PushScroll(Vector2 delta);                       // wheel steps; y > 0 scrolls up
   void PushTouch(int fingerId, Vector2 position, TouchPhase phase);
   void SetAcceleration(Vector3 value) { pendingAcceleration = value; }
   // Releases every held key, button and finger at the next frame (the window lost focus and
@@ -73,9 +72,9 @@ class Input {
   static bool GetKeyDown(Key key);
   static bool GetKey(Key key);
   static bool GetKeyUp(Key key);
-  static bool GetMouseButtonDown(int button);
-  static bool GetMouseButton(int button);
-  static bool GetMouseButtonUp(int button);
+  static bool GetMouseButtonDown(MouseButton button);
+  static bool GetMouseButton(MouseButton button);
+  static bool GetMouseButtonUp(MouseButton button);
   static float GetAxis(std::string_view name);
   static float GetAxisRaw(std::string_view name);
   static bool anyKey();

@@ -90,10 +90,25 @@ enum class Key {
   Mouse0,
   Mouse1,
   Mouse2,
+  // A game controller's buttons (the B button and Back also arrive as the back key).
+  GamepadA,
+  GamepadB,
+  GamepadX,
+  GamepadY,
+  GamepadBack,
+  GamepadStart,
+  GamepadDPadUp,
+  GamepadDPadDown,
+  GamepadDPadLeft,
+  GamepadDPadRight,
   Count  // not a key: the size of per-key tables
 };
 
 using KeyCode = Key;
+
+// The mouse's buttons; the left one is the primary pointer, as the first finger is.
+enum class MouseButton { Left, Right, Middle };
+inline constexpr int kMouseButtonCount = 3;
 
 inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
 

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
@@ -45,6 +46,7 @@ Vector2 Canvas::ScreenSize(const World& world) {
   return {static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight)};
 }
 
-void Canvas::OnCreate() { gameObject().world().Service<EventSystem>(); }
+// The pointer routing and the keyboard focus start with the first canvas.
+void Canvas::OnCreate() { gameObject().world().Service<FocusNavigator>(); }
 
 }  // namespace Engine::UI

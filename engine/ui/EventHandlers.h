@@ -3,10 +3,11 @@
 // implement any number of them; every active, enabled component of the target object that does
 // is called.
 #include "engine/core/Math.h"
+#include "engine/input/Key.h"
 
 namespace Engine::UI {
 
-enum class PointerButton { Left, Right, Middle };
+using PointerButton = MouseButton;
 
 struct PointerEventData {
   int pointerId = 0;      // fingers by their id; the mouse's left button is 0, right -2, middle -3

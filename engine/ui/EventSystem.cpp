@@ -129,6 +129,14 @@ void EventSystem::Release(int id, Pointer& p, bool allowClick) {
     Execute<IEndDragHandler>(world, released.dragTarget.Get(), "OnEndDrag", [&](auto& h) { h.OnEndDrag(data); });
 }
 
+void EventSystem::Click(GameObject* target) {
+  target = HandlerFrom<IPointerClickHandler>(target);
+  if (!target) return;
+  PointerEventData data;
+  data.pointerId = Input::kMousePointerIds[0];
+  Execute<IPointerClickHandler>(world, target, "OnPointerClick", [&](auto& h) { h.OnPointerClick(data); });
+}
+
 void EventSystem::Hover(Vector2 mousePosition) {
   GameObject* hit = RaycastTop(mousePosition);
   GameObject* target = HandlerFrom<IPointerEnterHandler>(hit);

@@ -40,6 +40,9 @@ class EventSystem {
 
   // The object of the top-most graphic a pointer at this position would land on, or null.
   GameObject* RaycastTop(Vector2 screenPosition) const;
+  // A click of the primary pointer on `target` from code (a key pressing the focused widget): its
+  // click handlers run as they would for a real click at its centre.
+  void Click(GameObject* target);
   // One frame's routing: pointer samples in order, then the wheel and the hover at the mouse.
   void Process(const std::vector<PointerSample>& samples, Vector2 scrollDelta, bool mousePresent,
                Vector2 mousePosition);

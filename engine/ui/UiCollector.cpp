@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiTree.h"
@@ -23,7 +25,8 @@ bool Visible(const UiNode& node, const UiItem& item) {
 void UiCollector::Collect(World& world, RenderFrame& frame) {
   frame.ui.clear();
   float screenHeight = Canvas::ScreenSize(world).y;
-  for (const UiNode& node : CollectUiNodes(world)) {
+  std::vector<UiNode> nodes = CollectUiNodes(world);
+  for (const UiNode& node : nodes) {
     UiItem item;
     if (!node.graphic->BuildItem(node, item)) continue;
     item.color = node.graphic->DrawColor(node);
@@ -34,6 +37,9 @@ void UiCollector::Collect(World& world, RenderFrame& frame) {
     item.screenRect = ToTopLeft(item.screenRect, screenHeight);
     frame.ui.push_back(std::move(item));
   }
+  FocusNavigator* navigator = world.FindService<FocusNavigator>();
+  if (navigator && navigator->FocusVisible())
+    for (UiItem& ring : FocusRingItems(nodes, *navigator->Focused(), screenHeight)) frame.ui.push_back(ring);
 }
 
 }  // namespace Engine::UI

@@ -1,8 +1,7 @@
 #include "frontend/headless/HeadlessRunner.h"
 
 #include "engine/core/World.h"
-#include "engine/render/RenderService.h"
-#include "engine/ui/UiCollector.h"
+#include "frontend/host/FrameLoop.h"
 
 namespace Frontend {
 
@@ -10,8 +9,10 @@ HeadlessRunner::HeadlessRunner(Engine::World& w, Engine::ManualClock& c, Headles
     : world(w), clock(c), def(runDef) {}
 
 void HeadlessRunner::Step() {
-  clock.Advance(def.frameSeconds);
-  world.Frame();
+  FrameLoop(world, *this, {.manualClock = &clock, .frameSeconds = def.frameSeconds}).Step();
+}
+
+void HeadlessRunner::EndFrame(Engine::World&) {
   ++framesRun;
   if (!def.captureFrames) return;
   last = Collect();
@@ -19,14 +20,9 @@ void HeadlessRunner::Step() {
 }
 
 int HeadlessRunner::Run(int frames, const std::function<bool()>& stop) {
-  int ran = 0;
-  while ((frames <= 0 || ran < frames) && !world.QuitRequested()) {
-    if (stopFlag && stopFlag->load()) break;
-    if (stop && stop()) break;
-    Step();
-    ++ran;
-  }
-  return ran;
+  FrameLoopDef loop{.frames = frames, .manualClock = &clock, .frameSeconds = def.frameSeconds, .stopFlag = stopFlag};
+  loop.stopWhen = stop;
+  return FrameLoop(world, *this, std::move(loop)).Run();
 }
 
 bool HeadlessRunner::RunUntil(const std::function<bool()>& pred, int maxFrames) {
@@ -40,8 +36,7 @@ bool HeadlessRunner::RunUntil(const std::function<bool()>& pred, int maxFrames) 
 
 Engine::RenderFrame HeadlessRunner::Collect() const {
   Engine::RenderFrame frame;
-  Engine::CollectRenderFrame(world, frame);
-  Engine::UI::UiCollector::Collect(world, frame);
+  CollectFrame(world, frame);
   return frame;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderFrame.h"
 #include "frontend/headless/SoftwareRasterizer.h"
+#include "frontend/host/VideoFrontEnd.h"
 
 namespace Engine {
 class World;
@@ -23,7 +24,7 @@ struct HeadlessRunDef {
   bool captureFrames = false;  // build LastFrame() and call the frame callback after every frame
 };
 
-class HeadlessRunner {
+class HeadlessRunner final : public IVideoFrontEnd {
  public:
   // The world must read its time from clock.
   HeadlessRunner(Engine::World& world, Engine::ManualClock& clock, HeadlessRunDef def = {});
@@ -49,7 +50,13 @@ class HeadlessRunner {
   // The world as it is now in pixels (the screen's size unless given).
   Engine::RgbaImage Screenshot(int width = 0, int height = 0);
   // Writes Screenshot() as PNG (atomically); throws std::runtime_error naming the file.
-  void SaveScreenshot(const std::filesystem::path& path, int width = 0, int height = 0);
+  void SaveScreenshot(const std::filesystem::path& path, int width, int height);
+
+  // The front end's side of the shared frame loop: nothing to poll, the snapshot taken after.
+  void BeginFrame(Engine::World&) override {}
+  void EndFrame(Engine::World&) override;
+  bool CloseRequested() const override { return false; }
+  void SaveScreenshot(const std::filesystem::path& path) override { SaveScreenshot(path, 0, 0); }
 
  private:
   Engine::World& world;

@@ -1,10 +1,18 @@
 #pragma once
-// Turns SDL events into engine input: keys, the mouse as pointer 0, window focus and quitting.
-// Arrow keys and WASD also play a synthetic swipe, so a keyboard player swipes exactly as a
-// finger does. F11 (fullscreen) and F12 (screenshot) are the front end's own.
+// Turns SDL events into engine input: keys, the mouse as pointer 0, game controllers, window
+// focus and quitting.
+//
+// Arrow keys, WASD, the D-pad and the left stick also play a synthetic swipe, so a keyboard or
+// pad player swipes exactly as a finger does — except while the focus is inside a modal window
+// (a popup): then the arrows and the D-pad only move the focus. A controller's B and Back are
+// the back key. F11 (fullscreen) and F12 (screenshot) are the front end's own.
 #include <SDL.h>
 
 #include <functional>
+
+#include "engine/core/Math.h"
+#include "engine/input/Key.h"
+#include "frontend/sdl/SdlGamepads.h"
 
 namespace Engine {
 class World;
@@ -24,16 +32,24 @@ class SdlInput {
   SdlInput(Engine::World& world, SdlWindow& window, InputActions actions);
   // Drains SDL's queue into the world's input; call once before each frame.
   void Poll();
+  void Handle(const SDL_Event& event);
+  const SdlGamepads& Gamepads() const { return pads; }
 
  private:
   void OnKey(const SDL_KeyboardEvent& key);
+  void OnMouseButton(const SDL_MouseButtonEvent& button);
+  void OnPadButton(const SDL_ControllerButtonEvent& button);
+  void OnPadAxis(const SDL_ControllerAxisEvent& axis);
   void OnWindow(const SDL_WindowEvent& event);
+  void PushKey(Engine::Key key, bool down);
+  // A direction pressed: a swipe unless the focus takes it.
+  void Swipe(Engine::Vector2 direction);
+  Engine::Vector2 ToScreen(int windowX, int windowY) const;
+
   Engine::World& world;
   SdlWindow& window;
   InputActions actions;
+  SdlGamepads pads;
 };
-
-// SDL key → engine key; Key::None for keys the game does not know.
-int ToEngineKey(SDL_Keycode key);
 
 }  // namespace Frontend

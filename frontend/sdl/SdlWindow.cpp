@@ -69,7 +69,7 @@ void SdlWindow::ToggleFullscreen() {
   UpdateViewport();
 }
 
-void SdlWindow::Draw(const RenderFrame& frame) {
+void SdlWindow::Draw(const RenderFrame& frame, bool withNotice) {
   UpdateViewport();
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 12, 18, 14, 255);  // letterbox bars
@@ -81,6 +81,7 @@ void SdlWindow::Draw(const RenderFrame& frame) {
   SDL_RenderFillRect(renderer, &all);
   DrawWorld(frame);
   DrawUi(frame);
+  if (withNotice) DrawNotice();
   text->EndFrame();
   pictures->EndFrame();
 }
@@ -150,6 +151,27 @@ bool SdlWindow::DrawPicture(const UiItem& item, SDL_Color tint) {
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   return SDL_RenderCopyF(renderer, texture, &src, &dst) == 0;
+}
+
+void SdlWindow::ShowNotice(std::string line, double seconds) {
+  notice = std::move(line);
+  noticeUntil = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000);
+}
+
+void SdlWindow::DrawNotice() {
+  if (notice.empty() || SDL_GetTicks64() >= noticeUntil) return;
+  int size = std::max(12, viewport.h / 48);
+  const TextCache::Entry* entry = text->Get(notice, size, false, viewport.w * 9 / 10);
+  if (!entry) return;
+  float pad = static_cast<float>(size) * 0.6f;
+  float w = static_cast<float>(entry->width) + 2 * pad, h = static_cast<float>(entry->height) + 2 * pad;
+  SDL_FRect box{(static_cast<float>(viewport.w) - w) / 2, static_cast<float>(viewport.h) - h - pad * 2, w, h};
+  SDL_SetRenderDrawColor(renderer, 20, 24, 22, 220);
+  SDL_RenderFillRectF(renderer, &box);
+  SDL_SetTextureColorMod(entry->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(entry->texture, 255);
+  SDL_FRect dst{box.x + pad, box.y + pad, static_cast<float>(entry->width), static_cast<float>(entry->height)};
+  SDL_RenderCopyF(renderer, entry->texture, nullptr, &dst);
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer); }

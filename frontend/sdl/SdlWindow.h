@@ -38,7 +38,10 @@ class SdlWindow {
   void ToggleFullscreen();
   bool IsFullscreen() const;
 
-  void Draw(const Engine::RenderFrame& frame);
+  // withNotice: the short notice (ShowNotice) on top while it lasts.
+  void Draw(const Engine::RenderFrame& frame, bool withNotice = true);
+  // A line of text at the bottom of the game area for `seconds` of wall time.
+  void ShowNotice(std::string text, double seconds = 2.5);
   void Present();
   // Writes the last drawn game area as PNG; throws std::runtime_error on failure.
   void SaveScreenshot(const std::filesystem::path& path);
@@ -50,6 +53,7 @@ class SdlWindow {
   void DrawUi(const Engine::RenderFrame& frame);
   void DrawUiItem(const Engine::UiItem& item);
   bool DrawPicture(const Engine::UiItem& item, SDL_Color tint);
+  void DrawNotice();
 
   WindowDef def;
   SDL_Window* window = nullptr;
@@ -60,6 +64,8 @@ class SdlWindow {
   std::vector<SDL_Vertex> vertices;
   std::unique_ptr<TextCache> text;
   std::unique_ptr<TextureCache> pictures;
+  std::string notice;
+  Uint64 noticeUntil = 0;  // SDL ticks
 };
 
 }  // namespace Frontend

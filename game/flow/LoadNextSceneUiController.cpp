@@ -24,7 +24,7 @@ Engine::Routine LoadNextSceneUiController::Countdown() {
 void LoadNextSceneUiController::OnUpdate() {
   if (!skipOnAnyTouch) return;
   using Engine::Input;
-  if (Input::GetMouseButtonDown(0) || Input::anyKey() || Input::touchCount() > 0) {
+  if (Input::GetMouseButtonDown(Engine::MouseButton::Left) || Input::anyKey() || Input::touchCount() > 0) {
     Engine::Log::Info("CLICK!");
     LoadNextScene();
   }

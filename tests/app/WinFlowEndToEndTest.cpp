@@ -29,8 +29,12 @@ TEST(WinFlowEndToEndTest, FiveLevelsFromAFreshStartThenTheNextRunResumesAtLevelS
   std::string dataDir = " --data-dir " + data.path().string();
   RunResult first = RunGame("--headless --autoplay 5" + dataDir);
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  // The boot scene is second in the build, after the SDK scene: it loads scene 2, the game.
-  EXPECT_TRUE(Has(first.output, "LOADING SCENE 2")) << "went through the boot scene\n" << first.output;
+  // The boot scene is second in the build, after the SDK scene: it loads scene 2, the game. That
+  // line is an info line: the terminal does not show it, the log file in the data folder does.
+  std::ifstream logFile(data.path() / "logs" / "lawnslide.log");
+  std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(Has(log, "LOADING SCENE 2")) << "went through the boot scene\n" << log;
+  EXPECT_FALSE(Has(first.output, "LOADING SCENE 2")) << first.output;
   EXPECT_EQ(ReadPrefInt(data.path(), "CanShowPersonalizedAds"), 1) << "the consent dialog was accepted";
   for (int level = 1; level <= 5; ++level)
     EXPECT_TRUE(Has(first.output, "level " + std::to_string(level) + ": won")) << first.output;

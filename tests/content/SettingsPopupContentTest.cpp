@@ -71,9 +71,9 @@ class SettingsPopupContentTest : public ::testing::Test {
     Engine::Rect r = widget->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
     auto& input = t.world().Service<Engine::Input>();
     input.PushMouseMove(r.Center());
-    input.PushMouseButton(0, true);
+    input.PushMouseButton(Engine::MouseButton::Left, true);
     t.Step();
-    input.PushMouseButton(0, false);
+    input.PushMouseButton(Engine::MouseButton::Left, false);
     t.Step();
   }
   void PressBack() {

@@ -86,9 +86,9 @@ TEST_F(WinPopupContentTest, ContinueClosesItThroughAClickOnceItHasOpened) {
   Engine::Rect r = Continue(popup)->gameObject().GetComponent<Engine::UI::RectTransform>()->ScreenRect();
   auto& input = t.world().Service<Engine::Input>();
   input.PushMouseMove(r.Center());
-  input.PushMouseButton(0, true);
+  input.PushMouseButton(Engine::MouseButton::Left, true);
   t.Step();
-  input.PushMouseButton(0, false);
+  input.PushMouseButton(Engine::MouseButton::Left, false);
   Engine::Ref<WinPopup> ref(popup);
   t.StepSeconds(1);
   EXPECT_EQ(closed, 1);

@@ -75,31 +75,30 @@ TEST_F(InputTest, BackKeyDownIsSeenByEveryPhysicsStepOfItsFrameOnly) {
 
 TEST_F(InputTest, MouseButtonsAreKeysAndCountForAnyKey) {
   input.PushMouseMove({10, 20});
-  input.PushMouseButton(0, true);
+  input.PushMouseButton(Engine::MouseButton::Left, true);
   t.Step();
-  EXPECT_TRUE(Input::GetMouseButtonDown(0));
-  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_TRUE(Input::GetMouseButtonDown(Engine::MouseButton::Left));
+  EXPECT_TRUE(Input::GetMouseButton(Engine::MouseButton::Left));
   EXPECT_TRUE(Input::GetKey(Key::Mouse0));
   EXPECT_TRUE(Input::anyKey());
   EXPECT_EQ(Input::mousePosition(), Vector3(10, 20, 0));
   t.Step();
-  EXPECT_FALSE(Input::GetMouseButtonDown(0));
-  EXPECT_TRUE(Input::GetMouseButton(0));
-  input.PushMouseButton(0, false);
+  EXPECT_FALSE(Input::GetMouseButtonDown(Engine::MouseButton::Left));
+  EXPECT_TRUE(Input::GetMouseButton(Engine::MouseButton::Left));
+  input.PushMouseButton(Engine::MouseButton::Left, false);
   t.Step();
-  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_TRUE(Input::GetMouseButtonUp(Engine::MouseButton::Left));
   EXPECT_FALSE(Input::anyKey());
-  EXPECT_THROW(Input::GetMouseButton(3), std::out_of_range);
 }
 
 TEST_F(InputTest, MouseAndFingersBecomePointerSamplesInOrder) {
   input.PushMouseMove({5, 5});
-  input.PushMouseButton(0, true);
+  input.PushMouseButton(Engine::MouseButton::Left, true);
   input.PushMouseMove({8, 9});
-  input.PushMouseButton(1, true);
+  input.PushMouseButton(Engine::MouseButton::Right, true);
   input.PushMouseMove({9, 9});
   input.PushTouch(3, {50, 60}, TouchPhase::Began);
-  input.PushMouseButton(0, false);
+  input.PushMouseButton(Engine::MouseButton::Left, false);
   t.Step();
   const auto& s = input.PointerSamples();
   ASSERT_EQ(s.size(), 7u);
@@ -152,7 +151,7 @@ TEST_F(InputTest, TouchesReportPhaseAndPerFrameDeltaThenDisappearAfterEnding) {
 
 TEST_F(InputTest, ReleaseAllLiftsEverythingHeldSoNothingStaysStuck) {
   input.PushKey(Key::W, true);
-  input.PushMouseButton(0, true);
+  input.PushMouseButton(Engine::MouseButton::Left, true);
   input.PushTouch(2, {1, 1}, TouchPhase::Began);
   t.Step();
   input.ReleaseAll();

@@ -126,8 +126,8 @@ TEST_F(EventSystemTest, ASecondFingerIsIgnoredWhereTheComponentTracksOnlyTheFirs
 
 TEST_F(EventSystemTest, MouseLeftButtonIsPointerZeroAndOtherButtonsHaveTheirOwnIds) {
   Record(&MakeImage("target", root, {0, 0}, {200, 200})->gameObject());
-  Click(At(0, 0), 0);
-  Click(At(0, 0), 1);
+  Click(At(0, 0), Engine::MouseButton::Left);
+  Click(At(0, 0), Engine::MouseButton::Right);
   EXPECT_EQ(log, (Strings{"target.down:0", "target.up:0", "target.click:0", "target.down:-2", "target.up:-2",
                           "target.click:-2"}));
 }

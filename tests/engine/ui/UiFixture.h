@@ -101,7 +101,7 @@ class UiFixture : public ::testing::Test {
     FingerUp(id, p);
     t.Step();
   }
-  void Click(Vector2 p, int button = 0) {
+  void Click(Vector2 p, Engine::MouseButton button = Engine::MouseButton::Left) {
     input.PushMouseMove(p);
     input.PushMouseButton(button, true);
     t.Step();

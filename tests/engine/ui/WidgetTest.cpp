@@ -69,14 +69,14 @@ TEST_F(WidgetTest, ANonBlockingGroupLetsTheClickReachTheButtonBelow) {
 
 TEST_F(WidgetTest, ButtonIgnoresTheRightMouseButtonAndReleasesOutsideIt) {
   MakeButton("ok", root, {0, 0});
-  Click(At(0, 0), 1);
+  Click(At(0, 0), Engine::MouseButton::Right);
   FingerDown(0, At(0, 0));
   t.Step();
   FingerMove(0, At(500, 500));
   FingerUp(0, At(500, 500));
   t.Step();
   EXPECT_TRUE(log.empty());
-  Click(At(0, 0), 0);
+  Click(At(0, 0), Engine::MouseButton::Left);
   EXPECT_EQ(log, (std::vector<std::string>{"ok.onClick"}));
 }
 
@@ -88,10 +88,10 @@ TEST_F(WidgetTest, ButtonTintFollowsHoverPressAndInteractable) {
   input.PushMouseMove(At(0, 0));
   t.Step();
   EXPECT_EQ(image->tint, button->colors.highlightedColor);
-  input.PushMouseButton(0, true);
+  input.PushMouseButton(Engine::MouseButton::Left, true);
   t.Step();
   EXPECT_EQ(image->tint, button->colors.pressedColor);
-  input.PushMouseButton(0, false);
+  input.PushMouseButton(Engine::MouseButton::Left, false);
   input.PushMouseMove(At(400, 0));
   t.Step();
   EXPECT_EQ(image->tint, button->colors.normalColor);

@@ -117,9 +117,9 @@ TEST_F(DecorationsTest, ATapOnTheHayPlaysItsAnimationAndItsEventThrowsStraws) {
   auto& input = t.world().Service<Input>();
   auto click = [&](Vector2 at) {
     input.PushMouseMove(at);
-    input.PushMouseButton(0, true);
+    input.PushMouseButton(Engine::MouseButton::Left, true);
     t.Step();
-    input.PushMouseButton(0, false);
+    input.PushMouseButton(Engine::MouseButton::Left, false);
     t.Step();
   };
   click({500, 900});  // far from the bale
