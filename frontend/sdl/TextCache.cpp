@@ -2,34 +2,82 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
+#include <fstream>
 #include <stdexcept>
-#include <vector>
+
+#include "engine/core/Log.h"
 
 namespace Frontend {
+namespace {
 
-std::string TextCache::FindFont(bool bold) {
-  const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+constexpr int kProbeSize = 16;
+
+TTF_Font* OpenFace(const std::vector<std::uint8_t>& bytes, int pixelSize) {
+  SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return memory ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
+}
+
+// Why the font cannot be used, or empty when it opens and renders a line of text.
+std::string Unusable(const std::vector<std::uint8_t>& bytes) {
+  TTF_Font* font = OpenFace(bytes, kProbeSize);
+  if (!font) return TTF_GetError();
+  SDL_Surface* line = TTF_RenderUTF8_Blended(font, "Ag", SDL_Color{255, 255, 255, 255});
+  std::string why = line ? "" : std::string("cannot render text: ") + TTF_GetError();
+  SDL_FreeSurface(line);
+  TTF_CloseFont(font);
+  return why;
+}
+
+bool ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
+  std::ifstream in(file, std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> TextCache::FontDirs() {
   std::vector<std::filesystem::path> places;
-  if (const char* dir = std::getenv("LAWNSLIDE_FONT_DIR")) places.emplace_back(dir);
+  if (const char* dir = std::getenv("LAWNSLIDE_FONT_DIR"); dir && *dir) places.emplace_back(dir);
 #ifdef LAWNSLIDE_SOURCE_DIR
   places.emplace_back(std::filesystem::path(LAWNSLIDE_SOURCE_DIR) / "assets" / "fonts");
 #endif
   places.emplace_back("assets/fonts");
   places.emplace_back("/usr/share/fonts/truetype/dejavu");
-  for (const auto& dir : places) {
-    std::error_code error;
-    if (std::filesystem::exists(dir / name, error)) return (dir / name).string();
-  }
-  return {};
+  return places;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer(renderer) {
+bool TextCache::Choose(const std::vector<std::filesystem::path>& fontDirs, const char* name, LoadedFont& chosen,
+                       std::string& failures) {
+  for (const auto& dir : fontDirs) {
+    std::filesystem::path file = dir / name;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) continue;
+    std::vector<std::uint8_t> bytes;
+    std::string why = ReadAll(file, bytes) ? Unusable(bytes) : "cannot be read";
+    if (why.empty()) {
+      chosen = {file, std::move(bytes)};
+      return true;
+    }
+    Engine::Log::Warning("Font file {} cannot be used ({}); trying the next one", file.string(), why);
+    failures += "\n  " + file.string() + ": " + why;
+  }
+  return false;
+}
+
+TextCache::TextCache(SDL_Renderer* renderer) : TextCache(renderer, FontDirs()) {}
+
+TextCache::TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontDirs) : renderer(renderer) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
-  regularPath = FindFont(false);
-  boldPath = FindFont(true);
-  if (regularPath.empty()) throw std::runtime_error("no DejaVuSans.ttf found (install fonts-dejavu-core)");
-  if (boldPath.empty()) boldPath = regularPath;
+  std::string failures;
+  if (!Choose(fontDirs, "DejaVuSans.ttf", regularFont, failures))
+    throw std::runtime_error("no usable DejaVuSans.ttf found (install fonts-dejavu-core, or set LAWNSLIDE_FONT_DIR)" +
+                             failures);
+  std::string boldFailures;
+  if (!Choose(fontDirs, "DejaVuSans-Bold.ttf", boldFont, boldFailures)) {
+    Engine::Log::Warning("No usable DejaVuSans-Bold.ttf: bold text is drawn with {}", regularFont.file.string());
+    boldFont.file = regularFont.file;
+  }
 }
 
 TextCache::~TextCache() {
@@ -40,11 +88,13 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   auto key = std::make_pair(pixelSize, bold);
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont((bold ? boldPath : regularPath).c_str(), pixelSize);
-  fonts[key] = font;
+  const LoadedFont& face = bold && !boldFont.bytes.empty() ? boldFont : regularFont;
+  TTF_Font* font = OpenFace(face.bytes, pixelSize);
+  if (!font)
+    Engine::Log::Error("Font file {} cannot be opened at {} px: {}", face.file.string(), pixelSize, TTF_GetError());
+  fonts[key] = font;  // a failure too, so it is reported once
   return font;
 }
-
 const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
   if (text.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, 4, 400);

@@ -1,18 +1,25 @@
 #pragma once
 // Rendered text as SDL textures, kept for a few seconds of frames so a static label is drawn once.
+// Each font file is read once into memory; every pixel size opens its face from those bytes.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace Frontend {
 
 class TextCache {
  public:
-  // Throws std::runtime_error when no font can be opened.
+  // The first usable font of fontDirs (default: FontDirs()) for regular and bold text. A file that
+  // is there but cannot be used is logged, naming it, and the next one is tried. Throws
+  // std::runtime_error, naming every file that failed, when no regular font is usable.
   explicit TextCache(SDL_Renderer* renderer);
+  TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontDirs);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -26,12 +33,23 @@ class TextCache {
   const Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth);
   void EndFrame();  // forgets entries unused for a while
 
-  static std::string FindFont(bool bold);
+  // Where fonts are looked for, in order: $LAWNSLIDE_FONT_DIR, the source tree's assets/fonts,
+  // ./assets/fonts, the system's DejaVu folder.
+  static std::vector<std::filesystem::path> FontDirs();
+  const std::filesystem::path& FontFile(bool bold) const { return (bold ? boldFont : regularFont).file; }
 
  private:
+  struct LoadedFont {
+    std::filesystem::path file;
+    std::vector<std::uint8_t> bytes;
+  };
+  // The first file named `name` in fontDirs that reads and renders; false when there is none, with
+  // every failure in `failures`.
+  static bool Choose(const std::vector<std::filesystem::path>& fontDirs, const char* name, LoadedFont& chosen,
+                     std::string& failures);
   TTF_Font* Font(int pixelSize, bool bold);
   SDL_Renderer* renderer;
-  std::string regularPath, boldPath;
+  LoadedFont regularFont, boldFont;
   std::map<std::pair<int, bool>, TTF_Font*> fonts;
   std::map<std::tuple<std::string, int, bool, int>, Entry> entries;
   std::uint64_t frame = 0;

@@ -1,0 +1,86 @@
+// The SDL front end's text: the font is chosen once, a damaged one is named and passed over, and
+// every size comes from the one copy read into memory. Drawn by SDL's software renderer on a
+// surface, so no window is needed.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "frontend/sdl/TextCache.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Frontend::TextCache;
+
+class TextCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    for (const auto& dir : TextCache::FontDirs())
+      if (fs::exists(dir / "DejaVuSans.ttf")) real = dir;
+    ASSERT_FALSE(real.empty()) << "no DejaVu font on this machine";
+    fs::create_directories(damaged);
+    fs::create_directories(good);
+    // A damaged copy of each: the right name, the first kilobyte of the real file.
+    for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+      std::ifstream in(real / name, std::ios::binary);
+      std::string head(1024, '\0');
+      in.read(head.data(), static_cast<std::streamsize>(head.size()));
+      std::ofstream(damaged / name, std::ios::binary) << head;
+      fs::copy_file(real / name, good / name);
+    }
+  }
+  void TearDown() override {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  Testing::TempDir dir;
+  fs::path damaged = dir.path() / "damaged", good = dir.path() / "good", real;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(TextCacheTest, ADamagedFontIsNamedInTheLogAndTheNextOneFoundDrawsTheText) {
+  // The damaged folder comes first, as a player's LAWNSLIDE_FONT_DIR would; the system's follows.
+  setenv("LAWNSLIDE_FONT_DIR", damaged.c_str(), 1);
+  Engine::LogCapture log;
+  TextCache text(renderer);
+  unsetenv("LAWNSLIDE_FONT_DIR");
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, (damaged / "DejaVuSans.ttf").string()));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, (damaged / "DejaVuSans-Bold.ttf").string()));
+  for (bool bold : {false, true}) {
+    SCOPED_TRACE(bold);
+    EXPECT_NE(text.FontFile(bold).parent_path(), damaged);
+    const TextCache::Entry* entry = text.Get("Mow", 20, bold, 0);
+    ASSERT_TRUE(entry);
+    EXPECT_GT(entry->width, 0);
+  }
+}
+
+TEST_F(TextCacheTest, WhenNoFontIsUsableTheGameStopsNamingEveryFileThatFailed) {
+  try {
+    TextCache text(renderer, {damaged, dir.path() / "none"});
+    ADD_FAILURE() << "a cache without a usable font";
+  } catch (const std::runtime_error& e) {
+    std::string what = e.what();
+    EXPECT_NE(what.find("no usable DejaVuSans.ttf"), std::string::npos) << what;
+    EXPECT_NE(what.find((damaged / "DejaVuSans.ttf").string()), std::string::npos) << what;
+  }
+}
+
+TEST_F(TextCacheTest, EverySizeIsDrawnFromTheFileReadOnce) {
+  TextCache text(renderer, {good});
+  ASSERT_TRUE(text.Get("a", 12, false, 0));
+  fs::remove(good / "DejaVuSans.ttf");
+  fs::remove(good / "DejaVuSans-Bold.ttf");
+  for (int size : {14, 30, 48})
+    for (bool bold : {false, true}) {
+      SCOPED_TRACE(size);
+      EXPECT_TRUE(text.Get("Mow the lawn", size, bold, 0));
+    }
+}
+
+}  // namespace
