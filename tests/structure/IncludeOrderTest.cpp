@@ -14,12 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folders whose code the order covers (tests/ and bench/ may include anything).
-const char* const CheckedRoots[] = {"engine", "game", "content", "platform", "frontend", "tools", "app"};
-// Only these may include SDL's own headers.
+// The folders whose code the order covers.
+const char* const CheckedRoots[] = {"engine", "game", "content", "platform", "frontend",
+                                    "tools",  "app",  "tests",   "bench"};
+// Only these (and tests and benchmarks) may include SDL's own headers.
 const char* const SdlFolders[] = {"frontend/sdl/", "engine/audio/sdl/"};
 // The first folder of a project include; others ("nlohmann/json.hpp") are libraries.
-const char* const ProjectFolders[] = {"engine", "game", "content", "platform", "frontend", "tools", "app", "tests"};
+const char* const ProjectFolders[] = {"engine", "game", "content", "platform", "frontend",
+                                      "tools",  "app",  "tests",   "bench"};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -90,7 +92,7 @@ TEST_F(IncludeOrder, EveryIncludeGoesDownTheOrder) {
 
 TEST_F(IncludeOrder, SdlOnlyInTheFrontEndsAndTheAudioBackEnd) {
   for (const auto& file : *files) {
-    bool mayUseSdl = false;
+    bool mayUseSdl = file.path.starts_with("tests/") || file.path.starts_with("bench/");
     for (const char* folder : SdlFolders) mayUseSdl = mayUseSdl || file.path.starts_with(folder);
     if (mayUseSdl) continue;
     for (const auto& include : AngleIncludes(file.text)) {

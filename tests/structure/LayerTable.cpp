@@ -71,7 +71,8 @@ void LayerTable::AddRow(const std::vector<std::string>& cells, int line, bool ex
   Layer layer{cells[0], Backticked(cells[1]), Names(cells[2])};
   if (layer.folders.empty()) throw RowError(line, "layer " + layer.name + " names no `folder/`");
   for (const auto& folder : layer.folders) {
-    if (folder.back() != '/') throw RowError(line, "folder " + folder + " must end in '/'");
+    const bool namesFile = folder.find('.', folder.rfind('/') + 1) != std::string::npos;
+    if (folder.back() != '/' && !namesFile) throw RowError(line, folder + " must end in '/' or name a file");
   }
   layers.push_back(std::move(layer));
 }

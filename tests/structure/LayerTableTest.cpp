@@ -18,6 +18,7 @@ constexpr const char* Document = R"(# Order
 | ui | `game/ui/` | core |
 | side | `side/` | base |
 | top | `app/` | ui, side |
+| one | `side/one.h` | ui |
 <!-- end -->
 <!-- include-exceptions: begin -->
 | File | Includes | Why |
@@ -40,6 +41,7 @@ TEST(LayerTable, DecidesIncludesByLayerAndReach) {
       {"lib/x.cpp", "game/a/y.h", false},      // upwards
       {"game/a/x.cpp", "game/ui/y.h", false},  // upwards inside game/
       {"side/x.cpp", "game/a/y.h", false},     // sideways
+      {"side/one.h", "game/ui/y.h", true},     // a file on a floor of its own
   };
   for (const auto& c : cases) {
     EXPECT_EQ(table.Allows(*table.LayerOf(c.from), *table.LayerOf(c.to)), c.allowed) << c.from << " -> " << c.to;
@@ -55,7 +57,7 @@ TEST(LayerTable, FindsALoopAndRefusesRowsItCannotRead) {
   EXPECT_TRUE(LayerTable::FromMarkdown(loop).FindLoop());
   const char* const broken[] = {
       "<!-- layers: begin -->\n| L | F | M |\n|---|---|---|\n| a | `a/` | nowhere |\n<!-- end -->\n",
-      "<!-- layers: begin -->\n| L | F | M |\n|---|---|---|\n| a | `a` | — |\n<!-- end -->\n",
+      "<!-- layers: begin -->\n| L | F | M |\n|---|---|---|\n| a | `a/b` | — |\n<!-- end -->\n",
       "<!-- layers: begin -->\n| L | F | M |\n|---|---|---|\n| a | a/ | — |\n<!-- end -->\n",
       "no tables at all\n",
   };

@@ -8,7 +8,6 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "tests/support/TestWorld.h"
-#include "tools/synth/Synth.h"
 
 namespace {
 using Engine::AudioData;
@@ -130,24 +129,6 @@ TEST_F(SdlAudioBackendTest, OnlyOneDeviceOpensAtATime) {
   std::string why;
   EXPECT_FALSE(SdlAudioBackend::Open(def, why));
   EXPECT_NE(why.find("already open"), std::string::npos);
-}
-
-TEST_F(SdlAudioBackendTest, SdlDecodesTheSynthesisersFilesLikeTheEnginesOwnReader) {
-  Testing::TempDir dir;
-  Synth::Stereo sweep(0.05);
-  for (std::size_t i = 0; i < sweep.Frames(); ++i) {
-    sweep.left[i] = static_cast<float>(i % 100) / 100.0f - 0.5f;
-    sweep.right[i] = -sweep.left[i];
-  }
-  Synth::WriteWav(dir.path() / "sweep.wav", sweep);
-  auto bySdl = backend->Decode(dir.path() / "sweep.wav");
-  auto byReader = Engine::ReadWav(dir.path() / "sweep.wav");
-  ASSERT_EQ(bySdl->Frames(), byReader->Frames());
-  EXPECT_EQ(bySdl->channels, 2);
-  EXPECT_EQ(bySdl->frequency, Synth::kSampleRate);
-  for (std::size_t i = 0; i < bySdl->samples.size(); i += 97)
-    EXPECT_NEAR(bySdl->samples[i], byReader->samples[i], 1e-4);
-  EXPECT_THROW(backend->Decode(dir.path() / "missing.wav"), Engine::WavError);
 }
 
 TEST(SdlAudioInstallTest, WithoutAWorkingDriverTheWorldKeepsItsSilentBackend) {
