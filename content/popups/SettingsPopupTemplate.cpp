@@ -3,6 +3,7 @@
 #include "content/popups/RoundedPanel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/desktop/SettingsPopup.h"
 #include "game/desktop/hooks/PopupSounds.h"
 #include "game/foundation/utilities/ToggleObjectActivity.h"
@@ -86,6 +87,7 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   pop->EasyShow = Engine::Ease::OutBack;
   pop->EasyClose = Engine::Ease::InBack;
   root->AddComponent<SoundAndMusicTools::Hooks::PopupSounds>();
+  auto* focus = root->AddComponent<Engine::UI::FocusScope>();  // keys and pads start on the first switch
 
   Ui::MakeImage(root, "Shade", Ui::Fill(0), Palette::Shade);  // takes every pointer off the field
   Engine::UI::RectTransform* window =
@@ -104,14 +106,19 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   popup->languageButton =
       RowButton(w, "Language", Centered({(kRowWidth - kSwitchWidth) / 2, 20}, {kSwitchWidth, 120}), "language_name",
                 Palette::Secondary, Palette::Secondary * Color(0.75f, 0.75f, 0.75f), 48);
-  popup->privacyButton = RowButton(w, "Privacy", Centered({0, -150}, {kRowWidth, 130}), "privacy", Palette::Secondary,
-                                   Palette::Secondary * Color(0.75f, 0.75f, 0.75f));
+  // Privacy and Quit share a row; Quit is the way out in fullscreen, where the window has no close box.
+  float half = (kRowWidth - 20) / 2;
+  popup->privacyButton = RowButton(w, "Privacy", Centered({-(half + 20) / 2, -150}, {half, 130}), "privacy",
+                                   Palette::Secondary, Palette::Secondary * Color(0.75f, 0.75f, 0.75f), 48);
+  popup->quitButton = RowButton(w, "Quit", Centered({(half + 20) / 2, -150}, {half, 130}), "quit", Palette::Mower,
+                                Palette::MowerDark, 48);
   Engine::UI::Text* closeLabel = nullptr;
   popup->closeButton = Ui::MakeButton(w, "Close", Centered({0, -340}, {520, 150}), "", Palette::Accent,
                                       Palette::AccentDark, &closeLabel, 60);
   Localize(closeLabel, "close", CaseType::Uppercase);
   popup->versionText =
       Ui::MakeText(w, "Version", Centered({0, -500}, {820, 70}), "", 40, Palette::TextDark.WithAlpha(0.6f));
+  focus->firstSelected = sound.toggle;
   popup->soundToggle = sound.toggle;
   popup->soundState = sound.state;
   popup->musicToggle = music.toggle;

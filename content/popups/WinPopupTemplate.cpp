@@ -4,6 +4,7 @@
 #include "content/popups/RoundedPanel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/desktop/hooks/PopupSounds.h"
 #include "game/foundation/tools/animations/PulseAnimation.h"
 #include "game/gameplay/WinPopup.h"
@@ -58,6 +59,8 @@ GameObject* BuildWinPopup(GameObject* parent) {
   auto* pulse = next->gameObject().AddComponent<Game::Scripts::Tools::Animations::PulseAnimation>();
   pulse->koefEndScale = 1.06f;  // a gentle breath that draws the eye to the way on
   pulse->koefSpeed = 0.7f;
+  // Enter, Space or a pad's A goes on to the next level as soon as the popup is up.
+  root->AddComponent<Engine::UI::FocusScope>()->firstSelected = next;
   Engine::Ref<WinPopup> self(popup);
   next->onClick.Add([self] {
     if (self) self->PressYes();

@@ -1,6 +1,7 @@
 #include "game/desktop/SettingsOpener.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "game/desktop/SettingsPopup.h"
 #include "game/popups/BackPressHandler.h"
 #include "game/popups/Managers/LonelyPopupsManager/ILonelyPopupsManager.h"
@@ -18,6 +19,17 @@ void SettingsOpener::OnCreate() {
 }
 
 void SettingsOpener::OnDestroy() { BackPressHandler::BackPressEvent().Remove(backSubscription); }
+
+void SettingsOpener::OnUpdate() {
+  if (!Engine::Input::GetKeyDown(Engine::Key::GamepadStart)) return;
+  auto* popups = PopupSystem::Instance();
+  if (!popups) return;
+  if (popups->GetAmountActivePopups() == 0) {
+    Open();
+  } else if (auto* open = popups->GetActivePopup<SettingsPopup>(); open && open->IsAvailableForBackPressing()) {
+    open->PressNo();
+  }
+}
 
 void SettingsOpener::OnBackPress() {
   if (!IsActiveAndEnabled()) return;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/desktop/GameSoundSwitches.h"
 #include "game/desktop/VolumeControls.h"
+#include "game/foundation/utilities/ToggleObjectActivity.h"
 #include "game/localisation/Localizator.h"
 
 namespace MainScripts {
@@ -11,8 +12,13 @@ using Kestrova::Localizator;
 using SoundAndMusicTools::VolumeControls;
 
 namespace {
+// Without notifying (that would store the volume again), so the on/off images are told here: they
+// only follow the toggle's change event.
 void ShowSwitch(Engine::UI::Toggle* toggle, Kestrova::LocalizeText* state, bool on) {
-  if (toggle) toggle->SetIsOnWithoutNotify(on);
+  if (toggle) {
+    toggle->SetIsOnWithoutNotify(on);
+    if (auto* images = toggle->GetComponent<Utilities::ToggleObjectActivity>()) images->OnValueChangedEventHandler();
+  }
   if (state) state->SetId(on ? "on" : "off");
 }
 }  // namespace
@@ -46,6 +52,7 @@ void SettingsPopup::Wire() {
     });
   if (languageButton) languageButton->onClick.Add([] { Localizator::ChangeLanguage(); });
   if (privacyButton) privacyButton->onClick.Add([] { OpenPrivacyChoicesEvent().Raise(); });
+  if (quitButton) quitButton->onClick.Add([] { Engine::Application::Quit(); });
   if (closeButton)
     closeButton->onClick.Add([self] {
       if (self) self->PressNo();

@@ -25,6 +25,7 @@ class SettingsPopup final : public PopupSystemAsset::Core::Scripts::BasePopup {
   Engine::Ref<Engine::UI::Button> languageButton;
   Engine::Ref<Engine::UI::Button> privacyButton;
   Engine::Ref<Engine::UI::Button> closeButton;
+  Engine::Ref<Engine::UI::Button> quitButton;  // quits the game (saving first), also in fullscreen
   Engine::Ref<Engine::UI::Text> versionText;
 
   // The hook for the consent dialog (raised when the Privacy button is pressed).

@@ -14,6 +14,7 @@
 #include "game/desktop/SettingsPopup.h"
 #include "game/desktop/VolumeControls.h"
 #include "game/flow/GameSettings.h"
+#include "game/foundation/utilities/ToggleObjectActivity.h"
 #include "game/gameplay/WinPopup.h"
 #include "game/localisation/Localizator.h"
 #include "game/popups/BackPressHandler.h"
@@ -82,6 +83,19 @@ class SettingsPopupContentTest : public ::testing::Test {
     t.Step();
     input.PushKey(Engine::kBackKey, false);
     t.Step();
+  }
+  void PressKey(Engine::Key key) {
+    auto& input = t.world().Service<Engine::Input>();
+    input.PushKey(key, true);
+    t.Step();
+    input.PushKey(key, false);
+    t.Step();
+  }
+  // Which picture a switch shows: "on" (the green check mark), "off" (the grey background) or both.
+  static std::string Picture(Engine::UI::Toggle* toggle) {
+    auto* images = toggle->GetComponent<Utilities::ToggleObjectActivity>();
+    bool on = images->IsOnImage()->enabled(), off = images->IsOffImage()->enabled();
+    return on && off ? "both" : on ? "on" : off ? "off" : "none";
   }
   static bool MasterSwitch() { return MainScripts::GameSettings::Load().SoundsAreEnabled(); }
 
@@ -198,6 +212,69 @@ TEST_F(SettingsPopupContentTest, TheGearWaitsForTheWinPopup) {
   PopupSystem::Instance()->GetActivePopup<WinPopup>()->PressYes();
   EXPECT_TRUE(t.StepUntil([] { return PopupSystem::Instance()->GetActivePopup<SettingsPopup>() != nullptr; }, 120));
   EXPECT_EQ(PopupSystem::Instance()->GetActivePopup<WinPopup>(), nullptr);
+}
+
+// The switches were set without their change event, and the pictures only followed that event:
+// after M, or on a start with the sound off, they read OFF and stayed green.
+TEST_F(SettingsPopupContentTest, TheSwitchesShowTheOffPictureWhenTheSoundWasOffBeforeTheyOpened) {
+  VolumeControls::SetSoundOn(false);  // a start with the sound off
+  SettingsPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(TextOf(popup->soundToggle.Get(), "State"), "OFF");
+  EXPECT_EQ(Picture(popup->soundToggle.Get()), "off");
+  EXPECT_EQ(Picture(popup->musicToggle.Get()), "on");
+  VolumeControls::ToggleMute();  // M while it is open: both off
+  EXPECT_EQ(Picture(popup->soundToggle.Get()), "off");
+  EXPECT_EQ(Picture(popup->musicToggle.Get()), "off");
+  VolumeControls::ToggleMute();
+  EXPECT_EQ(Picture(popup->soundToggle.Get()), "on");
+  EXPECT_EQ(Picture(popup->musicToggle.Get()), "on");
+  Click(popup->musicToggle.Get());
+  EXPECT_EQ(Picture(popup->musicToggle.Get()), "off");
+}
+
+TEST_F(SettingsPopupContentTest, QuitAsksTheGameToQuit) {
+  SettingsPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->quitButton.Get(), nullptr);
+  EXPECT_EQ(ButtonLabel(popup->quitButton.Get()), "Quit");
+  EXPECT_FALSE(t.world().QuitRequested());
+  Click(popup->quitButton.Get());
+  EXPECT_TRUE(t.world().QuitRequested());
+}
+
+TEST_F(SettingsPopupContentTest, KeysMoveTheFocusThroughTheRowsAndPressTheFocusedOne) {
+  SettingsPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  auto& focus = Engine::UI::FocusNavigator::Current();
+  t.Step();  // the focus moves in at the start of the frame after the popup can be pressed
+  EXPECT_EQ(focus.Focused(), popup->soundToggle.Get()) << "the popup takes the focus on its first switch";
+  PressKey(Engine::Key::Tab);
+  EXPECT_EQ(focus.Focused(), popup->musicToggle.Get());
+  PressKey(Engine::Key::Return);
+  EXPECT_FALSE(VolumeControls::MusicOn());
+  EXPECT_EQ(Picture(popup->musicToggle.Get()), "off");
+  PressKey(Engine::Key::Tab);
+  EXPECT_EQ(focus.Focused(), popup->languageButton.Get());
+  PressKey(Engine::Key::Tab);  // Privacy cannot be pressed here: skipped
+  EXPECT_EQ(focus.Focused(), popup->quitButton.Get());
+  PressKey(Engine::Key::DownArrow);
+  EXPECT_EQ(focus.Focused(), popup->closeButton.Get());
+  PressKey(Engine::Key::Space);
+  t.StepSeconds(1);
+  EXPECT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
+  EXPECT_EQ(focus.Focused(), nullptr);
+}
+
+TEST_F(SettingsPopupContentTest, APadsStartButtonOpensAndClosesIt) {
+  PressKey(Engine::Key::GamepadStart);
+  t.StepSeconds(1);
+  SettingsPopup* popup = PopupSystem::Instance()->GetActivePopup<SettingsPopup>();
+  ASSERT_NE(popup, nullptr);
+  t.StepUntil([&] { return popup->IsAvailableForBackPressing(); }, 100);
+  PressKey(Engine::Key::GamepadStart);
+  t.StepSeconds(1);
+  EXPECT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
 }
 
 }  // namespace
