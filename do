@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# lawnslide's one entry point: ./do play | test | build | bench | serve | fuzz | help
+# lawnslide's one entry point: ./do play | test | build | bench | serve | fuzz | package | help
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,6 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev nettle-dev libicu-dev libstb-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev fonts-dejavu-core
   xvfb xauth sox
+  strace desktop-file-utils appstream groff-base dpkg-dev
 )
 PRESET="${LAWNSLIDE_PRESET:-dev}"
 BUILD_DIR="build/${PRESET}"
@@ -154,6 +155,14 @@ case "${1:-help}" in
     shift
     run_fuzz "$@"
     ;;
+  package)
+    shift
+    PRESET=package BUILD_DIR=build/package
+    build
+    log "packaging (.deb)"
+    (cd "${BUILD_DIR}" && cpack -G DEB)
+    ls "${BUILD_DIR}"/*.deb
+    ;;
   help|-h|--help)
     cat <<'USAGE'
 usage: ./do COMMAND [ARGS]
@@ -163,6 +172,7 @@ usage: ./do COMMAND [ARGS]
   bench [ARGS]  build the release preset and run every benchmark
   serve [ARGS]  run lawnslide-server, the local stand-in for the publisher's web endpoints
   fuzz [SECONDS] [TARGET...]  build the libFuzzer targets (clang) and run each for SECONDS (60)
+  package       build the game alone (package preset) and make a .deb of it in build/package/
 Environment: LAWNSLIDE_PRESET=dev|release|asan|fuzz, LAWNSLIDE_SANITIZE=1 (test the engine, game and
   content programs and the fuzz seeds again under ASan+UBSan; =all: the whole suite),
   LAWNSLIDE_JOBS=N (parallel build and test jobs; default: all cores)

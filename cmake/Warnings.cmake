@@ -1,5 +1,6 @@
 # Warnings and sanitizers for every target of the project (not for third-party code).
 add_library(lawnslide_options INTERFACE)
+target_compile_definitions(lawnslide_options INTERFACE LAWNSLIDE_VERSION="${PROJECT_VERSION}")
 # -Wrestrict: GCC 12 reports false positives inside std::string at -O2/-O3.
 target_compile_options(lawnslide_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict)
 if(LAWNSLIDE_WERROR)

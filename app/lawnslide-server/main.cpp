@@ -11,6 +11,8 @@
 #include "platform/server/LocalServer.h"
 #include "platform/server/ServerCommandLine.h"
 #include "platform/server/ServerModules.h"
+#include "tools/cli/CommandLine.h"
+#include "tools/cli/GameData.h"
 
 namespace {
 
@@ -18,8 +20,20 @@ namespace {
 Utilities::SettingsStore GameSettings(const std::filesystem::path& assets) {
   Utilities::SettingsStore settings;
   std::error_code error;
-  if (std::filesystem::is_directory(assets / "settings", error)) settings.LoadFolder(assets / "settings");
+  if (!assets.empty() && std::filesystem::is_directory(assets / "settings", error))
+    settings.LoadFolder(assets / "settings");
   return settings;
+}
+
+// The server runs on the settings' built-in defaults when no data folder is found, but a folder
+// the user named must be there.
+std::filesystem::path FindAssets(const std::filesystem::path& named) {
+  try {
+    return Engine::FindDataFolder(Tools::Cli::GameDataSearch(named));
+  } catch (const std::runtime_error&) {
+    if (!named.empty() || std::getenv("LAWNSLIDE_ASSETS") || std::getenv("LAWNSLIDE_ASSETS_DIR")) throw;
+    return {};
+  }
 }
 
 }  // namespace
@@ -27,22 +41,27 @@ Utilities::SettingsStore GameSettings(const std::filesystem::path& assets) {
 int main(int argc, char** argv) {
   LocalServices::ServerConfig config;
   auto modules = LocalServices::MakeServerModules();
-  const char* assetsVariable = std::getenv("LAWNSLIDE_ASSETS_DIR");
-  std::filesystem::path assets = assetsVariable && *assetsVariable
-                                     ? std::filesystem::path(assetsVariable)
-                                     : std::filesystem::path(LAWNSLIDE_SOURCE_DIR) / "assets";
+  std::filesystem::path named;
 
   CLI::App app{
       "lawnslide-server — answers the publisher's web endpoints on this machine, for\n"
       "`lawnslide --local-services` and for tests.\nEndpoint groups: " +
-      LocalServices::ModuleNames(modules)};
-  app.add_option("--assets", assets,
-                 "folder whose settings/*.json hold the game's settings (default: $LAWNSLIDE_ASSETS_DIR, else the "
-                 "source tree's assets)")
-      ->capture_default_str();
+          LocalServices::ModuleNames(modules),
+      "lawnslide-server"};
+  Tools::Cli::AddVersion(app);
+  app.add_option("--assets", named,
+                 "folder whose settings/*.json hold the game's settings (default: $LAWNSLIDE_ASSETS, else the "
+                 "installed game's data)");
   LocalServices::AddServerOptions(app, config, modules);
-  CLI11_PARSE(app, argc, argv);
+  if (auto exitCode = Tools::Cli::Parse(app, argc, argv)) return *exitCode;
 
+  std::filesystem::path assets;
+  try {
+    assets = FindAssets(named);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lawnslide-server: %s\n", e.what());
+    return Tools::Cli::UsageError;
+  }
   Utilities::SettingsStore settings = GameSettings(assets);
   config.currencyAccessKey = settings.GetString(Game::Scripts::Tools::CurrencyAccessKeySetting,
                                                 Game::Scripts::Tools::DefaultCurrencyAccessKey);

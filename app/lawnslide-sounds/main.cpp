@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "tools/cli/CommandLine.h"
 #include "tools/synth/OggVorbis.h"
 #include "tools/synth/SoundBank.h"
 
@@ -23,14 +24,15 @@ void Render(const Synth::SoundSpec& spec, const std::filesystem::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"lawnslide-sounds — renders the game's sounds (WAV) and music (Ogg Vorbis)"};
+  CLI::App cli{"lawnslide-sounds — renders the game's sounds (WAV) and music (Ogg Vorbis)", "lawnslide-sounds"};
+  Tools::Cli::AddVersion(cli);
   std::string out = "sounds";
   bool list = false;
   std::vector<std::string> only;
   cli.add_option("--out", out, "Folder to write the .wav and .ogg files into");
   cli.add_flag("--list", list, "List the sound names and exit");
   cli.add_option("names", only, "Render only these sounds");
-  CLI11_PARSE(cli, argc, argv);
+  if (auto exitCode = Tools::Cli::Parse(cli, argc, argv)) return *exitCode;
   try {
     for (const auto& spec : Synth::SoundBank()) {
       if (list) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/lawnslide/Setup.h"
+#include "content/AppIcon.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Application.h"
@@ -35,8 +36,12 @@ std::unique_ptr<Frontend::IVideoFrontEnd> MakeFrontEnd(Engine::World& world, Eng
   std::optional<int> width = options.width, height = options.height;
   if (width && !height) height = *width * 16 / 9;
   if (height && !width) width = *height * 9 / 16;
-  def.window = {"lawnslide", width.value_or(screenshotRun ? 540 : 0), height.value_or(screenshotRun ? 960 : 0),
-                screenshotRun};
+  def.window = {"lawnslide",
+                width.value_or(screenshotRun ? 540 : 0),
+                height.value_or(screenshotRun ? 960 : 0),
+                screenshotRun,
+                9.0f / 16.0f,
+                Content::DrawAppIcon(64)};
   def.screenshots = std::filesystem::path(world.App().dataPath) / "screenshots";
   def.screenshotNotice = [](const std::string& name) {
     return Kestrova::Localizator::Translate("screenshot_saved") + ": " + name;

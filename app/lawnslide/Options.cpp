@@ -3,16 +3,20 @@
 #include <CLI/CLI.hpp>
 
 #include "game/localisation/DeviceLanguage.h"
+#include "tools/cli/CommandLine.h"
 
 namespace App {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
-  CLI::App cli{"lawnslide — slide the mower, mow every blade of grass."};
-  cli.set_version_flag("--version", LAWNSLIDE_VERSION);
+  CLI::App cli{"lawnslide — slide the mower, mow every blade of grass.", "lawnslide"};
+  Tools::Cli::AddVersion(cli);
   cli.add_option("--data-dir", o.dataDir,
                  "Folder for the save and preferences (default: $LAWNSLIDE_DATA_DIR, "
                  "else $XDG_DATA_HOME/lawnslide)");
-  cli.add_option("--assets", o.assetsDir, "Folder with the game's assets (levels, translations, settings)");
+  cli.add_option("--assets", o.assetsDir,
+                 "Folder with the game's data (levels, translations, settings, sounds; default: "
+                 "$LAWNSLIDE_ASSETS, else the installed data)")
+      ->check(CLI::ExistingDirectory);
   cli.add_option("--lang", o.language, "Play in this language for this run (e.g. English, Russian, German, pt_BR)")
       ->check(CLI::Validator(
           [](std::string& name) {
@@ -54,11 +58,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->check(CLI::Range(180, 8192));
   cli.add_option("--height", o.height, "Window height in pixels (default: at most 90% of the display's height)")
       ->check(CLI::Range(320, 8192));
-  try {
-    cli.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
-  }
+  if (auto exitCode = Tools::Cli::Parse(cli, argc, argv)) return exitCode;
   if (o.level) *o.level -= 1;  // the command line counts from 1, the save from 0
   return std::nullopt;
 }

@@ -21,6 +21,7 @@
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/native/NativeStandIns.h"
 #include "platform/native/WebLinks.h"
+#include "tools/cli/GameData.h"
 
 namespace App {
 namespace {
@@ -55,15 +56,17 @@ bool WantsAudioDevice(const Options& options) {
   return !options.headless || (driver && *driver);
 }
 
-// --sounds, else the "sounds_dir" setting (LAWNSLIDE_SOUNDS_DIR), else what the build rendered;
-// none with --mute, which never hears them.
-std::filesystem::path SoundsFolder(const Options& options) {
+// --sounds, else the "sounds_dir" setting (LAWNSLIDE_SOUNDS_DIR), else the installed sounds/ of the
+// data folder, else (a development build) what the build rendered; none with --mute, which never
+// hears them.
+std::filesystem::path SoundsFolder(const Options& options, const std::filesystem::path& assets) {
   if (options.mute) return {};
   if (!options.soundsDir.empty()) return options.soundsDir;
+  std::string built;
+  std::error_code error;
+  if (std::filesystem::is_directory(assets / "sounds", error)) built = (assets / "sounds").string();
 #ifdef LAWNSLIDE_SOUNDS_DIR
-  const char* built = LAWNSLIDE_SOUNDS_DIR;
-#else
-  const char* built = "";
+  if (built.empty()) built = LAWNSLIDE_SOUNDS_DIR;
 #endif
   return Utilities::Settings::GetString("sounds_dir", built);
 }
@@ -79,16 +82,7 @@ Engine::LogLevel ConsoleLevel(const std::string& name) {
 }  // namespace
 
 std::filesystem::path FindAssets(const Options& options) {
-  std::vector<std::filesystem::path> candidates;
-  if (!options.assetsDir.empty()) candidates.emplace_back(options.assetsDir);
-  if (const char* env = std::getenv("LAWNSLIDE_ASSETS_DIR"); env && *env) candidates.emplace_back(env);
-  candidates.emplace_back(std::filesystem::path(LAWNSLIDE_SOURCE_DIR) / "assets");
-  candidates.emplace_back("assets");
-  for (const auto& dir : candidates) {
-    std::error_code error;
-    if (std::filesystem::is_directory(dir, error)) return dir;
-  }
-  throw std::runtime_error("cannot find the game's assets folder (try --assets DIR)");
+  return Engine::FindDataFolder(Tools::Cli::GameDataSearch(options.assetsDir));
 }
 
 std::filesystem::path DataFolder(const Options& options) {
@@ -121,7 +115,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   if (options.localServices) UseLocalServices(world.Service<Utilities::SettingsStore>());
   Platform::InstallNativeStandIns(world);
   Platform::Analytics::InstallAnalyticsClient(world);
-  Content::InstallGame(world, SoundsFolder(options));
+  Content::InstallGame(world, SoundsFolder(options, world.Assets().Root()));
   // The boot scene loads the saves; --level takes effect as soon as they are there.
   PlayerData::PlayerDataInitedEvent().Add([options] { ApplyLevelOverride(options); });
   if (!options.open.empty()) {

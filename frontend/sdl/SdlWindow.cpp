@@ -26,6 +26,7 @@ SdlWindow::SdlWindow(const WindowDef& windowDef) : def(windowDef) {
       SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height, flags);
   if (!window) Fail("SDL_CreateWindow");
   SDL_SetWindowMinimumSize(window, 180, 320);
+  SetIcon(def.icon);
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) Fail("SDL_CreateRenderer");
@@ -33,6 +34,15 @@ SdlWindow::SdlWindow(const WindowDef& windowDef) : def(windowDef) {
   text = std::make_unique<TextCache>(renderer);
   pictures = std::make_unique<TextureCache>(renderer);
   UpdateViewport();
+}
+
+void SdlWindow::SetIcon(const Engine::RgbaImage& icon) {
+  if (icon.width <= 0 || icon.pixels.size() != static_cast<std::size_t>(icon.width) * icon.height * 4) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;  // a window without an icon still plays
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 SdlWindow::~SdlWindow() {

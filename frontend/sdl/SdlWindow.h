@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PngCodec.h"
 #include "engine/render/RenderFrame.h"
 #include "frontend/sdl/SceneMesher.h"
 #include "frontend/sdl/TextCache.h"
@@ -21,6 +22,7 @@ struct WindowDef {
   int height = 960;
   bool hidden = false;          // offscreen rendering for screenshots
   float aspect = 9.0f / 16.0f;  // width / height kept by the letterbox
+  Engine::RgbaImage icon;       // the window's icon; none when empty
 };
 
 class SdlWindow {
@@ -38,6 +40,7 @@ class SdlWindow {
   void ToggleFullscreen();
   bool IsFullscreen() const;
 
+  void SetIcon(const Engine::RgbaImage& icon);
   // withNotice: the short notice (ShowNotice) on top while it lasts.
   void Draw(const Engine::RenderFrame& frame, bool withNotice = true);
   // A line of text at the bottom of the game area for `seconds` of wall time.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "game/level/DataBase/LevelsDataBase.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/levels/LevelChecks.h"
 #include "tools/levels/LevelDesigner.h"
 
@@ -127,7 +128,9 @@ int Show(const Options& o, std::ostream& out) {
 int RunLevelsTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{
       "lawnslide-levels: check, solve, generate and show lawnslide level files.\n"
-      "Drawings use B barrier, S start, 1 grass, . empty; rows in file order, so Top moves down the page."};
+      "Drawings use B barrier, S start, 1 grass, . empty; rows in file order, so Top moves down the page.",
+      "lawnslide-levels"};
+  Tools::Cli::AddVersion(app);
   app.require_subcommand(1);
   Options o;
 
@@ -160,7 +163,7 @@ int RunLevelsTool(int argc, const char* const* argv, std::ostream& out, std::ost
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e, out, err);
+    return Tools::Cli::Exit(app, e, out, err);
   }
   o.oneLevel = solveLevel->count() > 0;
   try {
