@@ -1,5 +1,6 @@
 // The level model's speed: reading the shipped level file, rebuilding a 12x16 level from a warm
-// pool, one solver run query, and solving every shipped level.
+// pool (and how that grows with the cell count), one solver run query, and solving every shipped
+// level.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "content/level/LevelContent.h"
 #include "game/level/DataBase/LevelsDataBase.h"
 #include "game/level/LevelController.h"
+#include "game/level/LevelGenerator.h"
 #include "game/level/LevelSolver.h"
 #include "tests/support/TestWorld.h"
 #include "tools/levels/LevelSearch.h"
@@ -15,6 +17,7 @@
 namespace {
 
 using namespace GameLogic::LevelLogic;
+using DataBase::LevelGrid;
 using DataBase::LevelsDataBase;
 using DataBase::Parser::LevelsParser;
 
@@ -71,6 +74,39 @@ void BM_WarmRebuild12x16(benchmark::State& state) {
   state.SetLabel(std::to_string(size.x) + "x" + std::to_string(size.y));
 }
 BENCHMARK(BM_WarmRebuild12x16)->Unit(benchmark::kMicrosecond);
+
+// A square-ish garden of about `cells` cells: a hedge round a lawn with a rock on every fifth cell.
+LevelGrid Garden(int columns, int rows) {
+  LevelGrid grid(columns, rows, Enums::TypeLevelItem::Resource);
+  for (int c = 0; c < columns; ++c)
+    for (int r = 0; r < rows; ++r)
+      if (c == 0 || r == 0 || c == columns - 1 || r == rows - 1 || (c * 7 + r * 3) % 5 == 0)
+        grid(c, r) = Enums::TypeLevelItem::Barrier;
+  grid(1, 1) = Enums::TypeLevelItem::StartPosition;
+  return grid;
+}
+
+// Warm rebuilds of 64, 176, 400 and 900 cells: the time per cell must stay flat.
+void BM_WarmRebuildGrowth(benchmark::State& state) {
+  ContentWorld w;
+  const int columns = static_cast<int>(state.range(0)), rows = static_cast<int>(state.range(1));
+  const LevelGrid grid = Garden(columns, rows);
+  LevelGenerator generator(w.controller->centerOfLevel.Get());
+  generator.MakeNewLevel(grid);
+  generator.MakeNewLevel(grid);
+  const std::size_t objects = w.t.world().ObjectCount();
+  for (auto _ : state) generator.MakeNewLevel(grid);
+  if (w.t.world().ObjectCount() != objects) state.SkipWithError("a warm rebuild created objects");
+  state.counters["cells"] = columns * rows;
+  state.counters["per_cell"] =
+      benchmark::Counter(columns * rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WarmRebuildGrowth)
+    ->Args({8, 8})
+    ->Args({11, 16})
+    ->Args({20, 20})
+    ->Args({30, 30})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SolverRunQuery(benchmark::State& state) {
   ContentWorld w;

@@ -23,8 +23,8 @@ std::vector<Camera*> Camera::allCameras() {
   return found;
 }
 
-void Camera::OnEnable() { RenderRegistry::Add(gameObject().world().Service<RenderRegistry>().cameras, this); }
-void Camera::OnDisable() { RenderRegistry::Remove(gameObject().world().Service<RenderRegistry>().cameras, this); }
+void Camera::OnEnable() { gameObject().world().Service<RenderRegistry>().cameras.Add(this, registrySlot); }
+void Camera::OnDisable() { gameObject().world().Service<RenderRegistry>().cameras.Remove(registrySlot); }
 
 int Camera::pixelWidth() const { return std::max(1, gameObject().world().App().screenWidth); }
 int Camera::pixelHeight() const { return std::max(1, gameObject().world().App().screenHeight); }

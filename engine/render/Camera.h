@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Ray.h"
+#include "engine/render/EnabledList.h"
 #include "engine/render/RenderFrame.h"
 
 namespace Engine {
@@ -60,6 +61,7 @@ class Camera : public Component {
   void OnDisable() override;
 
  private:
+  EnabledList<Camera>::Slot registrySlot;  // its place in the world's RenderRegistry
   // Half extents of the view at distance z in front of the camera.
   Vector2 HalfExtentsAt(float z) const;
 };

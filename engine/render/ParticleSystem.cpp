@@ -194,12 +194,12 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::OnUpdate() { Simulate(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ParticleSystem::OnEnable() {
-  RenderRegistry::Add(gameObject().world().Service<RenderRegistry>().particleSystems, this);
+  gameObject().world().Service<RenderRegistry>().particleSystems.Add(this, registrySlot);
   if (main.playOnAwake) Play(false);
 }
 
 void ParticleSystem::OnDisable() {
-  RenderRegistry::Remove(gameObject().world().Service<RenderRegistry>().particleSystems, this);
+  gameObject().world().Service<RenderRegistry>().particleSystems.Remove(registrySlot);
   particles.clear();
   state = State::Stopped;
 }
@@ -221,10 +221,10 @@ void ParticleSystem::CollectParticles(std::vector<Particle>& out) const {
 }
 
 void ParticleForceField::OnEnable() {
-  RenderRegistry::Add(gameObject().world().Service<RenderRegistry>().forceFields, this);
+  gameObject().world().Service<RenderRegistry>().forceFields.Add(this, registrySlot);
 }
 void ParticleForceField::OnDisable() {
-  RenderRegistry::Remove(gameObject().world().Service<RenderRegistry>().forceFields, this);
+  gameObject().world().Service<RenderRegistry>().forceFields.Remove(registrySlot);
 }
 
 }  // namespace Engine

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/EnabledList.h"
 #include "engine/render/RenderFrame.h"
 
 namespace Engine {
@@ -122,6 +123,7 @@ class ParticleSystem : public Component {
   void OnUpdate() override;
 
  private:
+  EnabledList<ParticleSystem>::Slot registrySlot;  // its place in the world's RenderRegistry
   enum class State { Stopped, Playing, Stopping };
   void EmitOne();
   void Emission(float from, float to);
@@ -148,6 +150,9 @@ class ParticleForceField : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  EnabledList<ParticleForceField>::Slot registrySlot;  // its place in the world's RenderRegistry
 };
 
 }  // namespace Engine

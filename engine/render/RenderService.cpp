@@ -38,7 +38,9 @@ void RenderService::UpdateVisibility() {
       aspects.push_back(camera->aspect());
     }
   // Listeners may enable or disable renderers: decide for a copy, then tell.
-  std::vector<Ref<Renderer>> renderers(registry.renderers.begin(), registry.renderers.end());
+  std::vector<Ref<Renderer>> renderers;
+  renderers.reserve(registry.renderers.size());
+  for (Renderer* renderer : registry.renderers) renderers.emplace_back(renderer);
   for (const auto& ref : renderers) {
     Renderer* renderer = ref.Get();
     if (!renderer || !renderer->WatchesVisibility() || !renderer->IsActiveAndEnabled()) continue;

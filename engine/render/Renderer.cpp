@@ -11,12 +11,12 @@ namespace Engine {
 
 void Renderer::OnEnable() {
   World& world = gameObject().world();
-  RenderRegistry::Add(world.Service<RenderRegistry>().renderers, this);
+  world.Service<RenderRegistry>().renderers.Add(this, registrySlot);
   world.Service<RenderService>();  // visibility is checked at the end of every frame from now on
 }
 
 void Renderer::OnDisable() {
-  RenderRegistry::Remove(gameObject().world().Service<RenderRegistry>().renderers, this);
+  gameObject().world().Service<RenderRegistry>().renderers.Remove(registrySlot);
   SetSeen(false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/EnabledList.h"
 #include "engine/render/RenderFrame.h"
 
 namespace Engine {
@@ -45,6 +46,7 @@ class Renderer : public Component {
   void OnDisable() override;
 
  private:
+  EnabledList<Renderer>::Slot registrySlot;  // its place in the world's RenderRegistry
   friend class RenderService;
   void SetSeen(bool value);
   bool seen = false;

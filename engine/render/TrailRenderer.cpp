@@ -15,10 +15,10 @@ void TrailRenderer::Record(double now) {
 
 void TrailRenderer::OnLateUpdate() { Record(gameObject().world().GetTime().gameTime); }
 
-void TrailRenderer::OnEnable() { RenderRegistry::Add(gameObject().world().Service<RenderRegistry>().trails, this); }
+void TrailRenderer::OnEnable() { gameObject().world().Service<RenderRegistry>().trails.Add(this, registrySlot); }
 
 void TrailRenderer::OnDisable() {
-  RenderRegistry::Remove(gameObject().world().Service<RenderRegistry>().trails, this);
+  gameObject().world().Service<RenderRegistry>().trails.Remove(registrySlot);
   points.clear();
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/EnabledList.h"
 #include "engine/render/RenderFrame.h"
 
 namespace Engine {
@@ -37,6 +38,7 @@ class TrailRenderer : public Component {
   void OnLateUpdate() override;
 
  private:
+  EnabledList<TrailRenderer>::Slot registrySlot;  // its place in the world's RenderRegistry
   struct Point {
     Vector3 position;
     double time;

@@ -46,22 +46,40 @@ void LevelGenerator::CheckTemplates(const DataBase::LevelGrid& level) const {
 
 void LevelGenerator::MakeNewLevel(const DataBase::LevelGrid& typeLevelPreview) {
   CheckTemplates(typeLevelPreview);
-  Clear();
-  scanStart.fill(0);
   const float scale = Settings().ScaleOfCell();
+  actualLevel.reset();
+  amountWalkableCells = 0;
+  scanStart.fill(0);
+  for (std::size_t type = 0; type < pool.size(); ++type) {
+    heldBefore[type].swap(inUse[type]);
+    inUse[type].assign(pool[type].size(), 0);
+  }
   dimensionsOfActualLevel = typeLevelPreview.Dimensions();
   auto level = std::make_shared<CellGrid>(typeLevelPreview.Columns(), typeLevelPreview.Rows(), nullptr);
   try {
     for (int i = 0; i < typeLevelPreview.Columns(); ++i)
       for (int j = 0; j < typeLevelPreview.Rows(); ++j) Place(*level, i, j, typeLevelPreview(i, j), scale);
   } catch (...) {
+    for (auto& used : inUse) used.assign(used.size(), 0);  // a failed build leaves no level
+    ReleaseLeftovers();
     for (int i = 0; i < level->Columns(); ++i)
       for (int j = 0; j < level->Rows(); ++j)
-        if (LevelCell* cell = (*level)(i, j)) cell->gameObject().SetActive(false);
+        if (LevelCell* cell = (*level)(i, j); Engine::IsLive(cell)) cell->gameObject().SetActive(false);
     amountWalkableCells = 0;
     throw;
   }
+  ReleaseLeftovers();
   actualLevel = std::move(level);
+}
+
+// Switches off the cells the old level held and the new one did not take.
+void LevelGenerator::ReleaseLeftovers() {
+  for (std::size_t type = 0; type < pool.size(); ++type) {
+    for (std::size_t i = 0; i < heldBefore[type].size(); ++i)
+      if (heldBefore[type][i] && !inUse[type][i])
+        if (LevelCell* cell = pool[type][i].Get()) cell->gameObject().SetActive(false);
+    heldBefore[type].clear();
+  }
 }
 
 void LevelGenerator::Place(CellGrid& level, int column, int row, TypeLevelItem type, float scale) {
@@ -83,6 +101,7 @@ void LevelGenerator::Place(CellGrid& level, int column, int row, TypeLevelItem t
 void LevelGenerator::Clear() {
   if (!actualLevel) return;
   amountWalkableCells = 0;
+  for (auto& used : inUse) used.assign(used.size(), 0);
   for (int i = 0; i < actualLevel->Columns(); ++i)
     for (int j = 0; j < actualLevel->Rows(); ++j)
       if (LevelCell* cell = (*actualLevel)(i, j); Engine::IsLive(cell)) cell->gameObject().SetActive(false);
@@ -92,14 +111,21 @@ void LevelGenerator::Clear() {
 LevelCell* LevelGenerator::GetCell(TypeLevelItem type) {
   auto& cells = pool[static_cast<std::size_t>(type)];
   std::size_t& start = scanStart[static_cast<std::size_t>(type)];
-  for (std::size_t i = start; i < cells.size(); ++i)
-    if (LevelCell* live = cells[i].Get(); live && !live->gameObject().activeSelf()) {
-      start = i + 1;
-      live->gameObject().SetActive(true);
-      return live;
-    }
+  auto& used = inUse[static_cast<std::size_t>(type)];
+  const auto& held = heldBefore[static_cast<std::size_t>(type)];
+  for (std::size_t i = start; i < cells.size(); ++i) {
+    LevelCell* live = cells[i].Get();
+    if (!live) continue;
+    const bool wasHeld = i < held.size() && held[i];
+    if (!wasHeld && live->gameObject().activeSelf()) continue;  // someone else's use
+    start = i + 1;
+    used[i] = 1;
+    if (!live->gameObject().activeSelf()) live->gameObject().SetActive(true);
+    return live;
+  }
   LevelCell* created = CreateNewCell(type);
   cells.emplace_back(created);
+  used.push_back(1);
   start = cells.size();
   created->gameObject().SetActive(true);
   return created;

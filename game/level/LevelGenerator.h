@@ -1,8 +1,11 @@
 #pragma once
 // Builds the current level's cells under the level-centre node from a type grid. Cells are
 // pooled by type and only deactivated between levels, so levels that fit the pool create
-// no object at all.
+// no object at all. A rebuild takes the same cells a clear-then-build would (per type, the first
+// pooled cells in pool order), but a cell the old level used and the new one takes again stays
+// switched on; only the cells left over are switched off, after the build.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,6 +42,7 @@ class LevelGenerator {
   void CheckTemplates(const DataBase::LevelGrid& level) const;
   void Place(CellGrid& level, int column, int row, Enums::TypeLevelItem type, float scale);
   LevelCells::LevelCell* GetCell(Enums::TypeLevelItem type);
+  void ReleaseLeftovers();
   LevelCells::LevelCell* CreateNewCell(Enums::TypeLevelItem type);
 
   Engine::Ref<Engine::GameObject> centerOfLevel;
@@ -47,6 +51,9 @@ class LevelGenerator {
   // taken by this build, so the scan still finds the first inactive cell, without rescanning
   // the taken ones for each cell of a large level.
   std::array<std::size_t, Enums::TypeLevelItemCount> scanStart{};
+  // Per pooled cell (same index as pool): whether the current level holds it, and whether the
+  // level before the running build did (so it may be taken although it is switched on).
+  std::array<std::vector<std::uint8_t>, Enums::TypeLevelItemCount> inUse, heldBefore;
   std::shared_ptr<const CellGrid> actualLevel;
   Engine::Vector2Int dimensionsOfActualLevel;
   Engine::Vector2Int coordinatesOfStartPosition;

@@ -84,6 +84,35 @@ TEST_F(LevelGeneratorTest, RebuildingFromAWarmPoolCreatesNoCellAndResetsTheGrass
   EXPECT_EQ(generator.AmountWalkableCells(), 4);
 }
 
+struct DisableCounter : Engine::Component {
+  int* disables = nullptr;
+  void OnDisable() override { ++*disables; }
+};
+
+// A rebuild takes the cells a clear-then-build would (per type, the first ones of the pool), but
+// a cell that stays in use is never switched off and on again: only the leftovers go off.
+TEST_F(LevelGeneratorTest, RebuildKeepsCellsThatStayInUseSwitchedOn) {
+  generator.MakeNewLevel(kLarge);
+  int disables = 0;
+  for (const auto& cells : generator.Pool())
+    for (const auto& cell : cells) cell->gameObject().AddComponent<DisableCounter>()->disables = &disables;
+  generator.MakeNewLevel(kLarge);
+  EXPECT_EQ(disables, 0);
+  generator.MakeNewLevel(kSmall);
+  int leftovers = 0;
+  for (const auto& cells : generator.Pool()) {
+    bool offSeen = false;
+    for (const auto& cell : cells) {
+      const bool on = cell->gameObject().activeSelf();
+      EXPECT_FALSE(on && offSeen) << "a later pooled cell was taken before an earlier one";
+      offSeen = offSeen || !on;
+      leftovers += !on;
+    }
+  }
+  EXPECT_EQ(disables, leftovers);
+  EXPECT_EQ(ActiveCells(), 12);
+}
+
 TEST_F(LevelGeneratorTest, ClearDeactivatesEveryCellButKeepsSizeAndStart) {
   generator.MakeNewLevel(kSmall);
   generator.Clear();
