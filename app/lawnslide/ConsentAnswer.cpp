@@ -5,25 +5,36 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/Privacy/KestrovaLocator.h"
 
 namespace App {
 
 namespace Desktop = Kestrova::NativeContract::DesktopContent;
 
 void ConsentAnswer::OnUpdate() {
-  // A few frames between taps, so the dialog has gone before another tap is tried.
+  // A few frames between taps, so each one has landed before the next is tried.
   if (++frames % 10 != 0) return;
-  auto& synthetic = gameObject().world().Service<Engine::SyntheticSwipe>();
-  if (synthetic.Busy()) return;
-  const char* wanted = accept ? Desktop::ConsentAcceptButton : Desktop::ConsentDeclineButton;
+  if (gameObject().world().Service<Engine::SyntheticSwipe>().Busy()) return;
+  if (!agePicked) {
+    bool under = age < Kestrova::KestrovaLocator::UserPrivacy::AgeOfConsent;
+    agePicked = TapButton(under ? Desktop::ConsentUnder16Button : Desktop::Consent16OrOverButton);
+    if (agePicked) return;
+  }
+  if (TapButton(accept ? Desktop::ConsentAcceptButton : Desktop::ConsentDeclineButton)) {
+    answered = true;
+    agePicked = false;  // a dialog opened again asks again
+  }
+}
+
+bool ConsentAnswer::TapButton(const char* name) {
   for (auto* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
-    if (button->gameObject().GetName() != wanted || !button->IsInteractable()) continue;
+    if (button->gameObject().GetName() != name || !button->IsInteractable()) continue;
     auto* rect = button->GetComponent<Engine::UI::RectTransform>();
     if (!rect) continue;
-    synthetic.Tap(rect->ScreenRect().Center());
-    answered = true;
-    return;
+    gameObject().world().Service<Engine::SyntheticSwipe>().Tap(rect->ScreenRect().Center());
+    return true;
   }
+  return false;
 }
 
 }  // namespace App

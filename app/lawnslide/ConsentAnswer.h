@@ -1,6 +1,7 @@
 #pragma once
-// Answers the first-start consent dialog as a player would: once its button is on screen, a tap
-// on "Accept" (or "Decline") through the input system. Headless runs use it (autoplay, --consent).
+// Answers the first-start consent dialog as a player would, with taps through the input system:
+// first the age group (under 16, or "16 or older" from 16 on), then "Accept" (or "Decline") once
+// it can be pressed. Headless runs use it (autoplay, --consent, --age).
 #include "engine/core/Component.h"
 
 namespace App {
@@ -8,6 +9,7 @@ namespace App {
 class ConsentAnswer : public Engine::Component {
  public:
   bool accept = true;
+  int age = 16;
 
   bool Answered() const { return answered; }
 
@@ -15,7 +17,10 @@ class ConsentAnswer : public Engine::Component {
   void OnUpdate() override;
 
  private:
+  // Taps the live, pressable button of that name; false when there is none.
+  bool TapButton(const char* name);
   int frames = 0;
+  bool agePicked = false;
   bool answered = false;
 };
 

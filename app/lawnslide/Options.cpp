@@ -50,6 +50,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_flag("--sdk-test", o.sdkTest, "Open the SDK test screen");
   cli.add_option("--consent", o.consent, "Answer the first-start consent dialog: accept or decline")
       ->check(CLI::IsMember({"accept", "decline"}));
+  cli.add_option("--age", o.age,
+                 "The age --consent (or --autoplay) gives the consent dialog (default 16: \"16 or older\")")
+      ->check(CLI::Range(0, 150));
   cli.add_option("--log-level", o.logLevel,
                  "Lowest log level printed on the terminal: trace, debug, info, warning (default) or error; "
                  "<data>/logs/lawnslide.log always has everything from debug up")

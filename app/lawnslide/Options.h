@@ -22,6 +22,7 @@ struct Options {
   std::string open;       // a screen to open on the game screen at once ("settings")
   bool sdkTest = false;
   std::string consent;               // "accept" / "decline" answers the first-start consent dialog (headless)
+  int age = 16;                      // the age that answer gives: under 16 or "16 or older"
   std::optional<int> width, height;  // window size; unset: fits the display
   std::string logLevel = "warning";  // lowest level written to the console
 };

@@ -134,7 +134,9 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   if (options.autoplay > 0 || !options.consent.empty()) {
     Engine::GameObject* answerer = Engine::GameObject::Create("ConsentAnswer");
     Engine::MarkSurvivesSceneLoads(answerer);
-    answerer->AddComponent<ConsentAnswer>()->accept = options.consent != "decline";
+    auto* answer = answerer->AddComponent<ConsentAnswer>();
+    answer->accept = options.consent != "decline";
+    answer->age = options.age;
   }
 #ifdef NDEBUG
   constexpr bool debugBuild = false;

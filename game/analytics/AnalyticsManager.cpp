@@ -40,10 +40,16 @@ void AnalyticsManager::SetDelayedValues(bool isNewUser, bool allowPersonalized) 
 
 void AnalyticsManager::SetOptOut(bool allowCollectData) {
   collectionRefused = !allowCollectData;
+  // The queue's wrappers and those that joined through the delayed queue, each told once.
+  std::vector<AbstractAnalytics*> told;
+  auto tell = [&](AbstractAnalytics& wrapper) {
+    if (std::find(told.begin(), told.end(), &wrapper) != told.end()) return;
+    told.push_back(&wrapper);
+    wrapper.SetCollectDataAvailable(allowCollectData);
+  };
   for (AnalyticsNetwork network : SettingsSDK::GetAnalyticsNetworksQueue())
-    AnalyticsFactory::GetWrapperFor(network).SetCollectDataAvailable(allowCollectData);
-  // Wrappers that joined through the delayed queue must stop collecting too.
-  for (AbstractAnalytics* wrapper : wrappers) wrapper->SetCollectDataAvailable(allowCollectData);
+    tell(AnalyticsFactory::GetWrapperFor(network));
+  for (AbstractAnalytics* wrapper : wrappers) tell(*wrapper);
 }
 
 void AnalyticsManager::KeepRefusal(AbstractAnalytics& wrapper) {

@@ -6,8 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/native/NativeBridge.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UI.h"
 #include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/Privacy/KestrovaLocator.h"
 
 namespace Platform::Native {
 
@@ -29,6 +31,21 @@ Engine::UI::Image* FaceOf(Engine::UI::Button* button) {
   return button ? dynamic_cast<Engine::UI::Image*>(button->targetGraphic.Get()) : nullptr;
 }
 
+// A locked age button shows its colour untinted: it tells, it no longer asks.
+void Lock(Engine::UI::Button& button, bool locked) {
+  button.interactable = !locked;
+  if (locked) button.transition = Engine::UI::Transition::None;
+}
+
+// The group of the age the game stored on an earlier answer (the SDK keeps it in the preferences
+// both sides read); none before the first answer.
+std::optional<int> StoredAgeGroup() {
+  using Privacy = Kestrova::KestrovaLocator::UserPrivacy;
+  int stored = Engine::PlayerPrefs::GetInt(Privacy::UserAgeKey, Privacy::UnknownAge);
+  if (stored < 0) return std::nullopt;
+  return stored >= Privacy::AgeOfConsent ? Over16Age : Under16Age;
+}
+
 }  // namespace
 
 void ConsentDialogStandIn::Register(Engine::NativeRegistry& registry) {
@@ -48,7 +65,7 @@ void ConsentDialogStandIn::Show(const Engine::NativeArgs& args) {
   replyObject = args[5];
   replyMethod = args[6];
   replyPending = true;
-  age.reset();
+  age = StoredAgeGroup();
   ++timesShown;
   if (!OpenDialog()) Answer(false);
 }
@@ -71,9 +88,16 @@ bool ConsentDialogStandIn::OpenDialog() {
   world.MarkSurvivesSceneLoads(root);
   accept->onClick.Add([this] { Answer(true); });
   decline->onClick.Add([this] { Answer(false); });
-  if (auto* under = FindButton(*root, Desktop::ConsentUnder16Button))
+  // An age given earlier is shown and kept: the SDK never changes a stored age.
+  bool ageOpen = !age.has_value();
+  if (auto* under = FindButton(*root, Desktop::ConsentUnder16Button)) {
     under->onClick.Add([this] { PickAge(Under16Age); });
-  if (auto* over = FindButton(*root, Desktop::Consent16OrOverButton)) over->onClick.Add([this] { PickAge(Over16Age); });
+    Lock(*under, !ageOpen);
+  }
+  if (auto* over = FindButton(*root, Desktop::Consent16OrOverButton)) {
+    over->onClick.Add([this] { PickAge(Over16Age); });
+    Lock(*over, !ageOpen);
+  }
   if (auto* link = FindButton(*root, Desktop::ConsentPolicyButton)) {
     link->onClick.Add([this] {
       if (!world.Service<Engine::UrlOpener>().Open(policyUrl))
@@ -81,6 +105,7 @@ bool ConsentDialogStandIn::OpenDialog() {
     });
   }
   dialog = Engine::Ref<Engine::GameObject>(root);
+  MarkAgeButtons();
   return true;
 }
 
@@ -89,10 +114,13 @@ void ConsentDialogStandIn::PickAge(int value) {
   MarkAgeButtons();
 }
 
-// The picked group takes the Accept button's colour, the other the Decline button's.
+// Accept waits for an age. The picked group takes the Accept button's colour, the other the
+// Decline button's.
 void ConsentDialogStandIn::MarkAgeButtons() {
   Engine::GameObject* root = dialog.Get();
-  if (!root || !age) return;
+  if (!root) return;
+  if (auto* accept = FindButton(*root, Desktop::ConsentAcceptButton)) accept->interactable = age.has_value();
+  if (!age) return;
   auto* picked = FaceOf(FindButton(*root, Desktop::ConsentAcceptButton));
   auto* unpicked = FaceOf(FindButton(*root, Desktop::ConsentDeclineButton));
   auto* under = FaceOf(FindButton(*root, Desktop::ConsentUnder16Button));
@@ -104,6 +132,7 @@ void ConsentDialogStandIn::MarkAgeButtons() {
 
 void ConsentDialogStandIn::Answer(bool personalised) {
   if (!replyPending) return;
+  if (personalised && !age && dialog.Get()) return;  // Accept is not pressable before an age is picked
   replyPending = false;
   nlohmann::json reply{{"showPersonalized", personalised ? "1" : "0"}, {"isEuUser", "1"}};
   if (age) reply["userAge"] = std::to_string(*age);

@@ -8,6 +8,10 @@
 // older: the ad layer only compares the age with 16). The desktop cannot tell where the player
 // lives, so it answers as for the EU, the stricter case. "PolicyLink" opens policyUrl through the world's
 // UrlOpener (http(s) only). Without the template the dialog answers at once as a decline without an age.
+//
+// Accept cannot be pressed until an age group is picked (Decline always can); the picked group is
+// marked. Opened again after an earlier answer, it shows the age the game stored (the preference
+// "userAge") with both age buttons locked, since the SDK keeps the first age it was given.
 #include <optional>
 #include <string>
 

@@ -52,7 +52,19 @@ TEST(WinFlowEndToEndTest, DecliningConsentStillPlaysWithoutPersonalisedAds) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(Has(run.output, "level 1: won")) << run.output;
   EXPECT_EQ(ReadPrefInt(data.path(), "CanShowPersonalizedAds"), 0);
-  EXPECT_EQ(ReadPrefInt(data.path(), "userAge"), 14);  // no age group picked: the SDK's default
+  EXPECT_EQ(ReadPrefInt(data.path(), "userAge"), 16);  // the answer's default group, "16 or older"
+}
+
+// Under 16, Accept still gives no personalised ads: the publisher's SDK is started without them.
+TEST(WinFlowEndToEndTest, AnAcceptedConsentUnderSixteenGivesNoPersonalisedAds) {
+  Testing::TempDir data;
+  RunResult run =
+      RunGame("--headless --log-level info --autoplay 1 --consent accept --age 12 --data-dir " + data.path().string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(ReadPrefInt(data.path(), "CanShowPersonalizedAds"), 1);
+  EXPECT_EQ(ReadPrefInt(data.path(), "userAge"), 15);
+  EXPECT_TRUE(Has(run.output, "personalised ads false")) << run.output;
+  EXPECT_FALSE(Has(run.output, "personalised ads true")) << run.output;
 }
 
 }  // namespace

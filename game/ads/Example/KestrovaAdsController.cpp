@@ -58,7 +58,7 @@ void KestrovaAdsController::ShowRewardedDemo() {
 }
 
 void KestrovaAdsController::SendEventNewUser() {
-  Plugin().SetUserNew(true, KestrovaLocator::userPrivacyData().canShowPersonalizedAds);
+  Plugin().SetUserNew(true, KestrovaLocator::userPrivacyData().AllowsPersonalized());
 }
 
 void KestrovaAdsController::SendEvent() {

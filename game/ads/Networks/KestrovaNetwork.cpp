@@ -23,7 +23,7 @@ bool KestrovaNetwork::CacheAdObject() {
   if (!bridge) return false;
   kestrovaInterstitial = bridge;
   bridge->Init(IDChecker::KestrovaIDChecker::GetTokenByType(IDChecker::TokenType::Kestrova_Token),
-               KestrovaLocator::userPrivacyData().canShowPersonalizedAds);
+               KestrovaLocator::userPrivacyData().AllowsPersonalized());
   return true;
 }
 

@@ -184,7 +184,7 @@ void MopubNetwork::Init(const std::string& adUnitId) {
   MediationConfiguration configuration;
   configuration.AdUnitId = adUnitId;
   configuration.MediatedNetworks = {"AdMob", "EngineAds", "AppLovin", "ironSource", "Facebook"};
-  bool personalized = KestrovaLocator::userPrivacyData().canShowPersonalizedAds;
+  bool personalized = KestrovaLocator::userPrivacyData().AllowsPersonalized();
   configuration.AllowLegitimateInterest = personalized;
   IMediationService& service = Service();
   if (personalized)

@@ -20,6 +20,7 @@ using Engine::NativeBridge;
 // The native class handle, shared by every KestrovaAds of the world.
 struct SdkHandle {
   bool open = false;
+  std::string token;  // the one the SDK was started with; never logged
 };
 
 SdkHandle& Handle() { return Engine::World::Current().Service<SdkHandle>(); }
@@ -45,8 +46,16 @@ void KestrovaAds::Call(const char* method, std::initializer_list<Engine::NativeA
 
 bool KestrovaAds::Init(const std::string& sdkToken, bool isPersonalizedEnabled) {
   Handle().open = true;
+  if (!sdkToken.empty()) Handle().token = sdkToken;
   return NativeBridge::CallStaticBool(Contract::Class, Contract::Init,
                                       {NativeContract::CurrentActivity, sdkToken, isDebug, isPersonalizedEnabled});
+}
+
+void KestrovaAds::SetPersonalized(bool isPersonalizedEnabled) {
+  // Only a start-up with the token started the SDK; before that there is nothing to tell.
+  if (!IsSdkOpen() || Handle().token.empty()) return;
+  NativeBridge::CallStaticBool(Contract::Class, Contract::Init,
+                               {NativeContract::CurrentActivity, Handle().token, isDebug, isPersonalizedEnabled});
 }
 
 void KestrovaAds::LoadInterstitial() { Call(Contract::LoadInterstitial); }

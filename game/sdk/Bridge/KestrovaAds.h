@@ -31,6 +31,9 @@ class KestrovaAds : public Engine::Component, public Engine::MessageReceiver {
 
   // Opens the native SDK and starts it; the native answer (false for an empty token).
   bool Init(const std::string& sdkToken, bool isPersonalizedEnabled);
+  // A changed answer on personalised ads. The native SDK takes the flag only at start-up, so it is
+  // started again with the token it was started with; nothing happens before that start.
+  void SetPersonalized(bool isPersonalizedEnabled);
   void LoadInterstitial();
   // The native side shows its interstitial and later sends "ad_closed".
   void ShowAd();

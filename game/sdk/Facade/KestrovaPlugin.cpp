@@ -10,6 +10,7 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/Manager/AdsManager.h"
+#include "game/ads/Mediation/MediationLocator.h"
 #include "game/desktop/SettingsPopup.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/IDChecker/KestrovaIDChecker.h"
@@ -82,7 +83,9 @@ void KestrovaPlugin::OnCreate() {
   loadNextSceneHandler = OnGdprDialogClosed.Add([this] { LoadNextScene(); });
   initHandler = OnGdprDialogClosed.Add([this] { Init(); });
   newUserHandler = setNewUser.Add([this](bool isNewUser, bool allowPersonalized) {
-    if (_analyticsManager) _analyticsManager->SetDelayedValues(isNewUser, allowPersonalized);
+    // Whatever the caller passes, a player who may not consent gets no personalised analytics.
+    bool allowed = allowPersonalized && KestrovaLocator::userPrivacyData().AllowsPersonalized();
+    if (_analyticsManager) _analyticsManager->SetDelayedValues(isNewUser, allowed);
   });
   privacyChoicesEvent = &MainScripts::SettingsPopup::OpenPrivacyChoicesEvent();
   privacyChoicesHandler = privacyChoicesEvent->Add([this] { ShowPrivacyChoices(); });
@@ -118,11 +121,10 @@ void KestrovaPlugin::OnPolicyCheckerClosed(const std::string& message) {
     Engine::Log::Warning("Consent reply cannot be read ({}): {}", e.what(), NativePayload::ForLog(message));
   }
   SetSavedNeedGdprRequest(false);
-  if (askingAgain) {
-    // A changed answer: collection follows consent to personalised use, as at start-up.
-    askingAgain = false;
-    if (_analyticsManager) _analyticsManager->SetOptOut(KestrovaLocator::userPrivacyData().canShowPersonalizedAds);
-  }
+  askingAgain = false;
+  // After start-up every answer is a change: the networks hear it at once. The first answer
+  // reaches them through Init.
+  if (_inited) ApplyPrivacyChoice();
   OnGdprDialogClosed.Raise();
 }
 
@@ -151,10 +153,29 @@ void KestrovaPlugin::Init() {
   _inited = true;
   FillAnalyticsQueue();
   if (_analyticsManager) {
-    _analyticsManager->SetValues(privacy.canShowPersonalizedAds);
+    bool allowed = privacy.AllowsPersonalized();
+    _analyticsManager->SetValues(allowed);
+    // Every wrapper, the publisher's own among them, follows the stored answer from the start.
+    _analyticsManager->SetOptOut(allowed);
     // The networks now know the player's choice; what waited for it may go (or is dropped).
     _analyticsManager->SetConsentStepOver(true);
   }
+}
+
+void KestrovaPlugin::ApplyPrivacyChoice() {
+  bool allowed = KestrovaLocator::userPrivacyData().AllowsPersonalized();
+  TellAdNetworks(allowed);
+  // Collection follows consent to personalised use, as at start-up.
+  if (_analyticsManager) _analyticsManager->SetOptOut(allowed);
+}
+
+void KestrovaPlugin::TellAdNetworks(bool allowed) {
+  IMediationService& mediation = MediationLocator::Current();
+  if (allowed)
+    mediation.GrantConsent();
+  else
+    mediation.RevokeConsent();
+  if (KestrovaAds* bridge = _kestrovaAds ? _kestrovaAds : GetComponent<KestrovaAds>()) bridge->SetPersonalized(allowed);
 }
 
 void KestrovaPlugin::FillAdQueues() {
@@ -197,6 +218,7 @@ void KestrovaPlugin::ShowRewardedVideoAd(Action onWatchCompleted, Action onClose
 void KestrovaPlugin::SetOptOut(bool allowCollectData) {
   // Any opt-out call withdraws consent to personalised ads, whatever it allows otherwise.
   KestrovaLocator::userPrivacyData().SetCanShowPersonalizedAds(false);
+  if (_inited) TellAdNetworks(false);
   if (_analyticsManager) _analyticsManager->SetOptOut(allowCollectData);
 }
 

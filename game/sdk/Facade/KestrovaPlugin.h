@@ -8,7 +8,8 @@
 // per process: a second one destroys its own object.
 //
 // The settings popup's Privacy button asks again (ShowPrivacyChoices): the same dialog, whose
-// answer now also switches analytics collection on or off.
+// answer reaches the mediation service, the publisher's SDK and every analytics wrapper at once.
+// Personalised use needs both the player's consent and an age of 16 or more.
 #include <memory>
 #include <string>
 
@@ -92,6 +93,10 @@ class KestrovaPlugin : public Engine::Component, public Engine::MessageReceiver,
   void LoadNextScene();
   void FillAdQueues();
   void FillAnalyticsQueue();
+  // Tells the mediation service, the publisher's SDK and every analytics wrapper what the player
+  // allows now (KestrovaLocator::UserPrivacy::AllowsPersonalized).
+  void ApplyPrivacyChoice();
+  void TellAdNetworks(bool allowed);
   static void SetSavedNeedGdprRequest(bool value);
 
   ImpressionEvent impressionTracked;

@@ -21,12 +21,18 @@ class KestrovaLocator {
     static constexpr const char* IsEuUserKey = "isEuUser";
     static constexpr const char* UserAgeKey = "userAge";
     static constexpr int UnknownAge = -1;
+    // The youngest age that may consent to personalised ads and analytics.
+    static constexpr int AgeOfConsent = 16;
 
     // Until loaded: the values of a player who has not been asked yet.
     bool canShowPersonalizedAds = false;
     bool isEuUser = true;
     int userAge = UnknownAge;
     static constexpr bool isKid = false;
+
+    // What every ad and analytics network is told: the player's consent, and only from a player
+    // old enough to give it. An unknown age (stored as 14 once start-up is over) never is.
+    bool AllowsPersonalized() const { return canShowPersonalizedAds && userAge >= AgeOfConsent; }
 
     void SetCanShowPersonalizedAds(bool value);
     void SetEuUser(bool value);

@@ -168,6 +168,7 @@ TEST_F(MopubNetworkTest, AnEmptyRewardedUnitIsNeverRequested) {
 
 TEST_F(MopubNetworkTest, ConsentFollowsThePlayersChoice) {
   Kestrova::KestrovaLocator::userPrivacyData().SetCanShowPersonalizedAds(true);
+  Kestrova::KestrovaLocator::userPrivacyData().SetUserAge(16);
   StartUp();
   EXPECT_TRUE(mediation.configurations[0].AllowLegitimateInterest);
   EXPECT_TRUE(mediation.requests[0].personalized);

@@ -6,8 +6,10 @@
 #include "engine/core/Application.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/native/NativeBridge.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UI.h"
 #include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/Privacy/KestrovaLocator.h"
 #include "platform/native/ConsentDialogStandIn.h"
 #include "platform/native/NativeStandIns.h"
 #include "tests/support/TestWorld.h"
@@ -50,10 +52,19 @@ class ConsentDialogStandInTest : public ::testing::Test {
          Consent::OnPolicyCheckerClosed});
     t.Step(1);
   }
-  void Press(const char* name) {
+  Engine::UI::Button* Find(const char* name) {
     for (auto* button : Engine::FindObjectsOfType<Engine::UI::Button>())
-      if (button->gameObject().GetName() == name) return button->onClick.Raise();
-    FAIL() << "no button " << name;
+      if (button->gameObject().GetName() == name) return button;
+    return nullptr;
+  }
+  // As a pointer would: a button that cannot be pressed does nothing.
+  void Press(const char* name) {
+    auto* button = Find(name);
+    ASSERT_NE(button, nullptr) << "no button " << name;
+    button->Press();
+  }
+  Engine::Color FaceColor(const char* name) {
+    return dynamic_cast<Engine::UI::Image*>(Find(name)->targetGraphic.Get())->color;
   }
 
   Testing::TempDir data;
@@ -75,6 +86,35 @@ TEST_F(ConsentDialogStandInTest, AcceptWithAnAgeGroupRepliesOnceAndCloses) {
   EXPECT_FALSE(StandIn().IsOpen());
   ASSERT_EQ(probe->replies.size(), 1u);
   EXPECT_EQ(probe->replies[0], (nlohmann::json{{"showPersonalized", "1"}, {"isEuUser", "1"}, {"userAge", "16"}}));
+}
+
+TEST_F(ConsentDialogStandInTest, AcceptWaitsForAnAgeAndTheAgeStoredEarlierIsShownLockedWhenAskedAgain) {
+  Show();
+  EXPECT_FALSE(Find(Desktop::ConsentAcceptButton)->IsInteractable());
+  Press(Desktop::ConsentAcceptButton);
+  t.Step(2);
+  EXPECT_TRUE(probe->replies.empty()) << "Accept without an age must not answer";
+  Press(Desktop::ConsentUnder16Button);
+  EXPECT_TRUE(Find(Desktop::ConsentAcceptButton)->IsInteractable());
+  EXPECT_EQ(FaceColor(Desktop::ConsentUnder16Button), FaceColor(Desktop::ConsentAcceptButton));
+  EXPECT_NE(FaceColor(Desktop::Consent16OrOverButton), FaceColor(Desktop::ConsentAcceptButton));
+  Press(Desktop::ConsentAcceptButton);
+  t.Step(2);
+  ASSERT_EQ(probe->replies.size(), 1u);
+  EXPECT_EQ(probe->replies[0]["userAge"], "15");
+
+  // The game stored an age (25): the dialog opens with "16 or older" marked, both groups locked,
+  // and Accept pressable at once.
+  Engine::PlayerPrefs::SetInt(Kestrova::KestrovaLocator::UserPrivacy::UserAgeKey, 25);
+  Show();
+  EXPECT_EQ(FaceColor(Desktop::Consent16OrOverButton), FaceColor(Desktop::ConsentAcceptButton));
+  EXPECT_FALSE(Find(Desktop::ConsentUnder16Button)->IsInteractable());
+  EXPECT_FALSE(Find(Desktop::Consent16OrOverButton)->IsInteractable());
+  Press(Desktop::ConsentUnder16Button);
+  Press(Desktop::ConsentAcceptButton);
+  t.Step(2);
+  ASSERT_EQ(probe->replies.size(), 2u);
+  EXPECT_EQ(probe->replies[1]["userAge"], "16");
 }
 
 TEST_F(ConsentDialogStandInTest, DeclineWithoutAnAgeLeavesTheAgeOutAndAShowWhileOpenIsIgnored) {

@@ -245,13 +245,13 @@ TEST_F(KestrovaPluginTest, TheAnalyticsGateOpensAfterTheNetworksStartWithTheAnsw
   EXPECT_TRUE(start.amplitude.calls.empty()) << "nothing before the dialog is answered";
   start.Reply(R"({"showPersonalized": "0", "userAge": "30"})");
   EXPECT_EQ(start.amplitude.calls, (std::vector<std::string>{"Initialize a", "SetOptOut true", "SetLogging false",
-                                                             "SetConsentStepOver true"}));
+                                                             "SetOptOut true", "SetConsentStepOver true"}));
 
   SdkStart& second = NewRun();
   KestrovaLocator::userPrivacyData().SetCanShowPersonalizedAds(true);
   second.Start();
   EXPECT_EQ(second.amplitude.calls, (std::vector<std::string>{"Initialize a", "SetOptOut false", "SetLogging false",
-                                                              "SetConsentStepOver true"}));
+                                                              "SetOptOut false", "SetConsentStepOver true"}));
 }
 
 TEST_F(KestrovaPluginTest, AnalyticsCallsReachTheManagerInEveryForm) {
