@@ -102,7 +102,13 @@ std::unique_ptr<Engine::LogFile> OpenLogFile(const Options& options) {
 void SetUpWorld(Engine::World& world, const Options& options) {
   Engine::Log::SetConsoleLevel(ConsoleLevel(options.logLevel));
   std::filesystem::path data = DataFolder(options);
-  std::filesystem::create_directories(data);
+  // A folder that cannot be made must not stop the game: it plays from memory and the stores
+  // report their refused writes.
+  std::error_code folderError;
+  std::filesystem::create_directories(data, folderError);
+  if (folderError)
+    Engine::Log::Error("Data folder {} cannot be created ({}); progress can't be saved this run", data.string(),
+                       folderError.message());
   world.App().dataPath = data.string();
   world.App().version = LAWNSLIDE_VERSION;
   world.App().screenWidth = options.width.value_or(540);

@@ -14,6 +14,7 @@
 #include "game/gameplay/SwipeDetector.h"
 #include "game/level/LevelController.h"
 #include "game/localisation/Localizator.h"
+#include "game/save/autosave/SaveFailureNotice.h"
 
 namespace Content {
 using namespace Engine;
@@ -26,6 +27,15 @@ struct Screen {
   GameObject* errorScreen;
   UI::Text* errorText;
 };
+
+// A strip along the bottom edge, shown only while progress cannot be saved.
+void BuildSaveFailureNotice(GameObject* root) {
+  UI::Image* strip = Ui::MakeImage(root, "SaveFailureNotice", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 110}},
+                                   P::AccentDark.WithAlpha(0.92f));
+  auto* notice = root->AddComponent<Game::Scripts::Tools::SaveFailureNotice>();
+  notice->strip = &strip->gameObject();
+  notice->text = Ui::MakeText(&strip->gameObject(), "Text", Ui::Fill(12), "", 40, P::TextLight);
+}
 
 Screen BuildUi() {
   UI::Canvas* canvas = Ui::MakeCanvas("GameCanvas");
@@ -57,6 +67,7 @@ Screen BuildUi() {
       Ui::MakeText(&panel->gameObject(), "Detail", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {-100, -260}}, "", 44,
                    P::TextDark, TextAlign::UpperCenter);
   error->gameObject().SetActive(false);
+  BuildSaveFailureNotice(root);
   return {caption, &error->gameObject(), detail};
 }
 

@@ -10,11 +10,21 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/files/WriteFaults.h"
+
 namespace Engine {
 namespace {
 
-[[noreturn]] void Fail(const std::filesystem::path& path, const char* step) {
-  throw std::runtime_error(std::string("cannot ") + step + " " + path.string() + ": " + std::strerror(errno));
+[[noreturn]] void Fail(const std::filesystem::path& path, const char* step, int error = errno) {
+  throw FileWriteError(std::string("cannot ") + step + " " + path.string() + ": " + std::strerror(error),
+                       std::error_code(error, std::generic_category()));
+}
+
+void MakeFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) Fail(folder, "create folder", error.value());
 }
 
 void WriteAll(int fd, std::string_view contents, const std::filesystem::path& path) {
@@ -40,7 +50,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents) {
   std::filesystem::path folder = path.parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder);
+  if (int fault = WriteFaults::Active()) Fail(path, "write", fault);
+  MakeFolder(folder);
   std::filesystem::path temp = path;
   temp += ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -54,7 +65,11 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     throw;
   }
   ::close(fd);
-  if (::rename(temp.c_str(), path.c_str()) != 0) Fail(path, "replace");
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    int error = errno;
+    ::unlink(temp.c_str());
+    Fail(path, "replace", error);
+  }
   SyncFolder(folder);
 }
 

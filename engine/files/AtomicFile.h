@@ -3,12 +3,27 @@
 // target, fsync it, rename it over the target, fsync the folder.
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Engine {
 
-// Throws std::runtime_error naming the file and the failing step.
+// A refused write: what() names the step and the file; code() is the system's reason (no space,
+// read-only file system, …), which callers use to tell one kind of failure from another, and
+// Reason() its short text.
+class FileWriteError : public std::runtime_error {
+ public:
+  FileWriteError(const std::string& what, std::error_code code) : std::runtime_error(what), errorCode(code) {}
+  std::error_code code() const { return errorCode; }
+  std::string Reason() const { return errorCode.message(); }
+
+ private:
+  std::error_code errorCode;
+};
+
+// Throws FileWriteError naming the file and the failing step.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
 // The whole file, or nullopt when it does not exist; throws when it exists but cannot be read.

@@ -1,12 +1,19 @@
 #pragma once
 // The engine's plain key-value preferences: strings, ints and floats, one JSON file in the data
 // folder (Application::dataPath()/prefs.json; memory only while no data path is set). Set* change
-// memory; Save() writes the file atomically (also done when the world ends). A torn or unreadable
-// file is kept aside as prefs.json.bad and the store starts empty, with a warning.
+// memory; Save() writes the file atomically (also done when the world ends). A write the disk
+// refuses never ends the program: the values stay in memory, the failure is logged once per kind
+// and the next Save() tries again. A torn or unreadable file is moved aside under a time-stamped
+// name (prefs.json.<time>-nn.bad, the newest few kept) and the store starts empty; a file with
+// entries it cannot read keeps the others and a copy of the whole file goes aside. Both warn.
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <variant>
+
+#include "engine/files/WriteFailureLog.h"
 
 namespace Engine {
 
@@ -29,16 +36,22 @@ class PrefsStore {
   bool HasKey(const std::string& key);
   void DeleteKey(const std::string& key);
   void DeleteAll();
-  void Save();
+  // Whether everything is on disk (or there is no disk); never throws.
+  bool Save();
 
   std::filesystem::path FilePath() const;
+  // The reason writes are failing ("No space left on device"), if they are.
+  const std::optional<std::string>& WriteFailure() const { return failures.Reason(); }
 
  private:
   using Value = std::variant<std::string, int, float>;
   void EnsureLoaded();
   void Load(const std::filesystem::path& file);
+  void LoadEntries(const std::filesystem::path& file, const nlohmann::json& doc);
   void KeepAside(const std::filesystem::path& file, const std::string& why);
+  void KeepCopy(const std::filesystem::path& file, const std::string& why);
   World& world;
+  WriteFailureLog failures;
   std::map<std::string, Value> values;
   std::filesystem::path loadedFrom;
   bool loaded = false;
@@ -57,7 +70,8 @@ class PlayerPrefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  static void Save();
+  static bool Save();
+  static std::optional<std::string> WriteFailure();
 };
 
 }  // namespace Engine

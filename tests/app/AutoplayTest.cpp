@@ -50,6 +50,20 @@ TEST(AutoplayTest, LevelNumbersCountPastTheThirtyTwoBitMaximum) {
   EXPECT_EQ(SavedLevelIndex(data.path()), 2147483648);
 }
 
+// A data folder under a regular file refuses every write, even to root (an injected fault would
+// not reach the game binary): the game still starts, wins, and says why nothing was saved.
+TEST(AutoplayTest, AFolderThatRefusesWritesStillPlaysAndTheLogSaysWhySavesFailed) {
+  Testing::TempDir dir;
+  std::FILE* file = std::fopen((dir.path() / "file").c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  RunResult run = RunGame("--headless --autoplay 3 --data-dir " + (dir.path() / "file" / "data").string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("level 3: won with"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Progress can't be saved: Not a directory"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Quitting while saves fail"), std::string::npos) << run.output;
+}
+
 TEST(AutoplayTest, HelpNamesTheOptions) {
   RunResult run = RunGame("--help");
   EXPECT_EQ(run.exitCode, 0);

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/files/KeptCopies.h"
 #include "game/save/models/SaveData.h"
 #include "game/save/storage/Constants.h"
 #include "game/save/storage/SaveController.h"
@@ -127,8 +128,8 @@ StoredState ReadStore(const fs::path& dataDir) {
   Engine::Application::SetDataPath(dataDir.string());
   StoredState state;
   state.hasSave = SaveController::HasSaveGame(Constants::PrefsSaveKey);
-  // An unreadable preferences file is moved aside as prefs.json.bad when it is opened.
-  state.storeOpened = !fs::exists(dataDir / "prefs.json.bad");
+  // An unreadable preferences file is moved aside (prefs.json.<time>-nn.bad) when it is opened.
+  state.storeOpened = Engine::KeptCopies({dataDir / "prefs.json"}).empty();
   if (state.hasSave) {
     std::optional<SaveData> save = SaveController::TryLoadPrefData<SaveData>(Constants::PrefsSaveKey, &state.failure);
     if (save)

@@ -1,12 +1,14 @@
 // The plain preferences file (prefs.json) that holds the encrypted store: whatever is on disk, the
-// store opens — its values, or empty with the file kept aside as prefs.json.bad — and what it
-// loaded saves to a file that loads again without being kept aside.
+// store opens — its values, or empty with the file moved aside as prefs.json.<time>-nn.bad, or
+// its readable values with a copy kept aside — and what it loaded saves to a file that loads
+// again without anything kept aside.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/files/KeptCopies.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
@@ -33,9 +35,10 @@ struct Scratch {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::QuietLog();
   static Scratch scratch;
-  const fs::path file = scratch.folder / "prefs.json", bad = scratch.folder / "prefs.json.bad";
+  const fs::path file = scratch.folder / "prefs.json";
+  auto copies = [&] { return Engine::KeptCopies({file}).size(); };
   std::error_code ignored;
-  fs::remove(bad, ignored);
+  for (const fs::path& copy : Engine::KeptCopies({file})) fs::remove(copy, ignored);
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -43,16 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     Engine::PrefsStore store(scratch.world);
     (void)store.GetString("Data");
-    if (fs::exists(bad)) {
-      FUZZ_CHECK(!fs::exists(file));
+    if (copies() > 0 && !fs::exists(file)) {
       FUZZ_CHECK(!store.HasKey("Data"));
       return 0;
     }
     store.SetInt("fuzz.marker", 1);
     store.Save();
   }
+  const std::size_t kept = copies();
   Engine::PrefsStore again(scratch.world);
   FUZZ_CHECK(again.GetInt("fuzz.marker") == 1);
-  FUZZ_CHECK(!fs::exists(bad));
+  FUZZ_CHECK(copies() == kept);
   return 0;
 }

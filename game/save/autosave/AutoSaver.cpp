@@ -35,8 +35,11 @@ void AutoSaver::SaveIfInited() {
   if (!PlayerData::IsInited() || !PlayerData::GetSaveManager()) return;
   try {
     PlayerData::Save(false);
+    lastFailure.clear();
   } catch (const std::exception& e) {
-    Engine::Log::Error("Auto-save failed ({}); trying again in {} s", e.what(), SavePeriod);
+    if (lastFailure != e.what())
+      Engine::Log::Error("Auto-save failed ({}); trying again every {} s", e.what(), SavePeriod);
+    lastFailure = e.what();
   }
 }
 

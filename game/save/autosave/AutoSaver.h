@@ -2,7 +2,8 @@
 // AutoSaver: writes the save every 3 seconds of real time (whatever the game's time scale),
 // whenever the application loses focus, and when it quits. It is made, and kept across scene
 // loads, once the player data is inited. A save that fails (the store cannot write, the writer
-// refuses a number) is logged and tried again at the next tick; the loop never ends on it.
+// refuses a number) is logged once per kind and tried again at the next tick; the loop never
+// ends on it.
 #include "engine/Engine.h"
 
 namespace CoreScripts::PlayerData {
@@ -25,7 +26,8 @@ class AutoSaver final : public Engine::Component {
 
  private:
   Engine::Routine SaveLoop();
-  static void SaveIfInited();
+  void SaveIfInited();
+  std::string lastFailure;  // one line per kind of failure, not one per period
 };
 
 }  // namespace Game::Scripts::Tools

@@ -65,7 +65,11 @@ void SaveManagerBase::Save(bool /*forceSaveToCloud*/) {
 
 void SaveManagerBase::SafeSave() {
   // A refused write is retried by the next periodic save.
-  (void)SaveController::SavePrefData(Constants::PrefsSaveKey, SaveData);
+  std::string failure;
+  if (SaveController::SavePrefData(Constants::PrefsSaveKey, SaveData, &failure))
+    saveFailure.reset();
+  else
+    saveFailure = failure;
 }
 
 const SaveModels::SaveData& SaveManagerBase::GetActualSave(const SaveModels::SaveData& current,

@@ -2,7 +2,9 @@
 // Owns the one live save: loads it at start (or makes a new default save) and writes it.
 // A stored save that exists but cannot be read is replaced by a default save, as before, but
 // its stored text is first copied aside (Saves/unreadable-<time>.dat in the data folder) with a
-// warning, so that the first automatic save does not destroy the player's progress.
+// warning, so that the first automatic save does not destroy the player's progress. A save the
+// store cannot write keeps the progress in memory; SaveFailure() says why until a save succeeds
+// (the store logs each kind of failure once; the next periodic save tries again).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +23,9 @@ class SaveManagerBase {
   virtual void Save(bool forceSaveToCloud);
   virtual void Load();
 
+  // Why the last save could not be written ("No space left on device"); empty once one succeeds.
+  const std::optional<std::string>& SaveFailure() const { return saveFailure; }
+
  protected:
   std::optional<SaveModels::SaveData> LoadPlayerSaveData();
   void SetDefaultSettings(SaveModels::SaveData& data);
@@ -32,6 +37,7 @@ class SaveManagerBase {
  private:
   void KeepUnreadableCopy(const std::string& why);
   std::string lastLoadFailure;
+  std::optional<std::string> saveFailure;
 };
 
 }  // namespace CoreScripts::PlayerData::SaveManagers

@@ -30,17 +30,17 @@ std::string SPlayerPrefs::Decrypt(const std::string& s) {
 bool SPlayerPrefs::HasKey(const std::string& key) { return PlayerPrefs::HasKey(GetEncryptKey(key)); }
 void SPlayerPrefs::DeleteKey(const std::string& key) { PlayerPrefs::DeleteKey(GetEncryptKey(key)); }
 void SPlayerPrefs::DeleteAll() { PlayerPrefs::DeleteAll(); }
-void SPlayerPrefs::Save() { PlayerPrefs::Save(); }
+bool SPlayerPrefs::Save() { return PlayerPrefs::Save(); }
 
-void SPlayerPrefs::Store(const std::string& key, const std::string& text) {
+bool SPlayerPrefs::Store(const std::string& key, const std::string& text) {
   PlayerPrefs::SetString(GetEncryptKey(key), Encrypt(text));
-  PlayerPrefs::Save();
+  return PlayerPrefs::Save();
 }
 
-void SPlayerPrefs::SetString(const std::string& key, const std::string& value) { Store(key, value); }
-void SPlayerPrefs::SetInt(const std::string& key, int value) { Store(key, ValueText::FormatInt(value)); }
-void SPlayerPrefs::SetFloat(const std::string& key, float value) { Store(key, ValueText::FormatFloat(value)); }
-void SPlayerPrefs::SetBool(const std::string& key, bool value) { Store(key, ValueText::FormatBool(value)); }
+bool SPlayerPrefs::SetString(const std::string& key, const std::string& value) { return Store(key, value); }
+bool SPlayerPrefs::SetInt(const std::string& key, int value) { return Store(key, ValueText::FormatInt(value)); }
+bool SPlayerPrefs::SetFloat(const std::string& key, float value) { return Store(key, ValueText::FormatFloat(value)); }
+bool SPlayerPrefs::SetBool(const std::string& key, bool value) { return Store(key, ValueText::FormatBool(value)); }
 
 template <class T, class Parse>
 T SPlayerPrefs::Read(const std::string& key, T defaultValue, Parse parse) {

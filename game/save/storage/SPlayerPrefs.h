@@ -2,8 +2,9 @@
 // The encrypted layer over the engine's preferences store. A logical key K is stored under
 // MD5(K + SecretKey + device id) as 32 lower-case hex digits; a value V is stored as Base64 of
 // DES-CBC (PKCS#7) of V's UTF-16LE bytes. Typed reads of a value that is absent or unreadable
-// give the caller's default; no error escapes them. Every Set flushes the store to disk, and a
-// store that cannot write throws its write error (std::runtime_error).
+// give the caller's default; no error escapes them. Every Set flushes the store to disk and says
+// whether the flush worked; a refused write never throws (the value stays in memory, the store
+// logs the failure and its next flush tries again).
 #include <string>
 
 namespace CoreScripts::Saves {
@@ -18,12 +19,12 @@ class SPlayerPrefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  static void Save();
+  static bool Save();
 
-  static void SetString(const std::string& key, const std::string& value);
-  static void SetInt(const std::string& key, int value = 0);
-  static void SetFloat(const std::string& key, float value);
-  static void SetBool(const std::string& key, bool value);
+  static bool SetString(const std::string& key, const std::string& value);
+  static bool SetInt(const std::string& key, int value = 0);
+  static bool SetFloat(const std::string& key, float value);
+  static bool SetBool(const std::string& key, bool value);
 
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static int GetInt(const std::string& key, int defaultValue = 0);
@@ -32,7 +33,7 @@ class SPlayerPrefs {
 
  private:
   static std::string GetEncryptKey(const std::string& key) { return Md5(key); }
-  static void Store(const std::string& key, const std::string& text);
+  static bool Store(const std::string& key, const std::string& text);
   template <class T, class Parse>
   static T Read(const std::string& key, T defaultValue, Parse parse);
 };

@@ -18,9 +18,10 @@ class SaveController {
  public:
   static bool HasSaveGame(const std::string& prefKey) { return SPlayerPrefs::HasKey(prefKey); }
 
-  // False when the store refuses the write; errors of the JSON writer (SaveWriteError) propagate.
+  // False when the store refuses the write (*failure then says why: "No space left on device");
+  // errors of the JSON writer (SaveWriteError) propagate.
   template <class T>
-  static bool SavePrefData(const std::string& prefKey, const T& serializableObject);
+  static bool SavePrefData(const std::string& prefKey, const T& serializableObject, std::string* failure = nullptr);
 
   // Nothing when the key is absent or its value cannot be deciphered or read as a T.
   template <class T>
@@ -63,14 +64,11 @@ class SaveController {
 };
 
 template <class T>
-bool SaveController::SavePrefData(const std::string& prefKey, const T& serializableObject) {
-  std::string text = WriteTaggedJson(serializableObject);
-  try {
-    SPlayerPrefs::SetString(prefKey, text);
-  } catch (const std::runtime_error&) {
-    return false;  // the store's write error; the next save tries again
-  }
-  return true;
+bool SaveController::SavePrefData(const std::string& prefKey, const T& serializableObject, std::string* failure) {
+  if (SPlayerPrefs::SetString(prefKey, WriteTaggedJson(serializableObject))) return true;
+  // The store keeps the value in memory and logs the failure; the next save tries again.
+  if (failure) *failure = Engine::PlayerPrefs::WriteFailure().value_or("the store refused the write");
+  return false;
 }
 
 template <class T>

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "engine/files/AtomicFile.h"
+#include "engine/files/KeptCopies.h"
+#include "engine/files/WriteFaults.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/TestWorld.h"
 
@@ -14,6 +17,11 @@ class PlayerPrefsTest : public ::testing::Test {
  protected:
   Testing::TempDir dir;
   std::filesystem::path file() const { return dir.path() / "prefs.json"; }
+  std::vector<std::filesystem::path> Copies() const { return Engine::KeptCopies({file(), ".bad", 5}); }
+  void WriteFile(const std::string& text) const {
+    std::filesystem::create_directories(dir.path());
+    std::ofstream(file()) << text;
+  }
 
   // A world whose store lives in the temp folder; the store flushes when the world ends.
   std::unique_ptr<Testing::TestWorld> OpenWorld() {
@@ -60,13 +68,94 @@ TEST_F(PlayerPrefsTest, CrashBetweenTempWriteAndRenameKeepsTheLastSave) {
 }
 
 TEST_F(PlayerPrefsTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
-  std::filesystem::create_directories(dir.path());
-  std::ofstream(file()) << "{\"level\": 4, \"trunc";
+  WriteFile("{\"level\": 4, \"trunc");
   Engine::LogCapture log;
   auto t = OpenWorld();
   EXPECT_FALSE(PlayerPrefs::HasKey("level"));
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "prefs.json.bad"));
-  EXPECT_TRUE(std::filesystem::exists(file().string() + ".bad"));
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, Copies()[0].string()));
+  EXPECT_EQ(*Engine::ReadWholeFile(Copies()[0]), "{\"level\": 4, \"trunc");
+}
+
+TEST_F(PlayerPrefsTest, EveryTornFileGetsItsOwnCopyAndOnlyTheNewestFiveStay) {
+  Engine::LogCapture log;
+  for (int n = 1; n <= 7; ++n) {
+    WriteFile("{\"torn\": " + std::to_string(n) + ", \"x");
+    auto t = OpenWorld();
+    EXPECT_FALSE(PlayerPrefs::HasKey("torn"));
+  }
+  std::vector<std::filesystem::path> copies = Copies();
+  ASSERT_EQ(copies.size(), 5u);
+  for (int n = 3; n <= 7; ++n)  // oldest first: torn files 1 and 2 were removed
+    EXPECT_EQ(*Engine::ReadWholeFile(copies[n - 3]), "{\"torn\": " + std::to_string(n) + ", \"x") << n;
+  EXPECT_EQ(log.Count("only the newest 5 copies"), 2);
+}
+
+// Entries of a JSON type the store never writes (bool, null, list, object, an int past 32 bits).
+class UnreadableEntry : public PlayerPrefsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableEntry, IsKeptAsideWithAWarningAndTheRestIsRead) {
+  const std::string text = std::string("{\"level\": 4, \"odd\": ") + GetParam() + "}";
+  WriteFile(text);
+  Engine::LogCapture log;
+  {
+    auto t = OpenWorld();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
+    EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "\"odd\""));
+    PlayerPrefs::SetInt("level", 5);
+    PlayerPrefs::Save();
+  }
+  // The next save dropped the entry from the file, but the copy still holds it.
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_EQ(*Engine::ReadWholeFile(Copies()[0]), text);
+  EXPECT_EQ(Engine::ReadWholeFile(file())->find("odd"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableEntry,
+                         ::testing::Values("true", "null", "[1, 2]", "{\"x\": 1}", "3000000000", "-3000000000",
+                                           "{\"float\": \"1\"}", "1e300"));
+
+TEST_F(PlayerPrefsTest, ARefusedWriteKeepsTheValuesAndIsLoggedOncePerKind) {
+  {
+    auto t = OpenWorld();
+    PlayerPrefs::SetInt("level", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+  }
+  const std::string before = *Engine::ReadWholeFile(file());
+  Engine::LogCapture log;
+  {
+    auto t = OpenWorld();
+    PlayerPrefs::SetInt("level", 4);
+    {
+      Engine::WriteFaults::Scope full(ENOSPC);
+      for (int i = 0; i < 3; ++i) EXPECT_FALSE(PlayerPrefs::Save());
+      EXPECT_EQ(PlayerPrefs::WriteFailure(), "No space left on device");
+      Engine::WriteFaults::Inject(EROFS);
+      EXPECT_FALSE(PlayerPrefs::Save());
+      EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);  // memory goes on
+      EXPECT_EQ(*Engine::ReadWholeFile(file()), before);
+    }
+    EXPECT_EQ(log.Count("Preferences cannot be saved"), 2);  // one line per kind, not per try
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "No space left on device"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Read-only file system"));
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_FALSE(PlayerPrefs::WriteFailure());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "saved again"));
+  }
+  auto t = OpenWorld();
+  EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
+}
+
+TEST_F(PlayerPrefsTest, QuittingWhileWritesFailSaysSo) {
+  Engine::LogCapture log;
+  Engine::WriteFaults::Scope full(ENOSPC);
+  {
+    auto t = OpenWorld();
+    PlayerPrefs::SetInt("level", 3);
+  }
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Quitting while saves fail"));
+  EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 TEST_F(PlayerPrefsTest, WithoutDataPathTheStoreLivesInMemory) {
