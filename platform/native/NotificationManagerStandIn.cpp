@@ -8,7 +8,9 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -17,6 +19,7 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/json/LimitedJson.h"
 #include "engine/native/NativeBridge.h"
+#include "game/localisation/Utf8Text.h"
 #include "game/sdk/Native/NativeContract.h"
 
 extern char** environ;
@@ -44,6 +47,13 @@ std::optional<T> ParseNumber(const std::string& text) {
   return value;
 }
 
+// now + delay, held at the clock's end instead of wrapping round to a time long past.
+std::int64_t DueAfter(std::int64_t now, std::int64_t delay) {
+  delay = std::max<std::int64_t>(delay, 0);
+  return delay > std::numeric_limits<std::int64_t>::max() - now ? std::numeric_limits<std::int64_t>::max()
+                                                                : now + delay;
+}
+
 // Empty without a data folder: the list is then kept in memory only.
 std::filesystem::path StorePath() {
   std::string data = Engine::Application::dataPath();
@@ -55,19 +65,34 @@ json ToJson(const DesktopNotification& n) {
           {"key", n.key}, {"sound", n.sound}, {"vibrate", n.vibrate}};
 }
 
+// A whole number of T's range; a fraction, or a number past the range (1e30), is no such field.
+template <class T>
+T WholeNumber(const json& item, const char* key, std::optional<T> fallback = std::nullopt) {
+  auto it = item.find(key);
+  if (it == item.end() && fallback) return *fallback;
+  if (it == item.end() || !it->is_number_integer()) throw std::invalid_argument(key);
+  if (it->is_number_unsigned() ? it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                               : it->get<std::int64_t>() < std::numeric_limits<T>::min() ||
+                                     it->get<std::int64_t>() > std::numeric_limits<T>::max())
+    throw std::invalid_argument(key);
+  return it->get<T>();
+}
+
 std::optional<DesktopNotification> FromJson(const json& item) {
   try {
     DesktopNotification n;
-    n.id = item.at("id").get<int>();
-    n.dueMs = item.at("due").get<std::int64_t>();
+    n.id = WholeNumber<int>(item, "id");
+    n.dueMs = WholeNumber<std::int64_t>(item, "due");
     n.title = item.at("title").get<std::string>();
     n.message = item.at("message").get<std::string>();
-    n.smallIcon = item.value("smallIcon", 0);
+    n.smallIcon = WholeNumber<int>(item, "smallIcon", 0);
     n.key = item.value("key", std::string());
     n.sound = item.value("sound", true);
     n.vibrate = item.value("vibrate", false);
     return n;
   } catch (const json::exception&) {
+    return std::nullopt;
+  } catch (const std::invalid_argument&) {
     return std::nullopt;
   }
 }
@@ -164,13 +189,15 @@ void NotificationManagerStandIn::Send(const Engine::NativeArgs& args) {
   }
   DesktopNotification n;
   n.id = *id;
-  n.dueMs = clock() + std::max<std::int64_t>(*delay, 0);
-  n.title = args[2];
-  n.message = args[3];
+  n.dueMs = DueAfter(clock(), *delay);
+  // Bytes that are not UTF-8 would make the whole list unwritable (JSON holds text only), so every
+  // later notification would be lost at the next start: they become U+FFFD here.
+  n.title = Kestrova::SanitizeUtf8(args[2]);
+  n.message = Kestrova::SanitizeUtf8(args[3]);
   n.smallIcon = *icon;
   n.sound = Engine::NativeArg::ToBool(args[7]);
   n.vibrate = Engine::NativeArg::ToBool(args[8]);
-  n.key = args[9];
+  n.key = Kestrova::SanitizeUtf8(args[9]);
   std::erase_if(scheduled, [&n](const DesktopNotification& other) { return other.id == n.id; });
   scheduled.push_back(std::move(n));
   Save();

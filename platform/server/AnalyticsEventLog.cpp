@@ -23,6 +23,14 @@ void ForEachLine(const std::filesystem::path& file, Visit&& visit) {
   }
 }
 
+// True when the file's last line has no end: a crash or a full disk tore it.
+bool EndsMidLine(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() <= 0) return false;
+  in.seekg(-1, std::ios::end);
+  return in.get() != '\n';
+}
+
 }  // namespace
 
 AnalyticsEventLog::AnalyticsEventLog(std::filesystem::path path) : file(std::move(path)) {
@@ -30,7 +38,10 @@ AnalyticsEventLog::AnalyticsEventLog(std::filesystem::path path) : file(std::mov
     if (std::string id = InsertId(event); !id.empty()) seen.insert(id);
   });
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  bool torn = EndsMidLine(file);
   out.open(file, std::ios::app);
+  // The next event starts a line of its own instead of being glued to the torn one and lost.
+  if (torn) out << '\n';
   if (!out) throw std::runtime_error("cannot open the analytics events file " + file.string());
 }
 
@@ -49,7 +60,10 @@ std::vector<nlohmann::ordered_json> AnalyticsEventLog::Read(const std::string& e
   std::lock_guard guard(lock);
   std::vector<nlohmann::ordered_json> events;
   ForEachLine(file, [&](nlohmann::ordered_json event) {
-    if (eventType.empty() || event.value("event_type", std::string()) == eventType) events.push_back(std::move(event));
+    // A line whose type is not text is no match, and no reason to refuse the whole read.
+    auto type = event.find("event_type");
+    bool matches = eventType.empty() || (type != event.end() && type->is_string() && *type == eventType);
+    if (matches) events.push_back(std::move(event));
   });
   return events;
 }

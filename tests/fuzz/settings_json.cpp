@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/json/JsonUtility.h"
+#include "engine/json/LimitedJson.h"
 #include "game/flow/GameSettings.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/sdk/IDChecker/TokenJson.h"
@@ -59,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(FilePath(), std::ios::binary | std::ios::trunc);
     out << text;
   }
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  // What the store reads: files past its size or nesting limit are refused like malformed ones.
+  nlohmann::json doc = Engine::ParseLimitedJsonOrDiscarded(text, {.maxBytes = std::size_t{1} << 20});
   {
     Engine::LogCapture log;
     Utilities::SettingsStore store;

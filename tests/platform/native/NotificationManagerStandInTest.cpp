@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include "engine/core/Application.h"
@@ -82,6 +83,16 @@ TEST_F(NotificationsTest, ScheduledNotificationIsShownOnceWhenDueWhileTheGameRun
   EXPECT_FALSE(LocalNotification::IsLaunchedFromNotification());  // it came while the game was open
 }
 
+// A delay past the clock's end waits for ever instead of wrapping round to a time long past.
+TEST_F(NotificationsTest, DelayBeyondTheClockNeverFallsDue) {
+  Engine::NativeBridge::CallStatic(Contract::Class, Contract::SendNotification,
+                                   {"4", "9223372036854775807", "Far", "Away", "0", "", "", "1", "0", "", ""});
+  world->Step(2);
+  EXPECT_TRUE(shownTitles.empty());
+  ASSERT_EQ(ScheduledIds(), std::vector<int>{4});
+  EXPECT_EQ(StandIn().Scheduled()[0].dueMs, std::numeric_limits<std::int64_t>::max());
+}
+
 TEST_F(NotificationsTest, ScheduleSurvivesTheGameClosingAndIsShownAtTheNextStart) {
   Send(2, 30, "Early", "daily");
   Send(3, 90, "Later");
@@ -137,6 +148,33 @@ TEST_F(NotificationsTest, UnreadableListStartsEmptyWithAWarning) {
   Send(5, 10);
   StartGame();
   EXPECT_EQ(ScheduledIds(), std::vector<int>{5});
+}
+
+// Numbers out of their field's range (a due time of 1e30 ms, an id past int) were converted
+// regardless (undefined behaviour): such an entry is skipped like one without its fields.
+TEST_F(NotificationsTest, EntriesWithNumbersOutOfRangeAreSkipped) {
+  world.reset();
+  std::ofstream(data.path() / NotificationManagerStandIn::FileName) << R"({"scheduled": [
+    {"id": 1, "due": 1e30, "title": "t", "message": "m"},
+    {"id": 3000000000, "due": 1800000000000, "title": "t", "message": "m"},
+    {"id": 2, "due": 1800000000000.5, "title": "t", "message": "m"},
+    {"id": 3, "due": 1800000000000, "title": "t", "message": "m", "smallIcon": -1e20},
+    {"id": 4, "due": 1800000000000, "title": "kept", "message": "m", "smallIcon": 2}]})";
+  StartGame();
+  EXPECT_EQ(ScheduledIds(), std::vector<int>{4});
+  EXPECT_EQ(log.Count("was skipped"), 4);
+}
+
+// A title with bytes that are not UTF-8 made the list unwritable: it and every later one were
+// lost at the next start.
+TEST_F(NotificationsTest, TextThatIsNotUtf8IsKeptAcrossAStart) {
+  Engine::NativeBridge::CallStatic(Contract::Class, Contract::SendNotification,
+                                   {"6", "60000", "Caf\xe9", "\x92", "0", "", "", "1", "0", "k\xff", ""});
+  Send(7, 120, "Later");
+  StartGame();
+  ASSERT_EQ(ScheduledIds(), (std::vector<int>{6, 7}));
+  EXPECT_EQ(StandIn().Scheduled()[0].title, "Caf\xef\xbf\xbd");
+  EXPECT_FALSE(log.Contains("could not be saved"));
 }
 
 TEST_F(NotificationsTest, ExampleButtonsScheduleInThirtySecondsAndCancel) {

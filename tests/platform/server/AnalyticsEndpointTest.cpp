@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fstream>
+
 #include "platform/server/AnalyticsEndpoint.h"
 #include "platform/server/LocalServer.h"
 #include "tests/support/TestWorld.h"
@@ -152,6 +154,34 @@ TEST_F(AnalyticsEndpointTest, AcceptedEventsAreStoredOnceAcrossRestarts) {
   for (const auto& event : restarted->Events().Read()) ids.push_back(event["insert_id"]);
   EXPECT_EQ(ids, (std::vector<std::string>{"a1", "a2", "a3"}));
   EXPECT_EQ(restarted->Events().Read("Session_Start").size(), 1u);
+}
+
+// A crash or a full disk can leave the file's last line without its end; the next run's first
+// event must not be glued to it.
+TEST_F(AnalyticsEndpointTest, AnEventAfterATornLastLineIsKept) {
+  std::string whole = Event("t1").dump() + "\n";
+  for (const std::string& tail : {std::string("{\"event_type\":\"torn"), Event("t2").dump()}) {
+    {
+      std::ofstream out(Def().eventsFile, std::ios::binary | std::ios::trunc);
+      out << whole << tail;
+    }
+    auto endpoint = Open();
+    EXPECT_EQ(endpoint->Upload(Body(Json::array({Event("t3")}))).status, 200);
+    std::vector<std::string> ids;
+    for (const auto& event : Open()->Events().Read()) ids.push_back(event["insert_id"]);
+    EXPECT_EQ(ids.back(), "t3") << tail;
+    EXPECT_EQ(ids.front(), "t1") << tail;
+  }
+}
+
+// One line whose type is not text made every read by type throw (a 500 for GET /events).
+TEST_F(AnalyticsEndpointTest, ReadByTypeSkipsLinesWhoseTypeIsNotText) {
+  std::ofstream(Def().eventsFile) << R"({"event_type": 5, "insert_id": "n1"})"
+                                  << "\n"
+                                  << Event("n2").dump() << "\n";
+  auto endpoint = Open();
+  ASSERT_EQ(endpoint->Events().Read("level_pass").size(), 1u);
+  EXPECT_EQ(endpoint->Events().Read().size(), 2u);
 }
 
 TEST_F(AnalyticsEndpointTest, InjectedFailuresAnswer503AndStoreNothing) {

@@ -1,0 +1,82 @@
+// The consent dialog's reply, as the native side sends it to the SDK facade
+// ({"showPersonalized": "1", "isEuUser": "1", "userAge": "16"} when well formed). Whatever the
+// text, the consent step ends (the next scene loads), nothing escapes the message handler, and the
+// privacy choices the reply left are the ones the next start reads back.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/native/NativeBridge.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/sdk/Bridge/KestrovaAds.h"
+#include "game/sdk/Facade/KestrovaPlugin.h"
+#include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/Privacy/KestrovaLocator.h"
+#include "tests/fuzz/support/FuzzSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Kestrova::KestrovaLocator;
+
+struct Scratch {
+  fs::path folder = fs::temp_directory_path() / ("lawnslide-fuzz-consent-" + std::to_string(getpid()));
+  Scratch() { fs::create_directories(folder); }
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+};
+
+// One start of the game's first scenes on the data folder: the SDK scene with the facade, then
+// the scene the consent step leads to.
+struct Start {
+  Engine::ManualClock clock;
+  Engine::World world{clock};
+  explicit Start(const fs::path& data) {
+    Engine::Application::SetDataPath(data.string());
+    world.Scenes().AddToBuild("Sdk", [] {
+      Engine::GameObject* sdk = Engine::GameObject::Create("SDK");
+      sdk->AddComponent<Kestrova::KestrovaAds>();
+      sdk->AddComponent<Kestrova::Analytics::AnalyticsManager>();
+      sdk->AddComponent<Kestrova::KestrovaPlugin>();
+    });
+    world.Scenes().AddToBuild("Boot", [] {});
+    world.Scenes().Load(0);
+    Frames(3);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      clock.Advance(1.0 / 30.0);
+      world.Frame();
+    }
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Fuzz::QuietLog();
+  static Scratch scratch;
+  std::error_code ignored;
+  fs::remove_all(scratch.folder / "data", ignored);
+  fs::create_directories(scratch.folder / "data");
+  KestrovaLocator::UserPrivacy left;
+  {
+    Start first(scratch.folder / "data");
+    FUZZ_CHECK(Engine::SceneManager::GetActiveScene().buildIndex == 0);
+    Engine::NativeBridge::SendMessage(Kestrova::KestrovaAds::GAME_OBJECT_NAME,
+                                      Kestrova::NativeContract::ConsentDialog::OnPolicyCheckerClosed,
+                                      std::string(Fuzz::Text(data, size)));
+    first.Frames(3);
+    FUZZ_CHECK(Engine::SceneManager::GetActiveScene().buildIndex == 1);
+    left = KestrovaLocator::userPrivacyData();
+  }
+  Start second(scratch.folder / "data");
+  const auto& read = KestrovaLocator::userPrivacyData();
+  FUZZ_CHECK(read.canShowPersonalizedAds == left.canShowPersonalizedAds);
+  FUZZ_CHECK(read.isEuUser == left.isEuUser);
+  FUZZ_CHECK(read.userAge == left.userAge);
+  return 0;
+}
