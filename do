@@ -51,11 +51,12 @@ run_tests() {
 }
 
 # ./do fuzz [SECONDS] [TARGET...]: every fuzz target (or the named ones) for SECONDS each (default
-# 60), as many at once as LAWNSLIDE_JOBS allows. New inputs go to build/fuzz/corpus/<target>, the
+# 60), as many at once as LAWNSLIDE_JOBS allows. Inputs may grow to LAWNSLIDE_FUZZ_MAX_LEN bytes
+# (default 256 KiB: room for JSON nested 100,000 deep). New inputs go to build/fuzz/corpus/<target>, the
 # seeds in tests/fuzz/corpus/<target> are read but never written; crashes land in
 # build/fuzz/findings/<target>/ and fail the command.
 run_fuzz() {
-  local seconds=60
+  local seconds=60 max_len="${LAWNSLIDE_FUZZ_MAX_LEN:-262144}"
   if [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then seconds="$1"; shift; fi
   PRESET=fuzz BUILD_DIR=build/fuzz
   install_missing
@@ -75,7 +76,7 @@ run_fuzz() {
     local dict=()
     [ -f "tests/fuzz/${t}.dict" ] && dict=("-dict=tests/fuzz/${t}.dict")
     log "fuzzing ${t} for ${seconds} s (log: ${BUILD_DIR}/fuzz-${t}.log)"
-    ( "$exe" "$out" "tests/fuzz/corpus/${t}" "${dict[@]}" -max_total_time="$seconds" -rss_limit_mb=2048 \
+    ( "$exe" "$out" "tests/fuzz/corpus/${t}" "${dict[@]}" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 \
         -timeout=10 -print_final_stats=1 -artifact_prefix="${findings}/" >"${BUILD_DIR}/fuzz-${t}.log" 2>&1 ) &
     running=$((running + 1))
     if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
