@@ -6,6 +6,8 @@
 #include "game/desktop/VolumeControls.h"
 #include "game/foundation/utilities/ToggleObjectActivity.h"
 #include "game/localisation/Localizator.h"
+#include "game/sdk/Facade/IKestrova.h"
+#include "game/sdk/Privacy/KestrovaLocator.h"
 
 namespace MainScripts {
 using Kestrova::Localizator;
@@ -23,14 +25,13 @@ void ShowSwitch(Engine::UI::Toggle* toggle, Kestrova::LocalizeText* state, bool 
 }
 }  // namespace
 
-Engine::Event<>& SettingsPopup::OpenPrivacyChoicesEvent() {
-  return Engine::World::Current().Service<PrivacyHook>().open;
-}
-
 void SettingsPopup::Initializing() {
   RefreshSwitches();
   RefreshVersion();
-  if (privacyButton) privacyButton->interactable = !OpenPrivacyChoicesEvent().Empty();
+  if (privacyButton) {
+    Kestrova::IKestrova* sdk = Kestrova::KestrovaLocator::livePlugin();
+    privacyButton->interactable = sdk && sdk->CanShowPrivacyChoices();
+  }
   Wire();
 }
 
@@ -51,7 +52,10 @@ void SettingsPopup::Wire() {
       self->RefreshSwitches();
     });
   if (languageButton) languageButton->onClick.Add([] { Localizator::ChangeLanguage(); });
-  if (privacyButton) privacyButton->onClick.Add([] { OpenPrivacyChoicesEvent().Raise(); });
+  if (privacyButton)
+    privacyButton->onClick.Add([] {
+      if (Kestrova::IKestrova* sdk = Kestrova::KestrovaLocator::livePlugin()) sdk->ShowPrivacyChoices();
+    });
   if (quitButton) quitButton->onClick.Add([] { Engine::Application::Quit(); });
   if (closeButton)
     closeButton->onClick.Add([self] {

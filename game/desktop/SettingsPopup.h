@@ -4,8 +4,8 @@
 // gear button or the back key; closed by its Close button or the back key.
 //
 // Privacy choices live with the consent dialog, which belongs to the publisher's SDK layer: the
-// Privacy button raises OpenPrivacyChoicesEvent, and whoever shows that dialog subscribes to it.
-// While nobody has, the button cannot be pressed.
+// Privacy button asks the SDK facade (IKestrova::ShowPrivacyChoices). Without a facade, or before
+// its start-up is over, the button cannot be pressed.
 #include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -28,9 +28,6 @@ class SettingsPopup final : public PopupSystemAsset::Core::Scripts::BasePopup {
   Engine::Ref<Engine::UI::Button> quitButton;  // quits the game (saving first), also in fullscreen
   Engine::Ref<Engine::UI::Text> versionText;
 
-  // The hook for the consent dialog (raised when the Privacy button is pressed).
-  static Engine::Event<>& OpenPrivacyChoicesEvent();
-
   // The switches as the sound settings now stand.
   void RefreshSwitches();
   void RefreshVersion();
@@ -43,9 +40,6 @@ class SettingsPopup final : public PopupSystemAsset::Core::Scripts::BasePopup {
 
  private:
   void Wire();
-  struct PrivacyHook {
-    Engine::Event<> open;
-  };
   Engine::ScopedSubscription<> volumesListener;
   Engine::ScopedSubscription<> languageListener;
   bool wired = false;

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/native/NativeBridge.h"
 #include "engine/ui/UI.h"
 #include "game/desktop/GameSoundSwitches.h"
 #include "game/desktop/SettingsOpener.h"
@@ -21,6 +22,8 @@
 #include "game/popups/Helpers/ListOfPopupsAtTheResources.h"
 #include "game/popups/Managers/LonelyPopupsManager/ILonelyPopupsManager.h"
 #include "game/popups/PopupSystem.h"
+#include "game/sdk/Facade/KestrovaPlugin.h"
+#include "game/sdk/Native/NativeContract.h"
 #include "game/sound/SoundControllerAsset/SoundAndMusicSettings.h"
 #include "tests/support/TestWorld.h"
 
@@ -31,6 +34,7 @@ using Kestrova::Language;
 using Kestrova::Localizator;
 using MainScripts::SettingsPopup;
 using SoundAndMusicTools::VolumeControls;
+namespace Consent = Kestrova::NativeContract::ConsentDialog;
 
 class SettingsPopupContentTest : public ::testing::Test {
  protected:
@@ -159,19 +163,30 @@ TEST_F(SettingsPopupContentTest, TheLanguageButtonMovesToTheNextLanguage) {
   EXPECT_EQ(popup->versionText->text, "Версия 1.2.3");
 }
 
-TEST_F(SettingsPopupContentTest, PrivacyChoicesGoToWhoeverShowsTheConsentDialog) {
+TEST_F(SettingsPopupContentTest, PrivacyAsksTheSdkFacadeOnceItsStartUpIsOver) {
   SettingsPopup* popup = Open();
   ASSERT_NE(popup, nullptr);
-  EXPECT_FALSE(popup->privacyButton->interactable) << "nobody to show the dialog yet";
+  EXPECT_FALSE(popup->privacyButton->interactable) << "no SDK facade to ask";
   popup->PressNo();
   t.StepSeconds(1);
-  int asked = 0;
-  Engine::ScopedSubscription<> consent(SettingsPopup::OpenPrivacyChoicesEvent(), [&] { ++asked; });
+
+  int dialogs = 0;
+  Engine::NativeBridge::RegisterClass(Consent::Class)
+      .AddStaticVoid(Consent::ShowDialog, [&](const Engine::NativeArgs&) { ++dialogs; });
+  auto* sdk = Engine::GameObject::Create("SDK")->AddComponent<Kestrova::KestrovaPlugin>();
+  ASSERT_EQ(dialogs, 1) << "the first start asks";
+  popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->privacyButton->interactable) << "the first answer is still awaited";
+  popup->PressNo();
+  t.StepSeconds(1);
+
+  sdk->OnPolicyCheckerClosed(R"({"showPersonalized": "0", "userAge": "20"})");
   popup = Open();
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->privacyButton->interactable);
   Click(popup->privacyButton.Get());
-  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(dialogs, 2);
 }
 
 TEST_F(SettingsPopupContentTest, CloseAndTheBackKeyCloseIt) {

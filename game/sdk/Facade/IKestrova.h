@@ -56,6 +56,11 @@ class IKestrova {
 
   virtual std::string GetUserIds() = 0;
 
+  // The player's privacy choices asked again (the consent dialog), for a settings screen; its
+  // answer reaches every network at once. Ignored until start-up is over and while it is open.
+  virtual void ShowPrivacyChoices() = 0;
+  virtual bool CanShowPrivacyChoices() const = 0;
+
   // The analytics manager of the SDK object; null when the object carries none.
   virtual Analytics::IAnalyticsManager* AnalyticsManagerOrNull() = 0;
 

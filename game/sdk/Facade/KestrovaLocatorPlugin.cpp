@@ -6,6 +6,8 @@
 
 namespace Kestrova {
 
+IKestrova* KestrovaLocator::livePlugin() { return KestrovaPlugin::Instance(); }
+
 IKestrova* KestrovaLocator::getPlugin() {
   if (KestrovaPlugin* live = KestrovaPlugin::Instance()) return live;
   if (auto* found = Engine::FindObjectOfType<KestrovaPlugin>(true)) return found;

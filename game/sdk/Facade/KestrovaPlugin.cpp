@@ -11,7 +11,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/Manager/AdsManager.h"
 #include "game/ads/Mediation/MediationLocator.h"
-#include "game/desktop/SettingsPopup.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/IDChecker/KestrovaIDChecker.h"
 #include "game/sdk/Native/NativeContract.h"
@@ -87,8 +86,6 @@ void KestrovaPlugin::OnCreate() {
     bool allowed = allowPersonalized && KestrovaLocator::userPrivacyData().AllowsPersonalized();
     if (_analyticsManager) _analyticsManager->SetDelayedValues(isNewUser, allowed);
   });
-  privacyChoicesEvent = &MainScripts::SettingsPopup::OpenPrivacyChoicesEvent();
-  privacyChoicesHandler = privacyChoicesEvent->Add([this] { ShowPrivacyChoices(); });
   Engine::MarkSurvivesSceneLoads(&gameObject());
   TryShowPolicyDialog();
 }
@@ -109,7 +106,7 @@ void KestrovaPlugin::OpenConsentDialog() {
 }
 
 void KestrovaPlugin::ShowPrivacyChoices() {
-  if (!_inited || askingAgain) return;
+  if (!CanShowPrivacyChoices()) return;
   askingAgain = true;
   OpenConsentDialog();
 }
@@ -257,7 +254,6 @@ void KestrovaPlugin::OnDestroy() {
   _adsManager.reset();
   OnGdprDialogClosed.Remove(loadNextSceneHandler);
   OnGdprDialogClosed.Remove(initHandler);
-  if (privacyChoicesEvent) privacyChoicesEvent->Remove(privacyChoicesHandler);
   impressionTracked.Clear();
   interstitialDismissed.Clear();
   rewardReceived.Clear();

@@ -7,7 +7,7 @@
 // networks with the player's choice and only then opens the analytics client's gate. One facade
 // per process: a second one destroys its own object.
 //
-// The settings popup's Privacy button asks again (ShowPrivacyChoices): the same dialog, whose
+// A settings screen asks again through ShowPrivacyChoices(): the same dialog, whose
 // answer reaches the mediation service, the publisher's SDK and every analytics wrapper at once.
 // Personalised use needs both the player's consent and an age of 16 or more.
 #include <memory>
@@ -68,9 +68,8 @@ class KestrovaPlugin : public Engine::Component, public Engine::MessageReceiver,
   std::string GetUserIds() override;
   Analytics::IAnalyticsManager* AnalyticsManagerOrNull() override { return _analyticsManager.Get(); }
 
-  // Opens the consent dialog again, so the player can change the answer. Ignored while the first
-  // consent step is still open.
-  void ShowPrivacyChoices();
+  void ShowPrivacyChoices() override;
+  bool CanShowPrivacyChoices() const override { return _inited && !askingAgain; }
 
   void CallOnRewardReceived() override { rewardReceived.Raise(); }
   void CallOnImpressionDataUpdate(const std::string& format, const std::string& networkName, double revenue,
@@ -107,8 +106,6 @@ class KestrovaPlugin : public Engine::Component, public Engine::MessageReceiver,
   Engine::SubscriptionId loadNextSceneHandler = 0;
   Engine::SubscriptionId initHandler = 0;
   Engine::SubscriptionId newUserHandler = 0;
-  Engine::SubscriptionId privacyChoicesHandler = 0;
-  Engine::Event<>* privacyChoicesEvent = nullptr;  // a world service: outlives every object
   Engine::Ref<Analytics::AnalyticsManager> _analyticsManager;
   KestrovaAds* _kestrovaAds = nullptr;
   std::unique_ptr<AbstractAdsManager> _adsManager;

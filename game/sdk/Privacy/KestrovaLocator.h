@@ -45,6 +45,8 @@ class KestrovaLocator {
   // The SDK facade: the live one, else a new "KestrovaPlugin" object (bridge and facade, no
   // analytics manager), which starts up as the scene's would.
   static IKestrova* getPlugin();
+  // The live facade, or null: never makes one (for callers that only offer what it can do).
+  static IKestrova* livePlugin();
 };
 
 }  // namespace Kestrova

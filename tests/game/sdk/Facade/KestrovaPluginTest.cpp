@@ -7,7 +7,6 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/desktop/SettingsPopup.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/Facade/KestrovaPlugin.h"
 #include "game/sdk/IDChecker/KestrovaIDSettings.h"
@@ -292,19 +291,22 @@ TEST_F(KestrovaPluginTest, OptOutStopsCollectionAndANewUserStartsTheDelayedNetwo
   EXPECT_TRUE(start.amplitude.optedOut);
 }
 
-// The settings popup's Privacy button opens the consent dialog again once start-up is over; the new
-// answer switches collection, and nothing else of start-up runs twice.
+// Asked again (what the settings popup's Privacy button calls) once start-up is over; the new answer
+// switches collection, and nothing else of start-up runs twice.
 TEST_F(KestrovaPluginTest, PrivacyChoicesAskAgainAndTheAnswerSwitchesCollection) {
   SdkStart& start = NewRun();
   start.Start();
-  auto& ask = MainScripts::SettingsPopup::OpenPrivacyChoicesEvent();
-  ask.Raise();
+  KestrovaPlugin& ask = *start.Plugin();
+  EXPECT_FALSE(ask.CanShowPrivacyChoices());
+  ask.ShowPrivacyChoices();
   EXPECT_EQ(start.dialogs.size(), 1u) << "ignored while the first consent step is open";
   start.Reply(R"({"showPersonalized": "1", "userAge": "30"})");
   EXPECT_FALSE(start.amplitude.optedOut);
 
-  ask.Raise();
-  ask.Raise();
+  EXPECT_TRUE(ask.CanShowPrivacyChoices());
+  ask.ShowPrivacyChoices();
+  EXPECT_FALSE(ask.CanShowPrivacyChoices());
+  ask.ShowPrivacyChoices();
   ASSERT_EQ(start.dialogs.size(), 2u) << "one dialog at a time";
   start.Reply(R"({"showPersonalized": "0", "userAge": "12"})");
   EXPECT_FALSE(KestrovaLocator::userPrivacyData().canShowPersonalizedAds);
@@ -312,7 +314,7 @@ TEST_F(KestrovaPluginTest, PrivacyChoicesAskAgainAndTheAnswerSwitchesCollection)
   EXPECT_TRUE(start.amplitude.optedOut);
   EXPECT_EQ(start.ActiveIndex(), 1) << "no second scene load";
 
-  ask.Raise();
+  ask.ShowPrivacyChoices();
   start.Reply(R"({"showPersonalized": "1"})");
   EXPECT_FALSE(start.amplitude.optedOut);
   EXPECT_EQ(start.dialogs.size(), 3u);
