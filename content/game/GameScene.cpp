@@ -8,6 +8,7 @@
 #include "content/world/Shapes.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/desktop/PlayHints.h"
 #include "game/desktop/SettingsOpener.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/MainController.h"
@@ -24,6 +25,8 @@ namespace {
 
 struct Screen {
   UI::Text* caption;
+  UI::Text* progress;
+  MainScripts::PlayHints* hints;
   GameObject* errorScreen;
   UI::Text* errorText;
 };
@@ -37,6 +40,29 @@ void BuildSaveFailureNotice(GameObject* root) {
   notice->text = Ui::MakeText(&strip->gameObject(), "Text", Ui::Fill(12), "", 40, P::TextLight);
 }
 
+// Nothing of the hint may take a pointer: swipes go through it to the field.
+void PassPointers(GameObject* root) {
+  for (auto* graphic : root->GetComponentsInChildren<UI::Graphic>(true)) graphic->raycastTarget = false;
+}
+
+// At the bottom of the screen, over the field's near edge: a hand that swipes, and the hint's text.
+MainScripts::PlayHints* BuildHint(GameObject* root) {
+  UI::Image* panel = Ui::MakePanel(root, "Hint", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {920, 290}},
+                                   P::TextDark.WithAlpha(0.82f), P::TextDark.WithAlpha(0.5f), 6);
+  GameObject* hint = &panel->gameObject();
+  UI::Text* hand = Ui::MakeText(hint, "Hand", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {140, 140}}, "\u261D", 130,
+                                P::TextLight, TextAlign::MiddleCenter);
+  UI::Text* text = Ui::MakeText(hint, "Text", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-60, 110}}, "", 54, P::TextLight,
+                                TextAlign::MiddleCenter, true);
+  PassPointers(hint);
+  auto* hints = root->AddComponent<MainScripts::PlayHints>();
+  hints->hint = hint;
+  hints->hintText = text;
+  hints->hand = hand->gameObject().GetComponent<UI::RectTransform>();
+  hint->SetActive(false);
+  return hints;
+}
+
 Screen BuildUi() {
   UI::Canvas* canvas = Ui::MakeCanvas("GameCanvas");
   GameObject* root = &canvas->gameObject();
@@ -48,6 +74,10 @@ Screen BuildUi() {
                {top.anchorMin, top.anchorMax, top.pivot, top.position + Vector2{4, -6}, top.size}, "", 96,
                P::TextDark.WithAlpha(0.35f), TextAlign::MiddleCenter, true);
   UI::Text* caption = Ui::MakeText(root, "Caption", top, "", 96, P::TextLight, TextAlign::MiddleCenter, true);
+  UI::Text* progress = Ui::MakeText(root, "Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -232}, {0, 70}}, "", 50,
+                                    P::TextDark.WithAlpha(0.85f), TextAlign::MiddleCenter, true);
+  progress->raycastTarget = false;
+  MainScripts::PlayHints* hints = BuildHint(root);
   UI::Text* gear = nullptr;
   UI::Button* settings = Ui::MakeButton(root, "SettingsButton", {{1, 1}, {1, 1}, {1, 1}, {-36, -48}, {140, 140}},
                                         "\u2699", P::Secondary, P::Secondary * Color(0.75f, 0.75f, 0.75f), &gear, 84);
@@ -68,7 +98,8 @@ Screen BuildUi() {
                    P::TextDark, TextAlign::UpperCenter);
   error->gameObject().SetActive(false);
   BuildSaveFailureNotice(root);
-  return {caption, &error->gameObject(), detail};
+  hints->progressText = progress;
+  return {caption, progress, hints, &error->gameObject(), detail};
 }
 
 }  // namespace
@@ -99,6 +130,7 @@ void BuildGameScene() {
   game->levelText = screen.caption;
   game->errorScreen = screen.errorScreen;
   game->errorText = screen.errorText;
+  screen.hints->game = game;
   Sound::MakeMusic();  // gives way to the one from the boot scene
   auto* main = controllers->AddComponent<GameLogic::MainController>();
   main->levelController = levelController;

@@ -26,11 +26,22 @@ float TopOf(BarrierKind kind) { return kind == BarrierKind::Hedge ? 0.48f : 0.36
 
 }  // namespace
 
+namespace {
+
+// Mowed grass in lawn stripes: a light and a darker band in every cell, so the bands of a row of
+// cells run on as stripes across the lawn, the way a mower leaves them.
+GameObject* Stripes(GameObject* root) {
+  GameObject* look = GameObject::Create("CutGrass", root);
+  Shapes::Box(look, "LightBand", {-0.235f, 0.015f, 0}, {0.47f, 0.03f, 0.94f}, P::GrassCutAlt);
+  Shapes::Box(look, "DarkBand", {0.235f, 0.015f, 0}, {0.47f, 0.03f, 0.94f}, P::GrassCut);
+  return look;
+}
+
+}  // namespace
+
 GrassLooks Grass(GameObject* root, bool alternate) {
-  Color cut = alternate ? P::GrassCutAlt : P::GrassCut;
-  Tile(root, cut);
-  return {Look(root, "UncutGrass", alternate ? P::GrassUncutAlt : P::GrassUncut, 0.2f),
-          Look(root, "CutGrass", cut, 0.03f)};
+  Tile(root, P::GrassCut);
+  return {Look(root, "UncutGrass", alternate ? P::GrassUncutAlt : P::GrassUncut, 0.2f), Stripes(root)};
 }
 
 GrassLooks StartLooks(GameObject* root) {

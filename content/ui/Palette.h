@@ -5,10 +5,12 @@
 namespace Content::Palette {
 using Engine::Color;
 inline constexpr Color Sky = Color::Hex(0x9ad7ee);
-inline constexpr Color GrassUncut = Color::Hex(0x4fae3a);
-inline constexpr Color GrassUncutAlt = Color::Hex(0x5cbd44);
+// Uncut grass is dark and mowed grass light, at least 3:1 apart in contrast (not by hue alone);
+// mowed cells also wear lawn stripes, the two GrassCut shades side by side.
+inline constexpr Color GrassUncut = Color::Hex(0x357f28);
+inline constexpr Color GrassUncutAlt = Color::Hex(0x2f7624);
 inline constexpr Color GrassCut = Color::Hex(0xa8dd6a);
-inline constexpr Color GrassCutAlt = Color::Hex(0xb6e67a);
+inline constexpr Color GrassCutAlt = Color::Hex(0xc2ec8a);
 inline constexpr Color Soil = Color::Hex(0x8a5a34);
 inline constexpr Color Stone = Color::Hex(0x9a9486);
 inline constexpr Color Sand = Color::Hex(0xf0d9a0);

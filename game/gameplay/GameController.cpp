@@ -45,8 +45,9 @@ void GameController::Init(LevelLogic::ILevelController* controller) {
 void GameController::OnDestroy() { Helpers::Detectors::SwipeDetector::SwipingEvent().Remove(swipeSubscription); }
 
 void GameController::CreateNewLevel() {
+  levelIndexShown = SavedLevelIndex();
   try {
-    levelController->MakeNewLevel(SavedLevelIndex());
+    levelController->MakeNewLevel(levelIndexShown);
   } catch (const LevelLogic::DataBase::LevelLoadException& e) {
     ShowError(e.Error().Text());
     return;

@@ -29,6 +29,11 @@ class GameController : public Engine::Component {
 
   PlayerScripts::PlayerObject* Player() const { return playerObject.Get(); }
   int AmountResources() const { return amountResources; }
+  // The cells a win needs (start and grass), and the index of the level on screen.
+  int AmountCellsToWin() const {
+    return levelController && levelSolver ? levelController->AmountCellsWithResources() : 0;
+  }
+  std::int64_t LevelIndexShown() const { return levelIndexShown; }
   bool ShowsError() const { return showsError; }
 
   // Raised once per win, after the level index has grown (the win flow listens).
@@ -50,6 +55,7 @@ class GameController : public Engine::Component {
   LevelLogic::ILevelController* levelController = nullptr;
   LevelLogic::ILevelSolver* levelSolver = nullptr;
   int amountResources = 1;
+  std::int64_t levelIndexShown = 0;
   Engine::SubscriptionId swipeSubscription = 0;
   bool showsError = false;
 };
