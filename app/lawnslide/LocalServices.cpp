@@ -4,7 +4,7 @@
 
 #include "game/foundation/settings/Settings.h"
 #include "game/foundation/web/PublisherServer.h"
-#include "platform/analytics/AnalyticsSettings.h"
+#include "platform/analytics/AnalyticsClientSettings.h"
 
 namespace App {
 

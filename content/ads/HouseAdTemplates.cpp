@@ -15,30 +15,24 @@ namespace Contract = Kestrova::HouseAds;
 
 namespace {
 
-Ui::RectDef Centered(Vector2 position, Vector2 size) {
-  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
-Ui::RectDef TopRight(Vector2 offset, Vector2 size) { return {{1, 1}, {1, 1}, {1, 1}, offset, size}; }
-Ui::RectDef TopLeft(Vector2 offset, Vector2 size) { return {{0, 1}, {0, 1}, {0, 1}, offset, size}; }
-
 // The canvas with an opaque backdrop (an ad covers the game and takes every pointer) and the
 // small "Ad" mark every advertisement carries.
 GameObject* MakeAdScreen(GameObject* parent, const char* name, Engine::Color backdrop) {
   Engine::UI::Canvas* canvas = Ui::MakeCanvas(name, Contract::SortingOrder, parent);
   GameObject* root = &canvas->gameObject();
   Ui::MakeImage(root, "Backdrop", Ui::Fill(0), backdrop);
-  GameObject* mark = &Ui::MakeImage(root, "AdMark", TopLeft({40, -40}, {110, 64}), Palette::Flower)->gameObject();
+  GameObject* mark = &Ui::MakeImage(root, "AdMark", Ui::TopLeft({40, -40}, {110, 64}), Palette::Flower)->gameObject();
   Ui::MakeText(mark, "Label", Ui::Fill(0), "Ad", 40, Palette::TextDark, Engine::TextAlign::MiddleCenter, true);
   return root;
 }
 
 GameObject* MakeCard(GameObject* root, Vector2 size) {
-  return &Popups::MakeRoundedPanel(root, "Card", Centered({0, 40}, size), Palette::Sand, Palette::SandEdge, 44, 10)
+  return &Popups::MakeRoundedPanel(root, "Card", Ui::Centered({0, 40}, size), Palette::Sand, Palette::SandEdge, 44, 10)
               ->gameObject();
 }
 
 void MakeCloseButton(GameObject* root) {
-  Ui::MakeButton(root, Contract::CloseButton, TopRight({-40, -40}, {150, 150}), "X", Palette::Secondary,
+  Ui::MakeButton(root, Contract::CloseButton, Ui::TopRight({-40, -40}, {150, 150}), "X", Palette::Secondary,
                  Palette::TextDark, nullptr, 72);
 }
 
@@ -47,15 +41,15 @@ void MakeCloseButton(GameObject* root) {
 GameObject* BuildHouseInterstitial(GameObject* parent) {
   GameObject* root = MakeAdScreen(parent, "HouseInterstitial", Palette::Sky);
   GameObject* card = MakeCard(root, {920, 1280});
-  Ui::MakeText(card, "Title", Centered({0, 470}, {840, 150}), "Lawnslide", 110, Palette::Hedge,
+  Ui::MakeText(card, "Title", Ui::Centered({0, 470}, {840, 150}), "Lawnslide", 110, Palette::Hedge,
                Engine::TextAlign::MiddleCenter, true);
-  Ui::MakeText(card, "Tagline", Centered({0, 340}, {840, 90}), "Every lawn is a puzzle", 58, Palette::TextDark);
-  Popups::MakeLawnPicture(card, Centered({0, 60}, {760, 300}));
-  Ui::MakeText(card, "Text", Centered({0, -250}, {820, 200}), "Swipe, slide and mow\nevery last blade of grass.", 54,
-               Palette::TextDark);
+  Ui::MakeText(card, "Tagline", Ui::Centered({0, 340}, {840, 90}), "Every lawn is a puzzle", 58, Palette::TextDark);
+  Popups::MakeLawnPicture(card, Ui::Centered({0, 60}, {760, 300}));
+  Ui::MakeText(card, "Text", Ui::Centered({0, -250}, {820, 200}), "Swipe, slide and mow\nevery last blade of grass.",
+               54, Palette::TextDark);
   // Drawn like a button, but only a picture: the game it advertises is already running.
   GameObject* play =
-      &Ui::MakePanel(card, "PlayNow", Centered({0, -480}, {520, 150}), Palette::Accent, Palette::AccentDark)
+      &Ui::MakePanel(card, "PlayNow", Ui::Centered({0, -480}, {520, 150}), Palette::Accent, Palette::AccentDark)
            ->gameObject();
   Ui::MakeText(play, "Label", Ui::Fill(0), "Play now", 60, Palette::TextLight, Engine::TextAlign::MiddleCenter, true);
   MakeCloseButton(root);
@@ -65,18 +59,18 @@ GameObject* BuildHouseInterstitial(GameObject* parent) {
 GameObject* BuildHouseRewarded(GameObject* parent) {
   GameObject* root = MakeAdScreen(parent, "HouseRewarded", Palette::Hedge);
   GameObject* card = MakeCard(root, {920, 1100});
-  Ui::MakeText(card, "Title", Centered({0, 400}, {840, 130}), "Fresh lawns ahead", 84, Palette::Hedge,
+  Ui::MakeText(card, "Title", Ui::Centered({0, 400}, {840, 130}), "Fresh lawns ahead", 84, Palette::Hedge,
                Engine::TextAlign::MiddleCenter, true);
-  Popups::MakeLawnPicture(card, Centered({0, 110}, {760, 300}));
-  Ui::MakeText(card, Contract::CountdownText, Centered({0, -150}, {820, 100}), "Reward in 5", 64, Palette::TextDark,
+  Popups::MakeLawnPicture(card, Ui::Centered({0, 110}, {760, 300}));
+  Ui::MakeText(card, Contract::CountdownText, Ui::Centered({0, -150}, {820, 100}), "Reward in 5", 64, Palette::TextDark,
                Engine::TextAlign::MiddleCenter, true);
   GameObject* track =
-      &Ui::MakePanel(card, "ProgressTrack", Centered({0, -300}, {760, 64}), Palette::Panel, Palette::SandEdge, 6)
+      &Ui::MakePanel(card, "ProgressTrack", Ui::Centered({0, -300}, {760, 64}), Palette::Panel, Palette::SandEdge, 6)
            ->gameObject();
   Engine::UI::Image* bar = Ui::MakeImage(track, Contract::ProgressBar, Ui::Fill(8), Palette::GrassUncut);
   bar->type = Engine::UI::ImageType::Filled;
   bar->fillAmount = 0;
-  Ui::MakeText(card, "Hint", Centered({0, -420}, {820, 80}), "Close early and the reward is lost", 42,
+  Ui::MakeText(card, "Hint", Ui::Centered({0, -420}, {820, 80}), "Close early and the reward is lost", 42,
                Palette::Secondary);
   MakeCloseButton(root);
   return root;

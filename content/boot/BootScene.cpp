@@ -18,10 +18,6 @@ namespace Palette = Content::Palette;
 
 namespace {
 
-Ui::RectDef Centered(Vector2 position, Vector2 size) {
-  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
-
 // The loading screen: the game's name over a lawn, and a translated "Loading…".
 void BuildLoadingOverlay() {
   Engine::UI::Canvas* canvas = Ui::MakeCanvas("LoadingCanvas", kOverlaySortingOrder);
@@ -29,12 +25,13 @@ void BuildLoadingOverlay() {
   auto* overlay = root->AddComponent<LoadingCanvas>();
   overlay->canvasGroup = root->AddComponent<Engine::UI::CanvasGroup>();
   Ui::MakeImage(root, "Background", Ui::Fill(0), Palette::Hedge);  // also keeps pointers off the scene below
-  Ui::MakeImage(root, "Sky", {{0, 0.62f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Palette::Sky)->raycastTarget = false;
-  Ui::MakeText(root, "Title", Centered({0, 360}, {1000, 200}), "lawnslide", 150, Palette::TextLight,
+  Ui::MakeImage(root, "Sky", {.anchorMin = {0, 0.62f}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}}, Palette::Sky)
+      ->raycastTarget = false;
+  Ui::MakeText(root, "Title", Ui::Centered({0, 360}, {1000, 200}), "lawnslide", 150, Palette::TextLight,
                Engine::TextAlign::MiddleCenter, true);
-  Popups::MakeLawnPicture(root, Centered({0, 40}, {784, 220}));
+  Popups::MakeLawnPicture(root, Ui::Centered({0, 40}, {784, 220}));
   Engine::UI::Text* loading =
-      Ui::MakeText(root, "Loading", Centered({0, -420}, {900, 100}), "", 56, Palette::TextLight);
+      Ui::MakeText(root, "Loading", Ui::Centered({0, -420}, {900, 100}), "", 56, Palette::TextLight);
   loading->gameObject().AddComponent<Kestrova::LocalizeText>()->Id = "loading";
 }
 

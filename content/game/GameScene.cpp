@@ -33,7 +33,12 @@ struct Screen {
 
 // A strip along the bottom edge, shown only while progress cannot be saved.
 void BuildSaveFailureNotice(GameObject* root) {
-  UI::Image* strip = Ui::MakeImage(root, "SaveFailureNotice", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 110}},
+  UI::Image* strip = Ui::MakeImage(root, "SaveFailureNotice",
+                                   {.anchorMin = {0, 0},
+                                    .anchorMax = {1, 0},
+                                    .pivot = {0.5f, 0},
+                                    .anchoredPosition = {0, 40},
+                                    .sizeDelta = {-80, 110}},
                                    P::AccentDark.WithAlpha(0.92f));
   auto* notice = root->AddComponent<Game::Scripts::Tools::SaveFailureNotice>();
   notice->strip = &strip->gameObject();
@@ -69,17 +74,26 @@ Screen BuildUi() {
   // A clear catcher under everything takes the drags that become swipes.
   UI::Image* swipeArea = Ui::MakeImage(root, "SwipeArea", Ui::Fill(), Color::Clear());
   swipeArea->gameObject().AddComponent<Helpers::Detectors::SwipeDetector>();
-  Ui::RectDef top{{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {0, 180}};
-  Ui::MakeText(root, "CaptionShadow",
-               {top.anchorMin, top.anchorMax, top.pivot, top.position + Vector2{4, -6}, top.size}, "", 96,
-               P::TextDark.WithAlpha(0.35f), TextAlign::MiddleCenter, true);
+  Ui::RectDef top{.anchorMin = {0, 1},
+                  .anchorMax = {1, 1},
+                  .pivot = {0.5f, 1},
+                  .anchoredPosition = {0, -70},
+                  .sizeDelta = {0, 180}};
+  Ui::RectDef shadow = top;
+  shadow.anchoredPosition = top.anchoredPosition + Vector2{4, -6};
+  Ui::MakeText(root, "CaptionShadow", shadow, "", 96, P::TextDark.WithAlpha(0.35f), TextAlign::MiddleCenter, true);
   UI::Text* caption = Ui::MakeText(root, "Caption", top, "", 96, P::TextLight, TextAlign::MiddleCenter, true);
   UI::Text* progress = Ui::MakeText(root, "Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -232}, {0, 70}}, "", 50,
                                     P::TextDark.WithAlpha(0.85f), TextAlign::MiddleCenter, true);
   progress->raycastTarget = false;
   MainScripts::PlayHints* hints = BuildHint(root);
   UI::Text* gear = nullptr;
-  UI::Button* settings = Ui::MakeButton(root, "SettingsButton", {{1, 1}, {1, 1}, {1, 1}, {-36, -48}, {140, 140}},
+  UI::Button* settings = Ui::MakeButton(root, "SettingsButton",
+                                        {.anchorMin = {1, 1},
+                                         .anchorMax = {1, 1},
+                                         .pivot = {1, 1},
+                                         .anchoredPosition = {-36, -48},
+                                         .sizeDelta = {140, 140}},
                                         "\u2699", P::Secondary, P::Secondary * Color(0.75f, 0.75f, 0.75f), &gear, 84);
   auto* opener = settings->gameObject().AddComponent<MainScripts::SettingsOpener>();
   Ref<MainScripts::SettingsOpener> openerRef(opener);
@@ -89,13 +103,18 @@ Screen BuildUi() {
 
   UI::Image* error = Ui::MakeImage(root, "ErrorScreen", Ui::Fill(), P::Shade.WithAlpha(0.92f));
   UI::Image* panel =
-      Ui::MakePanel(&error->gameObject(), "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {920, 900}}, P::Panel,
-                    P::PanelEdge, 10);
-  Ui::MakeText(&panel->gameObject(), "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-80, 120}},
+      Ui::MakePanel(&error->gameObject(), "Panel", {.sizeDelta = {920, 900}}, P::Panel, P::PanelEdge, 10);
+  Ui::MakeText(&panel->gameObject(), "Title",
+               {.anchorMin = {0, 1},
+                .anchorMax = {1, 1},
+                .pivot = {0.5f, 1},
+                .anchoredPosition = {0, -60},
+                .sizeDelta = {-80, 120}},
                Kestrova::Localizator::Translate("error_title"), 72, P::TextDark, TextAlign::MiddleCenter, true);
   UI::Text* detail =
-      Ui::MakeText(&panel->gameObject(), "Detail", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {-100, -260}}, "", 44,
-                   P::TextDark, TextAlign::UpperCenter);
+      Ui::MakeText(&panel->gameObject(), "Detail",
+                   {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {0, -60}, .sizeDelta = {-100, -260}},
+                   "", 44, P::TextDark, TextAlign::UpperCenter);
   error->gameObject().SetActive(false);
   BuildSaveFailureNotice(root);
   hints->progressText = progress;

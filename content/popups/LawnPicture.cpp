@@ -18,14 +18,10 @@ namespace {
 constexpr float kBorder = 8;
 constexpr float kStripeWidth = 96;
 
-Ui::RectDef Centered(Vector2 position, Vector2 size) {
-  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
-
 void AddMower(GameObject* lawn, Vector2 at) {
-  GameObject* mower = &Ui::MakeRect(lawn, "Mower", Centered(at, {110, 90}))->gameObject();
+  GameObject* mower = &Ui::MakeRect(lawn, "Mower", Ui::Centered(at, {110, 90}))->gameObject();
   auto part = [mower](const char* name, Vector2 position, Vector2 size, Color color) {
-    Ui::MakeImage(mower, name, Centered(position, size), color)->raycastTarget = false;
+    Ui::MakeImage(mower, name, Ui::Centered(position, size), color)->raycastTarget = false;
   };
   part("Handle", {-62, 30}, {60, 12}, Palette::Wheel);
   part("Body", {0, 4}, {100, 56}, Palette::Mower);
@@ -39,13 +35,13 @@ void AddMower(GameObject* lawn, Vector2 at) {
 Engine::UI::RectTransform* MakeLawnPicture(GameObject* parent, const Ui::RectDef& rect) {
   Engine::UI::RectTransform* lawn =
       MakeRoundedPanel(parent, "Lawn", rect, Palette::GrassUncut, Palette::Hedge, 20, kBorder);
-  float width = rect.size.x - 2 * kBorder, height = rect.size.y - 2 * kBorder;
+  float width = rect.sizeDelta.x - 2 * kBorder, height = rect.sizeDelta.y - 2 * kBorder;
   int stripes = std::max(1, static_cast<int>(width / kStripeWidth));
   float stripe = width / static_cast<float>(stripes);
   for (int i = 0; i < stripes; ++i) {
     Color color = i % 2 == 0 ? Palette::GrassCut : Palette::GrassCutAlt;
     float x = (static_cast<float>(i) - (static_cast<float>(stripes) - 1) / 2.0f) * stripe;
-    Ui::MakeImage(&lawn->gameObject(), "Stripe" + std::to_string(i), Centered({x, 0}, {stripe, height - 8}), color)
+    Ui::MakeImage(&lawn->gameObject(), "Stripe" + std::to_string(i), Ui::Centered({x, 0}, {stripe, height - 8}), color)
         ->raycastTarget = false;
   }
   AddMower(&lawn->gameObject(), {width / 2 - 70, 0});

@@ -15,7 +15,7 @@ void AddLayer(GameObject* parent, const std::string& name, float inset, float ra
   int index = 0;
   for (const auto& step : kSteps) {
     Ui::RectDef def = Ui::Fill(0);
-    def.size = {-2 * (inset + step[0] * radius), -2 * (inset + step[1] * radius)};
+    def.sizeDelta = {-2 * (inset + step[0] * radius), -2 * (inset + step[1] * radius)};
     Engine::UI::Image* image = Ui::MakeImage(parent, name + std::to_string(index++), def, color);
     image->raycastTarget = false;
   }

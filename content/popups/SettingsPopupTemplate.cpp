@@ -26,10 +26,6 @@ constexpr float kSwitchWidth = 380;  // room for the longest state, "DESACTIVADO
 constexpr Color kSwitchOff = Color::Hex(0xb9b3a2);
 constexpr Color kSwitchOn = Color::Hex(0x4fae3a);
 
-Ui::RectDef Centered(Vector2 position, Vector2 size) {
-  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
-
 LocalizeText* Localize(Engine::UI::Text* text, const char* key, CaseType letters = CaseType::Normal) {
   auto* localized = text->gameObject().AddComponent<LocalizeText>();
   localized->Id = key;
@@ -40,8 +36,8 @@ LocalizeText* Localize(Engine::UI::Text* text, const char* key, CaseType letters
 // The name of a row, on its left.
 void RowLabel(GameObject* window, float y, const char* key) {
   float width = kRowWidth - kSwitchWidth - 20;
-  Engine::UI::Text* label = Ui::MakeText(window, "Label", Centered({(width - kRowWidth) / 2, y}, {width, 110}), "", 58,
-                                         Palette::TextDark, Engine::TextAlign::MiddleLeft, true);
+  Engine::UI::Text* label = Ui::MakeText(window, "Label", Ui::Centered({(width - kRowWidth) / 2, y}, {width, 110}), "",
+                                         58, Palette::TextDark, Engine::TextAlign::MiddleLeft, true);
   Localize(label, key);
 }
 
@@ -52,8 +48,8 @@ struct Switch {
 
 // A pill on the right of its row: grey reading OFF, green reading ON.
 Switch MakeSwitch(GameObject* window, const char* name, float y) {
-  Engine::UI::Image* root =
-      Ui::MakeImage(window, name, Centered({(kRowWidth - kSwitchWidth) / 2, y}, {kSwitchWidth, 110}), Color::Clear());
+  Engine::UI::Image* root = Ui::MakeImage(
+      window, name, Ui::Centered({(kRowWidth - kSwitchWidth) / 2, y}, {kSwitchWidth, 110}), Color::Clear());
   GameObject* go = &root->gameObject();
   auto* toggle = go->AddComponent<Engine::UI::Toggle>();
   toggle->transition = Engine::UI::Transition::None;
@@ -91,11 +87,11 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
 
   Ui::MakeImage(root, "Shade", Ui::Fill(0), Palette::Shade);  // takes every pointer off the field
   Engine::UI::RectTransform* window =
-      MakeRoundedPanel(root, "Window", Centered({0, 20}, {900, 1180}), Palette::Panel, Palette::PanelEdge, 44, 10);
+      MakeRoundedPanel(root, "Window", Ui::Centered({0, 20}, {900, 1180}), Palette::Panel, Palette::PanelEdge, 44, 10);
   popup->windowRectTransform = window;
   GameObject* w = &window->gameObject();
 
-  Localize(Ui::MakeText(w, "Title", Centered({0, 470}, {820, 130}), "", 92, Palette::TextDark,
+  Localize(Ui::MakeText(w, "Title", Ui::Centered({0, 470}, {820, 130}), "", 92, Palette::TextDark,
                         Engine::TextAlign::MiddleCenter, true),
            "settings");
   RowLabel(w, 300, "sound");
@@ -104,20 +100,20 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   Switch music = MakeSwitch(w, "MusicSwitch", 160);
   RowLabel(w, 20, "language");
   popup->languageButton =
-      RowButton(w, "Language", Centered({(kRowWidth - kSwitchWidth) / 2, 20}, {kSwitchWidth, 120}), "language_name",
+      RowButton(w, "Language", Ui::Centered({(kRowWidth - kSwitchWidth) / 2, 20}, {kSwitchWidth, 120}), "language_name",
                 Palette::Secondary, Palette::Secondary * Color(0.75f, 0.75f, 0.75f), 48);
   // Privacy and Quit share a row; Quit is the way out in fullscreen, where the window has no close box.
   float half = (kRowWidth - 20) / 2;
-  popup->privacyButton = RowButton(w, "Privacy", Centered({-(half + 20) / 2, -150}, {half, 130}), "privacy",
+  popup->privacyButton = RowButton(w, "Privacy", Ui::Centered({-(half + 20) / 2, -150}, {half, 130}), "privacy",
                                    Palette::Secondary, Palette::Secondary * Color(0.75f, 0.75f, 0.75f), 48);
-  popup->quitButton = RowButton(w, "Quit", Centered({(half + 20) / 2, -150}, {half, 130}), "quit", Palette::Mower,
+  popup->quitButton = RowButton(w, "Quit", Ui::Centered({(half + 20) / 2, -150}, {half, 130}), "quit", Palette::Mower,
                                 Palette::MowerDark, 48);
   Engine::UI::Text* closeLabel = nullptr;
-  popup->closeButton = Ui::MakeButton(w, "Close", Centered({0, -340}, {520, 150}), "", Palette::Accent,
+  popup->closeButton = Ui::MakeButton(w, "Close", Ui::Centered({0, -340}, {520, 150}), "", Palette::Accent,
                                       Palette::AccentDark, &closeLabel, 60);
   Localize(closeLabel, "close", CaseType::Uppercase);
   popup->versionText =
-      Ui::MakeText(w, "Version", Centered({0, -500}, {820, 70}), "", 40, Palette::TextDark.WithAlpha(0.6f));
+      Ui::MakeText(w, "Version", Ui::Centered({0, -500}, {820, 70}), "", 40, Palette::TextDark.WithAlpha(0.6f));
   focus->firstSelected = sound.toggle;
   popup->soundToggle = sound.toggle;
   popup->soundState = sound.state;

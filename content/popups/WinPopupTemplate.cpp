@@ -20,14 +20,6 @@ using Kestrova::CaseType;
 using Kestrova::LocalizeText;
 namespace Palette = Content::Palette;
 
-namespace {
-
-Ui::RectDef Centered(Vector2 position, Vector2 size) {
-  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
-
-}  // namespace
-
 GameObject* BuildWinPopup(GameObject* parent) {
   GameObject* root = &Ui::MakeRect(parent, "WinPopup", Ui::Fill(0))->gameObject();
   auto* popup = root->AddComponent<WinPopup>();
@@ -39,19 +31,19 @@ GameObject* BuildWinPopup(GameObject* parent) {
 
   Ui::MakeImage(root, "Shade", Ui::Fill(0), Palette::Shade);  // takes every pointer off the field
   Engine::UI::RectTransform* window =
-      MakeRoundedPanel(root, "Window", Centered({0, 40}, {880, 860}), Palette::Panel, Palette::PanelEdge, 44, 10);
+      MakeRoundedPanel(root, "Window", Ui::Centered({0, 40}, {880, 860}), Palette::Panel, Palette::PanelEdge, 44, 10);
   popup->windowRectTransform = window;
   GameObject* w = &window->gameObject();
 
-  Engine::UI::Text* title = Ui::MakeText(w, "Title", Centered({0, 320}, {800, 130}), "", 92, Palette::TextDark,
+  Engine::UI::Text* title = Ui::MakeText(w, "Title", Ui::Centered({0, 320}, {800, 130}), "", 92, Palette::TextDark,
                                          Engine::TextAlign::MiddleCenter, true);
   title->gameObject().AddComponent<LocalizeText>()->Id = "win_title";
-  MakeLawnPicture(w, Centered({0, 70}, {688, 206}));
-  Engine::UI::Text* body = Ui::MakeText(w, "Text", Centered({0, -110}, {800, 120}), "", 52, Palette::TextDark);
+  MakeLawnPicture(w, Ui::Centered({0, 70}, {688, 206}));
+  Engine::UI::Text* body = Ui::MakeText(w, "Text", Ui::Centered({0, -110}, {800, 120}), "", 52, Palette::TextDark);
   body->gameObject().AddComponent<LocalizeText>()->Id = "win_text";
 
   Engine::UI::Text* label = nullptr;
-  Engine::UI::Button* next = Ui::MakeButton(w, "Continue", Centered({0, -290}, {560, 150}), "", Palette::Accent,
+  Engine::UI::Button* next = Ui::MakeButton(w, "Continue", Ui::Centered({0, -290}, {560, 150}), "", Palette::Accent,
                                             Palette::AccentDark, &label, 60);
   auto* labelText = label->gameObject().AddComponent<LocalizeText>();
   labelText->Id = "continue";

@@ -15,10 +15,6 @@ namespace Desktop = Kestrova::NativeContract::DesktopContent;
 
 namespace {
 
-Ui::RectDef Centered(Vector2 position, Vector2 size) {
-  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
-
 void Localize(Engine::UI::Text* text, const char* key) {
   text->gameObject().AddComponent<Kestrova::LocalizeText>()->Id = key;
 }
@@ -29,33 +25,33 @@ GameObject* BuildConsentDialog(GameObject* parent) {
   Engine::UI::Canvas* canvas = Ui::MakeCanvas("ConsentDialog", kConsentSortingOrder, parent);
   GameObject* root = &canvas->gameObject();
   Ui::MakeImage(root, "Shade", Ui::Fill(0), Palette::Shade);  // modal: takes every pointer
-  GameObject* card =
-      &Popups::MakeRoundedPanel(root, "Card", Centered({0, 0}, {960, 1340}), Palette::Panel, Palette::PanelEdge, 44, 10)
-           ->gameObject();
-  Localize(Ui::MakeText(card, "Title", Centered({0, 540}, {880, 120}), "", 84, Palette::TextDark,
+  GameObject* card = &Popups::MakeRoundedPanel(root, "Card", Ui::Centered({0, 0}, {960, 1340}), Palette::Panel,
+                                               Palette::PanelEdge, 44, 10)
+                          ->gameObject();
+  Localize(Ui::MakeText(card, "Title", Ui::Centered({0, 540}, {880, 120}), "", 84, Palette::TextDark,
                         Engine::TextAlign::MiddleCenter, true),
            "consent_title");
-  Localize(Ui::MakeText(card, "Text", Centered({0, 300}, {860, 360}), "", 44, Palette::TextDark), "consent_text");
+  Localize(Ui::MakeText(card, "Text", Ui::Centered({0, 300}, {860, 360}), "", 44, Palette::TextDark), "consent_text");
   Engine::UI::Text* link = nullptr;
-  Ui::MakeButton(card, Desktop::ConsentPolicyButton, Centered({0, 70}, {640, 110}), "", Palette::Panel,
+  Ui::MakeButton(card, Desktop::ConsentPolicyButton, Ui::Centered({0, 70}, {640, 110}), "", Palette::Panel,
                  Palette::PanelEdge, &link, 50);
   link->color = Palette::AccentDark;
   Localize(link, "privacy_policy");
-  Localize(Ui::MakeText(card, "AgeLabel", Centered({0, -60}, {880, 90}), "", 52, Palette::TextDark), "consent_age");
+  Localize(Ui::MakeText(card, "AgeLabel", Ui::Centered({0, -60}, {880, 90}), "", 52, Palette::TextDark), "consent_age");
   Engine::UI::Text* under = nullptr;
-  Ui::MakeButton(card, Desktop::ConsentUnder16Button, Centered({-215, -185}, {410, 120}), "", Palette::Secondary,
+  Ui::MakeButton(card, Desktop::ConsentUnder16Button, Ui::Centered({-215, -185}, {410, 120}), "", Palette::Secondary,
                  Palette::TextDark, &under, 48);
   Localize(under, "age_under_16");
   Engine::UI::Text* over = nullptr;
-  Ui::MakeButton(card, Desktop::Consent16OrOverButton, Centered({215, -185}, {410, 120}), "", Palette::Secondary,
+  Ui::MakeButton(card, Desktop::Consent16OrOverButton, Ui::Centered({215, -185}, {410, 120}), "", Palette::Secondary,
                  Palette::TextDark, &over, 48);
   Localize(over, "age_16_or_over");
   Engine::UI::Text* accept = nullptr;
-  Ui::MakeButton(card, Desktop::ConsentAcceptButton, Centered({0, -380}, {760, 150}), "", Palette::Accent,
+  Ui::MakeButton(card, Desktop::ConsentAcceptButton, Ui::Centered({0, -380}, {760, 150}), "", Palette::Accent,
                  Palette::AccentDark, &accept, 60);
   Localize(accept, "consent_accept");
   Engine::UI::Text* decline = nullptr;
-  Ui::MakeButton(card, Desktop::ConsentDeclineButton, Centered({0, -555}, {760, 130}), "", Palette::Secondary,
+  Ui::MakeButton(card, Desktop::ConsentDeclineButton, Ui::Centered({0, -555}, {760, 130}), "", Palette::Secondary,
                  Palette::TextDark, &decline, 50);
   Localize(decline, "consent_decline");
   return root;

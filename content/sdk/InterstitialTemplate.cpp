@@ -12,32 +12,23 @@ using Engine::GameObject;
 using Engine::Vector2;
 namespace Palette = Content::Palette;
 
-namespace {
-
-Ui::RectDef Centered(Vector2 position, Vector2 size) {
-  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
-Ui::RectDef TopRight(Vector2 offset, Vector2 size) { return {{1, 1}, {1, 1}, {1, 1}, offset, size}; }
-
-}  // namespace
-
 GameObject* BuildInterstitial(GameObject* parent) {
   Engine::UI::Canvas* canvas = Ui::MakeCanvas("KestrovaInterstitial", kInterstitialSortingOrder, parent);
   GameObject* root = &canvas->gameObject();
   // Opaque: an interstitial covers the game and takes every pointer.
   Ui::MakeImage(root, "Backdrop", Ui::Fill(0), Palette::Hedge);
-  GameObject* card = &Popups::MakeRoundedPanel(root, "Card", Centered({0, 60}, {920, 1300}), Palette::Panel,
+  GameObject* card = &Popups::MakeRoundedPanel(root, "Card", Ui::Centered({0, 60}, {920, 1300}), Palette::Panel,
                                                Palette::PanelEdge, 44, 10)
                           ->gameObject();
-  Ui::MakeText(card, "Publisher", Centered({0, 520}, {840, 90}), "Kestrova Games", 56, Palette::Secondary,
+  Ui::MakeText(card, "Publisher", Ui::Centered({0, 520}, {840, 90}), "Kestrova Games", 56, Palette::Secondary,
                Engine::TextAlign::MiddleCenter, true);
-  Ui::MakeText(card, "Title", Centered({0, 390}, {840, 150}), "Mow more lawns", 96, Palette::TextDark,
+  Ui::MakeText(card, "Title", Ui::Centered({0, 390}, {840, 150}), "Mow more lawns", 96, Palette::TextDark,
                Engine::TextAlign::MiddleCenter, true);
-  Popups::MakeLawnPicture(card, Centered({0, 80}, {760, 228}));
-  Ui::MakeText(card, "Text", Centered({0, -200}, {820, 200}), "New gardens to tidy every week.\nFree to play.", 54,
+  Popups::MakeLawnPicture(card, Ui::Centered({0, 80}, {760, 228}));
+  Ui::MakeText(card, "Text", Ui::Centered({0, -200}, {820, 200}), "New gardens to tidy every week.\nFree to play.", 54,
                Palette::TextDark);
   Ui::MakeButton(root, Kestrova::NativeContract::DesktopContent::InterstitialCloseButton,
-                 TopRight({-40, -40}, {150, 150}), "X", Palette::Secondary, Palette::TextDark, nullptr, 72);
+                 Ui::TopRight({-40, -40}, {150, 150}), "X", Palette::Secondary, Palette::TextDark, nullptr, 72);
   return root;
 }
 

@@ -28,13 +28,29 @@ void BuildScreen(const char* title, const std::vector<std::pair<const char*, Ope
   root->AddComponent<Kestrova::Example::BackPressed>();
   if (auto* receiver = Kestrova::MopubReceiver::instance())
     controller->Receiver = Engine::Ref<Kestrova::MopubReceiver>(receiver);
-  Ui::MakeText(root, "Title", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1000, 90}}, title, 60, kInk);
-  controller->textField = Engine::Ref<Engine::UI::Text>(
-      Ui::MakeText(root, "Output", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {1000, 260}}, "", 40, kInk));
+  Ui::MakeText(root, "Title",
+               {.anchorMin = {0.5f, 1},
+                .anchorMax = {0.5f, 1},
+                .pivot = {0.5f, 1},
+                .anchoredPosition = {0, -40},
+                .sizeDelta = {1000, 90}},
+               title, 60, kInk);
+  controller->textField = Engine::Ref<Engine::UI::Text>(Ui::MakeText(root, "Output",
+                                                                     {.anchorMin = {0.5f, 0},
+                                                                      .anchorMax = {0.5f, 0},
+                                                                      .pivot = {0.5f, 0},
+                                                                      .anchoredPosition = {0, 40},
+                                                                      .sizeDelta = {1000, 260}},
+                                                                     "", 40, kInk));
   float y = -150;
   for (const auto& [label, operation] : buttons) {
     Engine::UI::Text* caption = nullptr;
-    Engine::UI::Button* button = Ui::MakeButton(root, label, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, y}, {900, 100}},
+    Engine::UI::Button* button = Ui::MakeButton(root, label,
+                                                {.anchorMin = {0.5f, 1},
+                                                 .anchorMax = {0.5f, 1},
+                                                 .pivot = {0.5f, 1},
+                                                 .anchoredPosition = {0, y},
+                                                 .sizeDelta = {900, 100}},
                                                 label, kFace, kLip, &caption, 44);
     if (caption) caption->color = kInk;
     Engine::Ref<Controller> target(controller);

@@ -142,9 +142,20 @@ Screen BuildUi() {
   GameObject* root = &canvas->gameObject();
   UI::Image* swipeArea = Ui::MakeImage(root, "SwipeArea", Ui::Fill(), Color::Clear());
   swipeArea->gameObject().AddComponent<Helpers::Detectors::SwipeDetector>();
-  Label(root, "ScoreCaption", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {0, 80}}, "segments", 52);
-  UI::Text* number = Ui::MakeText(root, "Score", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -120}, {400, 150}}, "0", 120,
-                                  P::TextLight, TextAlign::MiddleCenter, true);
+  Label(root, "ScoreCaption",
+        {.anchorMin = {0, 1},
+         .anchorMax = {1, 1},
+         .pivot = {0.5f, 1},
+         .anchoredPosition = {0, -40},
+         .sizeDelta = {0, 80}},
+        "segments", 52);
+  UI::Text* number = Ui::MakeText(root, "Score",
+                                  {.anchorMin = {0.5f, 1},
+                                   .anchorMax = {0.5f, 1},
+                                   .pivot = {0.5f, 1},
+                                   .anchoredPosition = {0, -120},
+                                   .sizeDelta = {400, 150}},
+                                  "0", 120, P::TextLight, TextAlign::MiddleCenter, true);
   auto* view = number->gameObject().AddComponent<UserInterface::TextScoreUiView>();
   // The number changes at the peak of its pop.
   auto scorePop = Pop({"Pop", 1, 1.35f, 0.4f, "UpdateView", 0.15f}, [](GameObject& go) {
@@ -154,8 +165,17 @@ Screen BuildUi() {
       .AddTransition({"Pop", "Idle", "", "", true, true});
   number->gameObject().AddComponent<Animator>()->runtimeAnimatorController = scorePop;
 
-  Label(root, "Hint", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {-60, 90}}, "segment_walk_hint", 44);
-  UI::Text* win = Label(root, "WinCaption", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 120}, {0, 200}}, "win_title", 130);
+  Label(root, "Hint",
+        {.anchorMin = {0, 0},
+         .anchorMax = {1, 0},
+         .pivot = {0.5f, 0},
+         .anchoredPosition = {0, 60},
+         .sizeDelta = {-60, 90}},
+        "segment_walk_hint", 44);
+  UI::Text* win =
+      Label(root, "WinCaption",
+            {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .anchoredPosition = {0, 120}, .sizeDelta = {0, 200}},
+            "win_title", 130);
   auto* winText = win->gameObject().AddComponent<UserInterface::WinText>();
   win->gameObject().AddComponent<Animator>()->runtimeAnimatorController =
       Pop({UserInterface::WinText::AnimationState, 0.2f, 1.25f, 1.9f, "OnCompleteAnim", 1.9f}, [](GameObject& go) {

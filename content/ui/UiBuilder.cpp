@@ -20,7 +20,19 @@ Canvas* MakeCanvas(const std::string& name, int sortingOrder, GameObject* parent
   return canvas;
 }
 
-RectDef Fill(float margin) { return RectDef{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin}}; }
+RectDef Fill(float margin) {
+  return RectDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-2 * margin, -2 * margin}};
+}
+
+RectDef Centered(Vector2 position, Vector2 size) { return {.anchoredPosition = position, .sizeDelta = size}; }
+
+RectDef TopRight(Vector2 offset, Vector2 size) {
+  return {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .anchoredPosition = offset, .sizeDelta = size};
+}
+
+RectDef TopLeft(Vector2 offset, Vector2 size) {
+  return {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .anchoredPosition = offset, .sizeDelta = size};
+}
 
 RectTransform* MakeRect(GameObject* parent, const std::string& name, const RectDef& rect) {
   GameObject* go = GameObject::Create(name, parent);
@@ -28,8 +40,9 @@ RectTransform* MakeRect(GameObject* parent, const std::string& name, const RectD
   rt->anchorMin = rect.anchorMin;
   rt->anchorMax = rect.anchorMax;
   rt->pivot = rect.pivot;
-  rt->anchoredPosition = rect.position;
-  rt->sizeDelta = rect.size;
+  rt->anchoredPosition = rect.anchoredPosition;
+  rt->sizeDelta = rect.sizeDelta;
+  if (rect.localScale != Vector2{1, 1}) rt->transform().SetLocalScale({rect.localScale.x, rect.localScale.y, 1});
   return rt;
 }
 
@@ -63,7 +76,8 @@ Button* MakeButton(GameObject* parent, const std::string& name, const RectDef& r
                    Color face, Color lip, Text** label, int fontSize) {
   Image* base = MakeImage(parent, name, rect, lip);
   GameObject* go = &base->gameObject();
-  Image* top = MakeImage(go, "Face", RectDef{{0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, -14}}, face);
+  Image* top = MakeImage(
+      go, "Face", RectDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, -14}}, face);
   top->raycastTarget = false;
   Text* text = MakeText(&top->gameObject(), "Label", Fill(8), value, fontSize, Palette::TextLight,
                         TextAlign::MiddleCenter, true);

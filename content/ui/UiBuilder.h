@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UI.h"
 
 namespace Content::Ui {
@@ -13,15 +14,16 @@ inline constexpr Engine::Vector2 kReferenceResolution{1080, 1920};
 // A screen-space overlay canvas scaled from the reference resolution (matching width and height halfway).
 Engine::UI::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0, Engine::GameObject* parent = nullptr);
 
-struct RectDef {
-  Engine::Vector2 anchorMin{0.5f, 0.5f};
-  Engine::Vector2 anchorMax{0.5f, 0.5f};
-  Engine::Vector2 pivot{0.5f, 0.5f};
-  Engine::Vector2 position;
-  Engine::Vector2 size{100, 100};
-};
+// Where a rectangle sits in its parent: the engine's own description, so content and engine share
+// one (write them with designated initialisers; what is left out keeps its default).
+using RectDef = Engine::UI::RectDef;
 // A full-parent rectangle with an inset margin on each side.
 RectDef Fill(float margin = 0);
+// A rectangle of `size` whose centre sits `position` from the parent's centre.
+RectDef Centered(Engine::Vector2 position, Engine::Vector2 size);
+// A rectangle of `size` whose top-right (top-left) corner sits `offset` from the parent's.
+RectDef TopRight(Engine::Vector2 offset, Engine::Vector2 size);
+RectDef TopLeft(Engine::Vector2 offset, Engine::Vector2 size);
 
 Engine::UI::RectTransform* MakeRect(Engine::GameObject* parent, const std::string& name, const RectDef& rect);
 Engine::UI::Image* MakeImage(Engine::GameObject* parent, const std::string& name, const RectDef& rect,

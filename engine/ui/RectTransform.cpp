@@ -15,7 +15,12 @@ void RectTransform::Stretch() {
 
 RectDef RectTransform::Def() const {
   Vector3 scale = transform().localScale();
-  return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, {scale.x, scale.y}};
+  return {.anchorMin = anchorMin,
+          .anchorMax = anchorMax,
+          .pivot = pivot,
+          .anchoredPosition = anchoredPosition,
+          .sizeDelta = sizeDelta,
+          .localScale = {scale.x, scale.y}};
 }
 
 RectSpace RectTransform::ParentSpace() const {

@@ -6,7 +6,7 @@
 #include "engine/files/AtomicFile.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/sdk/IDChecker/TokenInformation.h"
-#include "platform/analytics/AnalyticsSettings.h"
+#include "platform/analytics/AnalyticsClientSettings.h"
 
 namespace Platform::Analytics {
 

@@ -12,7 +12,7 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/web/WebService.h"
 #include "game/foundation/settings/Settings.h"
-#include "platform/analytics/AnalyticsSettings.h"
+#include "platform/analytics/AnalyticsClientSettings.h"
 #include "platform/analytics/UploadAnswer.h"
 
 namespace Platform::Analytics {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
-#include "platform/analytics/AnalyticsSettings.h"
+#include "platform/analytics/AnalyticsClientSettings.h"
 #include "platform/server/AnalyticsUploadCheck.h"
 
 namespace LocalServices {

@@ -3,7 +3,7 @@
 #include "app/lawnslide/LocalServices.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/foundation/web/PublisherServer.h"
-#include "platform/analytics/AnalyticsSettings.h"
+#include "platform/analytics/AnalyticsClientSettings.h"
 
 namespace App {
 namespace {

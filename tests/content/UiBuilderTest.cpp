@@ -14,8 +14,7 @@ TEST(UiBuilderTest, BuiltButtonTakesAClickAnywhereOnItsFace) {
   t.world().App().screenHeight = 960;
   auto* canvas = Content::Ui::MakeCanvas("Canvas");
   UI::Text* label = nullptr;
-  auto* button = Content::Ui::MakeButton(&canvas->gameObject(), "Go",
-                                         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 160}}, "Go",
+  auto* button = Content::Ui::MakeButton(&canvas->gameObject(), "Go", {.sizeDelta = {400, 160}}, "Go",
                                          Content::Palette::Accent, Content::Palette::AccentDark, &label);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text, "Go");

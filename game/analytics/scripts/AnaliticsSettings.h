@@ -4,15 +4,15 @@
 
 namespace Game::Scripts::AnalyticsScripts {
 
-struct AnaliticsSettingsValues {
+struct AnalyticsSettingsValues {
   bool IsAnaliticsAvailable = true;  // false: no session report
   bool IsTestDevice = false;         // read by nothing
 };
 
 struct AnaliticsSettings {
-  static AnaliticsSettingsValues& Values() { return Engine::World::Current().Service<AnaliticsSettingsValues>(); }
+  static AnalyticsSettingsValues& Values() { return Engine::World::Current().Service<AnalyticsSettingsValues>(); }
   static bool IsAnaliticsAvailable() { return Values().IsAnaliticsAvailable; }
-  static void SetIsAnaliticsAvailable(bool value) { Values().IsAnaliticsAvailable = value; }
+  static void SetAnalyticsAvailable(bool value) { Values().IsAnaliticsAvailable = value; }
 };
 
 }  // namespace Game::Scripts::AnalyticsScripts

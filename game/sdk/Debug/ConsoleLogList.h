@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/sdk/Tools/Log.h"
+#include "game/sdk/Tools/ConsoleRecord.h"
 
 namespace KestrovaSDK {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "game/sdk/Debug/DebugTools.h"
+#include "game/sdk/Debug/DebugToolsAvailable.h"
 
 namespace Kestrova {
 

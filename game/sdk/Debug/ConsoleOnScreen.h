@@ -4,7 +4,7 @@
 // records join the list the window shows. The toggle key (back-quote) shows and hides it; with
 // shakeToOpen a shake of the device (acceleration above shakeAcceleration) shows it.
 //
-// Debug builds only (see DebugTools.h): in a release build the component does nothing at all —
+// Debug builds only (see DebugToolsAvailable.h): in a release build the component does nothing at all —
 // it neither listens to the log nor draws.
 #include <memory>
 #include <optional>

@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "game/sdk/Debug/DebugTools.h"
+#include "game/sdk/Debug/DebugToolsAvailable.h"
 
 namespace Kestrova {
 

@@ -1,7 +1,7 @@
 #pragma once
 // FPSOnScreen: the development frame-time label, "16.7 ms (60 fps)" in dark blue across the top of
 // the screen, the time smoothed over recent frames (each frame moves it a tenth of the way).
-// Debug builds only (see DebugTools.h); in a release build it does nothing.
+// Debug builds only (see DebugToolsAvailable.h); in a release build it does nothing.
 #include <string>
 
 #include "engine/core/Component.h"

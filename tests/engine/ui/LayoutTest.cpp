@@ -66,14 +66,22 @@ TEST_P(AnchorLayoutTest, AnchoredRectanglesKeepTheirPlaceInProportion) {
   EXPECT_NEAR(screen.size.x, 1080, 0.01f);
   EXPECT_NEAR(screen.size.y, 1920, 0.01f);
 
-  RectDef corner{{1, 1}, {1, 1}, {1, 1}, {-20, -30}, {200, 100}};
+  RectDef corner{.anchorMin = {1, 1},
+                 .anchorMax = {1, 1},
+                 .pivot = {1, 1},
+                 .anchoredPosition = {-20, -30},
+                 .sizeDelta = {200, 100}};
   ExpectRect(LayoutChild(screen, corner).PixelRect(), {(1080 - 220) * s, (1920 - 130) * s, 200 * s, 100 * s});
 
-  RectDef panel{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -200}};  // 50 / 100 margins
+  RectDef panel{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-100, -200}};  // 50 / 100 margins
   RectSpace panelSpace = LayoutChild(screen, panel);
   ExpectRect(panelSpace.PixelRect(), {50 * s, 100 * s, 980 * s, 1720 * s});
 
-  RectDef box{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {300, 80}};  // bottom centre of the panel
+  RectDef box{.anchorMin = {0.5f, 0},
+              .anchorMax = {0.5f, 0},
+              .pivot = {0.5f, 0},
+              .anchoredPosition = {0, 40},
+              .sizeDelta = {300, 80}};  // bottom centre of the panel
   ExpectRect(LayoutChild(panelSpace, box).PixelRect(), {390 * s, 140 * s, 300 * s, 80 * s});
 }
 
@@ -83,10 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, AnchorLayoutTest,
 
 TEST(LayoutTest, LocalScaleScalesAboutThePivotAndCarriesToChildren) {
   RectSpace screen = ScreenSpace({1000, 1000}, 1);
-  RectDef window{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, {0.5f, 0.5f}};
+  RectDef window{.sizeDelta = {400, 200}, .localScale = {0.5f, 0.5f}};
   RectSpace w = LayoutChild(screen, window);
   ExpectRect(w.PixelRect(), {400, 450, 200, 100});
-  RectDef child{{0, 0}, {0, 0}, {0, 0}, {10, 10}, {100, 50}};
+  RectDef child{
+      .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .anchoredPosition = {10, 10}, .sizeDelta = {100, 50}};
   ExpectRect(LayoutChild(w, child).PixelRect(), {405, 455, 50, 25});
   RectDef mirrored = window;
   mirrored.localScale = {-1, 1};

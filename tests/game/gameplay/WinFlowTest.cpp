@@ -200,7 +200,7 @@ TEST_F(WinFlowTest, SessionReportsCanBeSwitchedOffButNotTheInstallSourceOrWins) 
   const std::string referrer = R"(user {"Referrer_Type":"other","Referrer_String":"EMPTY_REFERRER"})";
   for (bool available : {true, false}) {
     GameRun run(data.path());
-    Game::Scripts::AnalyticsScripts::AnaliticsSettings::SetIsAnaliticsAvailable(available);
+    Game::Scripts::AnalyticsScripts::AnaliticsSettings::SetAnalyticsAvailable(available);
     run.Boot();
     run.t.Step();
     std::vector<std::string> expected{referrer};

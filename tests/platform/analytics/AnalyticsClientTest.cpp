@@ -4,7 +4,7 @@
 
 #include "game/foundation/settings/Settings.h"
 #include "platform/analytics/AnalyticsClient.h"
-#include "platform/analytics/AnalyticsSettings.h"
+#include "platform/analytics/AnalyticsClientSettings.h"
 #include "tests/platform/analytics/ScriptedAnalyticsServer.h"
 #include "tests/support/TestHttpServer.h"
 

@@ -13,7 +13,7 @@
 #include "game/sdk/Settings/SettingsSDK.h"
 #include "platform/analytics/AnalyticsApiKey.h"
 #include "platform/analytics/AnalyticsClient.h"
-#include "platform/analytics/AnalyticsSettings.h"
+#include "platform/analytics/AnalyticsClientSettings.h"
 #include "platform/native/NativeStandIns.h"
 #include "platform/server/AnalyticsEndpoint.h"
 #include "platform/server/LocalServer.h"

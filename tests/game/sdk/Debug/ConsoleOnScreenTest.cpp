@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "game/sdk/Debug/ConsoleOnScreen.h"
-#include "game/sdk/Debug/DebugTools.h"
+#include "game/sdk/Debug/DebugToolsAvailable.h"
 #include "tests/support/TestWorld.h"
 
 using Kestrova::ConsoleOnScreen;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/sdk/Debug/DebugTools.h"
+#include "game/sdk/Debug/DebugToolsAvailable.h"
 #include "game/sdk/Debug/FPSOnScreen.h"
 #include "tests/support/TestWorld.h"
 

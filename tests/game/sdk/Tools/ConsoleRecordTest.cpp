@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/sdk/Tools/ConcurrentQueue.h"
-#include "game/sdk/Tools/Log.h"
+#include "game/sdk/Tools/ConsoleRecord.h"
 
 using KestrovaSDK::ConcurrentQueue;
 using KestrovaSDK::Log;

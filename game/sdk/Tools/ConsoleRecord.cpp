@@ -1,4 +1,4 @@
-#include "game/sdk/Tools/Log.h"
+#include "game/sdk/Tools/ConsoleRecord.h"
 
 namespace KestrovaSDK {
 
