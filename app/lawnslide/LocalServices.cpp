@@ -8,10 +8,10 @@
 
 namespace App {
 
-void UseLocalServices(Utilities::SettingsStore& settings) {
-  settings.SetOverride(Game::Scripts::Tools::ServerUrlSetting, LocalServicesUrl);
-  settings.SetOverride(Kestrova::Analytics::AnalyticsUrlSetting,
-                       std::string(LocalServicesUrl) + Kestrova::Analytics::AnalyticsUploadPath);
+void UseLocalServices(Utilities::SettingsStore& settings, int port) {
+  std::string url = "http://127.0.0.1:" + std::to_string(port);
+  settings.SetOverride(Game::Scripts::Tools::ServerUrlSetting, url);
+  settings.SetOverride(Kestrova::Analytics::AnalyticsUrlSetting, url + Kestrova::Analytics::AnalyticsUploadPath);
 }
 
 }  // namespace App

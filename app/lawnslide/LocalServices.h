@@ -10,8 +10,9 @@ namespace App {
 
 // Where lawnslide-server listens by default.
 inline constexpr const char* LocalServicesUrl = "http://127.0.0.1:8765";
+inline constexpr int LocalServicesPort = 8765;
 
-// Points the publisher's endpoints and the analytics uploads at LocalServicesUrl.
-void UseLocalServices(Utilities::SettingsStore& settings);
+// Points the publisher's endpoints and the analytics uploads at lawnslide-server on 127.0.0.1:port.
+void UseLocalServices(Utilities::SettingsStore& settings, int port = LocalServicesPort);
 
 }  // namespace App

@@ -39,7 +39,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the screen after --frames frames, then exit");
   cli.add_option("--frames", o.frames, "Frames to run before exiting (headless or screenshot)")
       ->check(CLI::NonNegativeNumber);
-  cli.add_flag("--local-services", o.localServices, "Use lawnslide-server on 127.0.0.1:8765 for web endpoints");
+  cli.add_flag("--local-services", o.localServices, "Use lawnslide-server on 127.0.0.1 for web endpoints");
+  cli.add_option("--local-port", o.localPort, "The port of that lawnslide-server (default 8765)")
+      ->check(CLI::Range(1, 65535));
   cli.add_flag("--mute", o.mute, "No sound or music (no audio device is opened, no sound files are read)");
   cli.add_option("--sounds", o.soundsDir,
                  "Folder with the game's sounds (WAV) and music (Ogg Vorbis) (default: "

@@ -15,7 +15,8 @@ struct Options {
   int autoplay = 0;            // levels to win by themselves (headless)
   std::string screenshot;      // write a PNG after `frames` frames and exit
   int frames = 0;              // frames to run (headless or screenshot); 0 = until quit
-  bool localServices = false;  // publisher endpoints on 127.0.0.1:8765
+  bool localServices = false;  // publisher endpoints on 127.0.0.1:localPort
+  int localPort = 8765;
   bool mute = false;
   std::string soundsDir;  // empty: LAWNSLIDE_SOUNDS_DIR, else the build's rendered sounds
   std::string scene;      // start scene by name (e.g. segment-walk)

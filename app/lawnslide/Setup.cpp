@@ -118,7 +118,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   if (WantsAudioDevice(options)) Engine::InstallSdlAudio(world);
   if (!options.language.empty())
     Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
-  if (options.localServices) UseLocalServices(world.Service<Utilities::SettingsStore>());
+  if (options.localServices) UseLocalServices(world.Service<Utilities::SettingsStore>(), options.localPort);
   Platform::InstallNativeStandIns(world);
   Platform::Analytics::InstallAnalyticsClient(world);
   Content::InstallGame(world, SoundsFolder(options, world.Assets().Root()));

@@ -1,6 +1,7 @@
 #include "content/sdk/SdkScene.h"
 
 #include "engine/core/GameObject.h"
+#include "game/ads/Prices/MopubReceiver.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/Facade/KestrovaPlugin.h"
@@ -8,6 +9,9 @@
 namespace Content::Sdk {
 
 void BuildSdkScene() {
+  // The price table first, asked for at once: the facade's start-up may load the next scene
+  // before this function returns, and the mediation side reports loaded placements to it.
+  Engine::GameObject::Create(Kestrova::MopubReceiver::ObjectName)->AddComponent<Kestrova::MopubReceiver>();
   Engine::GameObject* sdk = Engine::GameObject::Create(Kestrova::KestrovaAds::GAME_OBJECT_NAME);
   sdk->AddComponent<Kestrova::KestrovaAds>();
   sdk->AddComponent<Kestrova::Analytics::AnalyticsManager>();

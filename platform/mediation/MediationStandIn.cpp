@@ -1,5 +1,7 @@
 #include "platform/mediation/MediationStandIn.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/native/NativeBridge.h"
@@ -240,7 +242,9 @@ void MediationStandIn::TrackImpression(const std::string& adUnitId, bool rewarde
   impression.Precision = "publisher_defined";
   // Placement prices are per thousand impressions.
   if (auto* receiver = Kestrova::MopubReceiver::instance())
-    if (auto price = receiver->PriceOf(Placement(adUnitId))) impression.PublisherRevenue = *price / 1000.0;
+    if (auto price = receiver->PriceOf(Placement(adUnitId)))
+      // Through the price's shortest decimal text, so 2.4 (a float) is 0.0024, not 0.00240000009.
+      impression.PublisherRevenue = std::stod(fmt::format("{}", *price)) / 1000.0;
   Later([this, adUnitId, impression] { ImpressionTrackedEvent.Raise(adUnitId, impression); });
 }
 

@@ -240,6 +240,8 @@ std::string KestrovaPlugin::GetUserIds() {
 void KestrovaPlugin::CallOnImpressionDataUpdate(const std::string& format, const std::string& networkName,
                                                 double revenue, const std::string& currency, const std::string& title,
                                                 const std::string& fullJson) {
+  Engine::Log::Info("Impression: {} on {}, revenue {} {} ({})", NativePayload::ForLog(format),
+                    NativePayload::ForLog(networkName), revenue, NativePayload::ForLog(currency), title);
   impressionTracked.Raise(format, networkName, revenue, currency, title, fullJson);
   if (_analyticsManager) _analyticsManager->ImpressionLevelTrackRevenue(format, revenue, currency, title);
 }
