@@ -30,7 +30,7 @@ std::shared_ptr<WebRequest> WebRequest::SendWebRequest() {
 
 void WebRequest::Abort() {
   if (IsDone()) return;
-  if (handle) {
+  if (transferId) {
     World::Current().Service<WebService>().Abort(*this);
     return;
   }
@@ -50,7 +50,7 @@ void WebRequest::Complete(WebRequestResult result, long code, std::string error,
   outcome = result;
   status = code;
   errorText = std::move(error);
-  handle = nullptr;
+  transferId = 0;
   if (!notify) Completed.Clear();
   Finish();
 }

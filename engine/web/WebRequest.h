@@ -11,8 +11,10 @@
 //   auto post = WebRequest::Post(url, body.dump(), "application/json");
 //
 // Only a 2xx answer is a success. A non-2xx status is a ProtocolError (the body is still kept);
-// running out of time, a refused connection, an unknown host or a failed certificate check is a
-// ConnectionError. https always verifies the server's certificate and name.
+// running out of time, a refused connection, an unknown host, an answer past maxAnswerBytes or a
+// failed certificate check is a ConnectionError. https always verifies the server's certificate and name.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +33,10 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   explicit WebRequest(std::string url) : address(std::move(url)) {}
 
   int timeout = 0;  // whole seconds for the whole request; 0 (or less) means no limit
+  // The longest answer body taken; a longer one ends the request as a ConnectionError "Answer
+  // larger than N bytes" with an empty body. Each caller sets what its answer needs.
+  std::size_t maxAnswerBytes = DefaultMaxAnswerBytes;
+  static constexpr std::size_t DefaultMaxAnswerBytes = std::size_t{1} << 20;
 
   // Starts the request on the current world's WebService; returns this request for co_await.
   std::shared_ptr<WebRequest> SendWebRequest();
@@ -53,7 +59,6 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
 
  private:
   friend class WebService;
-  void AppendBody(const char* data, std::size_t size) { body.append(data, size); }
   // notify false: completes without calling back (the world is going away).
   void Complete(WebRequestResult result, long code, std::string error, bool notify = true);
 
@@ -66,7 +71,7 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   long status = 0;
   WebRequestResult outcome = WebRequestResult::InProgress;
   bool sent = false;
-  void* handle = nullptr;  // the transfer while it runs
+  std::uint64_t transferId = 0;  // the WebService's transfer while it runs
 };
 
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #pragma once
-// The world's HTTP client: one libcurl multi handle, polled at the start of every frame.
-#include <array>
+// The world's HTTP client. Each request runs on a worker thread of its own (WebTransfer.h,
+// WebWorkers.h), so a slow name lookup, an abort, a time-out or the world's end never holds up a
+// frame; the frame hook picks up finished requests at the start of every frame and completes them
+// on the main thread.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -11,41 +14,41 @@
 namespace Engine {
 
 class World;
+namespace Web {
+class Inbox;
+class Transfer;
+}  // namespace Web
 
 class WebService {
  public:
   explicit WebService(World& world);
-  ~WebService();  // running requests complete as aborted, without callbacks
+  // Running requests complete as aborted, without callbacks; their transfers end by themselves.
+  ~WebService();
   WebService(const WebService&) = delete;
   WebService& operator=(const WebService&) = delete;
 
   void Start(const std::shared_ptr<WebRequest>& request);
+  // Completes the request at once as aborted; its transfer ends by itself.
   void Abort(WebRequest& request);
-  // Moves transfers on and completes finished requests; the frame hook calls it.
+  // Completes the requests whose transfers have ended; the frame hook calls it.
   void Poll();
-  // Blocks until a transfer has something to do or the wait ends, for loops that have no other
-  // reason to wait between frames (the headless runner, tests). Does not poll.
+  // Blocks until a transfer has ended or the wait is over, for loops that have no other reason to
+  // wait between frames (the headless runner, tests). Does not poll.
   void WaitForNetwork(std::chrono::milliseconds longest);
+  // Requests that have not completed yet (aborted ones are complete).
   std::size_t RunningCount() const { return running.size(); }
 
  private:
-  struct Transfer {
-    Transfer() = default;
-    ~Transfer();  // frees the header list
-    Transfer(const Transfer&) = delete;
-    Transfer& operator=(const Transfer&) = delete;
+  struct Running {
     std::shared_ptr<WebRequest> request;
-    std::array<char, 256> errorBuffer{};  // CURL_ERROR_SIZE
-    void* headers = nullptr;              // curl_slist of a POST's headers
+    std::shared_ptr<Web::Transfer> transfer;
   };
-  static std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* request);
-  static void Configure(void* easy, WebRequest& request, Transfer& transfer);
-  void Finish(void* easy, int curlCode);
-  void Release(void* easy);
+  void Finish(Running& done);
   World& world;
-  void* multi;
   SubscriptionId hook = 0;
-  std::unordered_map<void*, std::unique_ptr<Transfer>> running;
+  std::shared_ptr<Web::Inbox> inbox;
+  std::uint64_t lastId = 0;
+  std::unordered_map<std::uint64_t, Running> running;  // aborted ones are dropped at once
 };
 
 }  // namespace Engine

@@ -27,6 +27,16 @@ class WebRequestTest : public ::testing::Test {
       r.status = q.get_header_value("Content-Type") == "application/json" ? 201 : 415;
       r.set_content(q.body, "application/json");
     });
+    server.Routes().Get("/flood", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content(std::string(100000, '7'), "text/plain");
+    });
+    server.Routes().Get("/flood-chunked", [](const httplib::Request&, httplib::Response& r) {
+      // No length announced: the cap has to stop it while it arrives.
+      r.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+        std::string chunk(4096, '7');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
     server.HangOn("/hang");
     server.Start();
   }
@@ -89,6 +99,23 @@ TEST_F(WebRequestTest, RunningOutOfTimeIsAConnectionError) {
   EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
   EXPECT_EQ(request->error(), "Request timeout");
   EXPECT_EQ(request->text(), "");
+}
+
+TEST_F(WebRequestTest, AnAnswerPastItsCapIsAConnectionErrorWithoutABody) {
+  for (const char* path : {"/flood", "/flood-chunked"}) {
+    auto request = WebRequest::Get(server.Url(path));
+    request->maxAnswerBytes = 1000;
+    request->SendWebRequest();
+    ASSERT_TRUE(Testing::StepNetworkUntil(t, [&] { return request->IsDone(); })) << path;
+    EXPECT_EQ(request->result(), WebRequestResult::ConnectionError) << path;
+    EXPECT_EQ(request->error(), "Answer larger than 1000 bytes") << path;
+    EXPECT_EQ(request->text(), "") << path;
+  }
+  auto fits = WebRequest::Get(server.Url("/flood"));
+  fits->maxAnswerBytes = 100000;
+  fits->SendWebRequest();
+  ASSERT_TRUE(Testing::StepNetworkUntil(t, [&] { return fits->IsDone(); }));
+  EXPECT_EQ(fits->text().size(), 100000u);
 }
 
 TEST_F(WebRequestTest, RefusedConnectionIsAConnectionError) {

@@ -1,0 +1,121 @@
+#include "engine/web/WebTransfer.h"
+
+#include <curl/curl.h>
+#include <spdlog/fmt/fmt.h>
+
+#include <utility>
+
+namespace Engine::Web {
+
+static_assert(CURL_ERROR_SIZE <= 256, "the transfer's error buffer is too small");
+
+void Inbox::Post(std::uint64_t id) {
+  {
+    std::lock_guard guard(lock);
+    ids.push_back(id);
+  }
+  posted.notify_all();
+}
+
+std::vector<std::uint64_t> Inbox::Take() {
+  // Never waits: what a busy inbox holds is taken next frame.
+  std::unique_lock guard(lock, std::try_to_lock);
+  if (!guard.owns_lock()) return {};
+  return std::exchange(ids, {});
+}
+
+void Inbox::WaitFor(std::chrono::milliseconds longest) {
+  std::unique_lock guard(lock);
+  posted.wait_for(guard, longest, [this] { return !ids.empty(); });
+}
+
+std::size_t Transfer::Write(char* data, std::size_t size, std::size_t count, void* self) {
+  auto& transfer = *static_cast<Transfer*>(self);
+  std::size_t bytes = size * count;
+  if (transfer.outcome.body.size() + bytes > transfer.spec.maxAnswerBytes) {
+    transfer.tooLarge = true;
+    return 0;  // curl ends the transfer with a write error
+  }
+  transfer.outcome.body.append(data, bytes);
+  return bytes;
+}
+
+void Transfer::Configure(void* handle, void*& headers) {
+  CURL* easy = static_cast<CURL*>(handle);
+  curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
+  if (spec.method == "POST") {
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, spec.body.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
+    std::string type = "Content-Type: " + spec.contentType;
+    curl_slist* list = curl_slist_append(nullptr, type.c_str());
+    // No "100 Continue" round trip: servers that skip it would cost a second per request.
+    list = curl_slist_append(list, "Expect:");
+    headers = list;
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+  } else {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  }
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  // An announced length past the cap is refused before anything is read.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(spec.maxAnswerBytes));
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  if (spec.timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(spec.timeoutSeconds));
+  // Addresses come from settings and servers: only web protocols, also after a redirect.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+}
+
+void Transfer::Perform(void* handle) {
+  CURLM* m = static_cast<CURLM*>(handle);
+  int running = 1;
+  while (!stopped.load()) {
+    curl_multi_perform(m, &running);
+    if (running == 0) break;
+    // Stop is seen within a tenth of a second; waking the transfer would cost the main thread.
+    curl_multi_poll(m, nullptr, 0, 100, nullptr);
+  }
+  int queued = 0;
+  outcome.curlCode = CURLE_ABORTED_BY_CALLBACK;
+  while (CURLMsg* message = curl_multi_info_read(m, &queued))
+    if (message->msg == CURLMSG_DONE) outcome.curlCode = message->data.result;
+}
+
+void Transfer::Run() {
+  CURL* easy = curl_easy_init();
+  CURLM* m = easy ? curl_multi_init() : nullptr;
+  void* headers = nullptr;
+  if (!m || (Configure(easy, headers), curl_multi_add_handle(m, easy)) != CURLM_OK) {
+    outcome.curlCode = CURLE_FAILED_INIT;
+    outcome.error = "Cannot start the transfer";
+  } else {
+    Perform(m);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.status);
+    // This may wait for a name lookup to end: here, on this thread, it holds up nobody.
+    curl_multi_remove_handle(m, easy);
+  }
+  if (outcome.curlCode != CURLE_OK && outcome.error.empty()) {
+    auto code = static_cast<CURLcode>(outcome.curlCode);
+    if (tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+      outcome.error = fmt::format("Answer larger than {} bytes", spec.maxAnswerBytes);
+    else if (code == CURLE_OPERATION_TIMEDOUT)
+      outcome.error = "Request timeout";
+    else
+      outcome.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+  }
+  if (tooLarge) outcome.body.clear();
+  curl_easy_cleanup(easy);
+  curl_multi_cleanup(m);
+  curl_slist_free_all(static_cast<curl_slist*>(headers));
+  inbox->Post(id);
+}
+
+void Transfer::Stop() { stopped.store(true); }
+
+}  // namespace Engine::Web

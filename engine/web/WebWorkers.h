@@ -1,0 +1,21 @@
+#pragma once
+// The threads that run web transfers, shared by every world of the process. The main thread never
+// waits for them and never wakes them: it hands work over with a lock it only tries to take
+// (work it could not hand over waits for the next try, at the latest the next frame's Flush), and
+// idle workers look for work every few milliseconds. On a loaded machine a blocked lock or a
+// wake-up can cost the waker milliseconds, a whole frame's budget. A worker that takes the last
+// idle place starts another before it begins, so a transfer hanging in a name lookup never keeps
+// the next one waiting, and no thread is made or joined on the main thread. Idle workers beyond a
+// few end after a minute.
+#include <functional>
+
+namespace Engine::Web {
+
+// Main thread only.
+void RunInBackground(std::function<void()> job);
+// Hands over work that RunInBackground could not; the web service calls it every frame.
+void FlushBackgroundWork();
+// Starts the first worker, outside any frame (the web service's construction).
+void StartBackgroundWorkers();
+
+}  // namespace Engine::Web

@@ -1,0 +1,75 @@
+// A name lookup that never answers must not reach the frame: libcurl's threaded resolver is
+// joined when a transfer ends during its lookup, so whatever ends it has to be off the main thread.
+#include <gtest/gtest.h>
+
+#include "engine/web/WebRequest.h"
+#include "engine/web/WebService.h"
+#include "tests/support/SlowResolver.h"
+#include "tests/support/TestHttpServer.h"
+
+using Engine::WebRequest;
+using Engine::WebRequestResult;
+
+namespace {
+
+std::string SlowUrl() { return std::string("http://") + Testing::SlowResolver::Host + "/timestamp.php"; }
+
+// A request whose lookup is hanging right now.
+std::shared_ptr<WebRequest> Hanging(Testing::TestWorld& t, Testing::SlowResolver& resolver, int nth = 1) {
+  auto request = WebRequest::Get(SlowUrl());
+  request->timeout = 30;
+  request->SendWebRequest();
+  t.Step();
+  EXPECT_TRUE(resolver.WaitForLookups(nth));
+  return request;
+}
+
+TEST(WebRequestNeverBlocks, AbortDuringAHungLookupReturnsAtOnce) {
+  Testing::SlowResolver resolver;
+  Testing::TestWorld t;
+  auto request = Hanging(t, resolver);
+  request->Abort();
+  EXPECT_EQ(resolver.Waiting(), 1);  // Abort did not wait for the lookup to give up
+  EXPECT_TRUE(request->IsDone());
+  EXPECT_EQ(request->error(), "Request aborted");
+  t.Step(3);
+  EXPECT_EQ(resolver.Waiting(), 1);
+  EXPECT_EQ(t.world().Service<Engine::WebService>().RunningCount(), 0u);
+}
+
+TEST(WebRequestNeverBlocks, EndingTheWorldDuringAHungLookupReturnsAtOnce) {
+  Testing::SlowResolver resolver;
+  std::shared_ptr<WebRequest> request;
+  int calls = 0;
+  {
+    Testing::TestWorld t;
+    request = Hanging(t, resolver);
+    request->OnCompleted([&](WebRequest&) { ++calls; });
+  }
+  EXPECT_EQ(resolver.Waiting(), 1);
+  EXPECT_TRUE(request->IsDone());
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(WebRequestNeverBlocks, OtherRequestsCompleteWhileALookupHangs) {
+  Testing::SlowResolver resolver;
+  Testing::TestHttpServer server;
+  server.Routes().Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("1", "text/plain"); });
+  server.Start();
+  Testing::TestWorld t;
+  auto first = Hanging(t, resolver);
+  first->Abort();
+  auto second = Hanging(t, resolver, 2);
+  auto ok = WebRequest::Get(server.Url("/ok"));
+  ok->SendWebRequest();
+  ASSERT_TRUE(Testing::StepNetworkUntil(t, [&] { return ok->IsDone(); }));
+  EXPECT_EQ(ok->result(), WebRequestResult::Success);
+  EXPECT_FALSE(second->IsDone());
+
+  resolver.Release();  // the lookup fails: an unknown host, reported in a later frame
+  ASSERT_TRUE(Testing::StepNetworkUntil(t, [&] { return second->IsDone(); }));
+  EXPECT_EQ(second->result(), WebRequestResult::ConnectionError);
+  EXPECT_NE(second->error(), "Request aborted");
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// A name-lookup stand-in for a resolver that gets no answer: while a SlowResolver exists, every
+// lookup of SlowResolver::Host blocks until Release() (or the stand-in's end), then fails as an
+// unknown name; other names are looked up as usual. It replaces the C library's getaddrinfo in
+// the programs that use it (libcurl's resolver threads call it), so the lookup really hangs
+// inside libcurl, as on a machine whose DNS server does not answer.
+//
+// A hung lookup also gives up by itself after GiveUpAfter, so that a program that waits for one
+// on its main thread fails its test instead of hanging it.
+#include <chrono>
+
+namespace Testing {
+
+class SlowResolver {
+ public:
+  static constexpr const char* Host = "slow-lookup.lawnslide.invalid";
+  static constexpr std::chrono::seconds GiveUpAfter{3};
+
+  SlowResolver();   // one at a time
+  ~SlowResolver();  // releases every waiting lookup
+  SlowResolver(const SlowResolver&) = delete;
+  SlowResolver& operator=(const SlowResolver&) = delete;
+
+  // Lookups of Host blocked right now.
+  int Waiting() const;
+  // Waits (up to 10 s of real time) until at least count lookups have begun since the start.
+  bool WaitForLookups(int count) const;
+  // Lets every waiting lookup fail now; later ones hang again.
+  void Release();
+};
+
+}  // namespace Testing
