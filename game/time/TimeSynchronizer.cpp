@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/web/WebRequest.h"
+#include "game/foundation/web/AnswerLimit.h"
 #include "game/foundation/web/PublisherServer.h"
 #include "game/save/facade/PlayerData.h"
 #include "game/time/ServerTimeBody.h"
@@ -107,6 +108,7 @@ Engine::Routine TimeSynchronizer::FetchServerTime(std::optional<std::int64_t>& s
   AbortUnlessDone guard{Engine::WebRequest::Get(Game::Scripts::Tools::PublisherServerAddress("/timestamp.php"))};
   auto& request = guard.request;
   request->timeout = static_cast<int>(RequestTimeLimit);
+  request->maxAnswerBytes = Game::Scripts::Tools::AnswerLimit(MaxAnswerBytesSetting, DefaultMaxAnswerBytes);
   request->SendWebRequest();
   // The limit also runs on the world's own real-time clock, so a server that never answers
   // cannot hold up the retries whatever the transport does.

@@ -10,6 +10,7 @@
 //   Frozen        focus lost (or the application paused): both routines stopped, the clock stands
 //                 still; focus gained starts Fetching again.
 // A time server that is down, slow or answers nonsense never stops the game: the clock runs on.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,6 +23,9 @@ class TimeSynchronizer final : public Engine::Component {
  public:
   // A fetch that has not completed by then counts as failed.
   static constexpr double RequestTimeLimit = 10.0;
+  // The answer is a dozen digits; more is a broken or flooding server.
+  static constexpr const char* MaxAnswerBytesSetting = "time_max_answer_bytes";
+  static constexpr std::size_t DefaultMaxAnswerBytes = 64;
 
   // Raised after each successful fetch. Per world; it outlives any one synchroniser.
   static Engine::Event<>& OnSynchronizedEvent();

@@ -12,6 +12,7 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/web/WebService.h"
 #include "game/foundation/settings/Settings.h"
+#include "game/foundation/web/AnswerLimit.h"
 #include "platform/analytics/AnalyticsClientSettings.h"
 #include "platform/analytics/UploadAnswer.h"
 
@@ -51,6 +52,8 @@ AnalyticsClientDef AnalyticsClientDef::FromSettings(Engine::World& world) {
       std::max(0.0, settings.GetDouble(A::AnalyticsFlushSecondsSetting, A::DefaultAnalyticsFlushSeconds));
   def.timeoutSeconds =
       static_cast<int>(Positive(settings.GetInt(A::AnalyticsTimeoutSetting, A::DefaultAnalyticsTimeout), 10));
+  def.maxAnswerBytes =
+      Game::Scripts::Tools::AnswerLimit(settings, A::AnalyticsMaxAnswerBytesSetting, A::DefaultAnalyticsMaxAnswerBytes);
   def.retryFirst = std::max(0.01, settings.GetDouble(A::AnalyticsRetryFirstSetting, A::DefaultAnalyticsRetryFirst));
   def.retryLongest =
       std::max(def.retryFirst, settings.GetDouble(A::AnalyticsRetryLongestSetting, A::DefaultAnalyticsRetryLongest));
@@ -154,6 +157,7 @@ void AnalyticsClient::StartUpload() {
   }
   upload = Engine::WebRequest::Post(UploadUrl(), body.dump(), "application/json");
   upload->timeout = def.timeoutSeconds;
+  upload->maxAnswerBytes = def.maxAnswerBytes;
   std::weak_ptr<char> token = alive;
   upload->OnCompleted([this, token](Engine::WebRequest& request) {
     if (token.lock()) OnAnswer(request);

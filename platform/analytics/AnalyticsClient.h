@@ -36,6 +36,7 @@ struct AnalyticsClientDef {
   std::size_t batchSize = 10;
   double flushSeconds = 1.0;  // real seconds an event waits for others to share its request
   int timeoutSeconds = 10;
+  std::size_t maxAnswerBytes = 64 << 10;
   double retryFirst = 1.0;
   double retryLongest = 300.0;
   std::string deviceId;

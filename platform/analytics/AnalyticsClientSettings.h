@@ -1,6 +1,8 @@
 #pragma once
 // Settings of the analytics client (read by platform/analytics and lawnslide-server). Values can
 // come from assets/settings/*.json or LAWNSLIDE_<KEY> variables (docs/settings.md).
+#include <cstddef>
+
 namespace Kestrova::Analytics {
 
 // Where batches are posted: the vendor's HTTP API ("…/2/httpapi"). No such service is configured
@@ -24,6 +26,9 @@ inline constexpr double DefaultAnalyticsFlushSeconds = 1.0;
 // Whole seconds a request may take.
 inline constexpr const char* AnalyticsTimeoutSetting = "analytics_timeout";
 inline constexpr int DefaultAnalyticsTimeout = 10;
+// The service answers a few hundred bytes, naming at most a batch's events.
+inline constexpr const char* AnalyticsMaxAnswerBytesSetting = "analytics_max_answer_bytes";
+inline constexpr std::size_t DefaultAnalyticsMaxAnswerBytes = 64 << 10;
 // The pause after a failed upload: first, doubling up to longest (real seconds).
 inline constexpr const char* AnalyticsRetryFirstSetting = "analytics_retry_first";
 inline constexpr double DefaultAnalyticsRetryFirst = 1.0;

@@ -8,6 +8,7 @@
 #include "engine/web/WebRequest.h"
 #include "game/ads/Prices/PlacementPriceText.h"
 #include "game/foundation/settings/Settings.h"
+#include "game/foundation/web/AnswerLimit.h"
 #include "game/foundation/web/PublisherServer.h"
 #include "game/sdk/Native/NativePayload.h"
 #include "game/sdk/Settings/SettingsSDK.h"
@@ -132,6 +133,7 @@ Engine::Routine MopubReceiver::LoadPlacementPrices() {
   AbortUnlessDone guard{Engine::WebRequest::Get(address)};
   auto& request = guard.request;
   request->timeout = static_cast<int>(std::ceil(limit));
+  request->maxAnswerBytes = Game::Scripts::Tools::AnswerLimit(PricesMaxAnswerBytesSetting, DefaultPricesMaxAnswerBytes);
   loading = true;
   request->SendWebRequest();
   // The limit also runs on the world's real-time clock, so a server that never answers cannot

@@ -31,6 +31,8 @@ class MopubReceiver final : public Engine::Component, public Engine::MessageRece
   static constexpr const char* PricesUrlSetting = "placement_prices_url";
   static constexpr const char* PricesTimeoutSetting = "placement_prices_timeout";
   static constexpr double DefaultPricesTimeout = 20;
+  static constexpr const char* PricesMaxAnswerBytesSetting = "placement_prices_max_answer_bytes";
+  static constexpr std::size_t DefaultPricesMaxAnswerBytes = 64 << 10;
 
   // The one live receiver of the current world, or null.
   static MopubReceiver* instance();

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/foundation/tools/GameHelper.h"
+#include "game/foundation/web/AnswerLimit.h"
 #include "game/foundation/web/CurrencySettings.h"
 #include "game/foundation/web/PublisherServer.h"
 #include "game/foundation/web/RetryPause.h"
@@ -50,7 +51,8 @@ void CurrencyConverter::OnSynchronizedHandler() {
     return;
   }
   // The address holds the access key: it is never logged.
-  WWWLoaderTool::WWWLoader::Load(std::move(address), RequestTimeLimit, &CurrencyConverter::ParseResult);
+  WWWLoaderTool::WWWLoader::Load(std::move(address), RequestTimeLimit, &CurrencyConverter::ParseResult,
+                                 AnswerLimit(MaxAnswerBytesSetting, DefaultMaxAnswerBytes));
 }
 
 void CurrencyConverter::ParseResult(WWWLoaderTool::WWWLoaderResult result) {

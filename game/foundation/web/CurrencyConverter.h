@@ -3,6 +3,7 @@
 // the synchronised server time, once that time is known, and converts prices into US dollars.
 // A failed request is tried again after a growing pause of real time (1 s, doubling up to 5 min),
 // so a dead server is not hammered.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ namespace Game::Scripts::Tools {
 class CurrencyConverter {
  public:
   static constexpr float RequestTimeLimit = 20.0f;
+  // A day's rates are a few kilobytes.
+  static constexpr const char* MaxAnswerBytesSetting = "currency_max_answer_bytes";
+  static constexpr std::size_t DefaultMaxAnswerBytes = 64 << 10;
 
   // Registers the rate request with the time controller (at once when the time is known).
   static void Init();

@@ -25,14 +25,15 @@ int WWWLoader::TimeLimitSeconds(float breakTime) {
   return breakTime >= 1.0f && breakTime < 2147483520.0f ? static_cast<int>(breakTime) : 0;
 }
 
-void WWWLoader::Load(std::string link, float breakTime, Callback callback) {
+void WWWLoader::Load(std::string link, float breakTime, Callback callback, std::size_t maxAnswerBytes) {
   WWWLoader& loader = Instance();
-  loader.StartRoutine(loader.Loading(std::move(link), breakTime, std::move(callback)));
+  loader.StartRoutine(loader.Loading(std::move(link), breakTime, std::move(callback), maxAnswerBytes));
 }
 
-Engine::Routine WWWLoader::Loading(std::string link, float breakTime, Callback callback) {
+Engine::Routine WWWLoader::Loading(std::string link, float breakTime, Callback callback, std::size_t maxAnswerBytes) {
   auto request = Engine::WebRequest::Get(std::move(link));
   request->timeout = TimeLimitSeconds(breakTime);
+  request->maxAnswerBytes = maxAnswerBytes;
   co_await request->SendWebRequest();
   WWWLoaderResult result;
   if (request->result() == Engine::WebRequestResult::Success) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "game/foundation/settings/Settings.h"
+#include "game/foundation/web/AnswerLimit.h"
 
 namespace Kestrova {
 
@@ -26,6 +27,7 @@ Engine::Routine ExperimentNetworkManager::Loading(std::function<void()> onComple
   double limit = Utilities::Settings::GetDouble(TimeoutSetting, DefaultTimeout);
   request = Engine::WebRequest::Get(FullAddress());
   request->timeout = static_cast<int>(std::ceil(limit));
+  request->maxAnswerBytes = Game::Scripts::Tools::AnswerLimit(MaxAnswerBytesSetting, DefaultMaxAnswerBytes);
   request->SendWebRequest();
   // The limit also runs on the world's clock, whatever the transport does.
   double deadline = Engine::Time::realtimeSinceStartup() + limit;

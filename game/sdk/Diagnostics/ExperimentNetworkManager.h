@@ -4,6 +4,7 @@
 // request fails at once). The answer's body lands in RequstResult; nothing in the game reads it
 // yet. Failures are quiet: RequstResult stays "" and onComplete still runs — also when the
 // server never answers, after the setting "experiment_timeout" seconds (30) of real time.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ class ExperimentNetworkManager : public Engine::Component {
   static constexpr const char* AddressSetting = "experiment_url";
   static constexpr const char* TimeoutSetting = "experiment_timeout";
   static constexpr double DefaultTimeout = 30;
+  static constexpr const char* MaxAnswerBytesSetting = "experiment_max_answer_bytes";
+  static constexpr std::size_t DefaultMaxAnswerBytes = 64 << 10;
 
   std::string webAddress;
   std::string configFileName = "config.txt";

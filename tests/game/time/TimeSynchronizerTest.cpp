@@ -98,6 +98,9 @@ struct FailureCase {
   const char* body;
 };
 
+// A good time padded past the answer cap: a flooding server is not read to its end.
+const std::string kFloodedTime = "1700000000" + std::string(1000, ' ');
+
 class TimeSynchronizerFailure : public TimeSynchronizerTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(TimeSynchronizerFailure, RunsOnTheLocalClockAndRetriesAfterOneSecondOfGameTime) {
@@ -128,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"Fraction", 200, "1700000000.5"},
                       // Numbers, but no plausible time: 9e18 would stop the clock.
                       FailureCase{"FarFuture", 200, "9000000000000000000"},
-                      FailureCase{"AfterTheYear3000", 200, "32503680001"}, FailureCase{"Before2000", 200, "946684799"}),
+                      FailureCase{"AfterTheYear3000", 200, "32503680001"}, FailureCase{"Before2000", 200, "946684799"},
+                      FailureCase{"PastTheAnswerCap", 200, kFloodedTime.c_str()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimeSynchronizerTest, AServerThatNeverAnswersTimesOutOnTheWorldsClockAndIsRetried) {
