@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev libcpp-httplib-dev
   libcurl4-openssl-dev nettle-dev libicu-dev libstb-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core
   xvfb xauth sox
   strace desktop-file-utils appstream groff-base dpkg-dev
 )
@@ -43,6 +43,14 @@ build() {
   configure
   log "building (${PRESET})"
   cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}"
+}
+
+# Only what a game needs: the binary and its rendered sounds; no tests, no benchmarks.
+build_game() {
+  install_missing
+  configure
+  log "building the game only (lawnslide and its sounds; ./do build builds everything)"
+  cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target lawnslide sounds
 }
 
 run_tests() {
@@ -120,7 +128,7 @@ case "${1:-help}" in
   build) build ;;
   play)
     shift
-    build
+    build_game
     exec "${BUILD_DIR}/app/lawnslide" "$@"
     ;;
   test)
@@ -167,7 +175,7 @@ case "${1:-help}" in
   help|-h|--help)
     cat <<'USAGE'
 usage: ./do COMMAND [ARGS]
-  play [ARGS]   install what is missing, build, run the game (ARGS go to lawnslide)
+  play [ARGS]   install what is missing, build the game only (no tests), run it (ARGS go to lawnslide)
   test [ARGS]   install, build, run every test through CTest (ARGS go to ctest)
   build         install what is missing and build (preset from LAWNSLIDE_PRESET, default dev)
   bench [ARGS]  build the release preset and run every benchmark

@@ -176,6 +176,7 @@ void AnalyticsClient::OnAnswer(const Engine::WebRequest& request) {
     case UploadAnswer::Kind::Accepted:
       queue.Remove(std::set<std::string>(batch.begin(), batch.end()));
       retry.Reset();
+      if (failures > 0) Engine::Log::Warning("Analytics uploads work again ({} event(s) sent)", batch.size());
       failures = 0;
       batchLimit = std::min(std::max<std::size_t>(def.batchSize, 1), batchLimit * 2);
       if (logging) Engine::Log::Info("Analytics: {} event(s) sent", batch.size());
@@ -206,8 +207,12 @@ void AnalyticsClient::OnAnswer(const Engine::WebRequest& request) {
 void AnalyticsClient::Pause(const std::string& reason) {
   double pause = retry.Next();
   pausedUntil = Now() + pause;
+  // Offline, every retry fails the same way: the terminal hears of the first one (and of the
+  // recovery), the log file of each.
+  Engine::LogLevel level = failures == 0 ? Engine::LogLevel::Warning : Engine::LogLevel::Debug;
   ++failures;
-  Engine::Log::Warning("Analytics upload failed ({}); {} event(s) kept, next try in {} s", reason, queue.Size(), pause);
+  Engine::Log::Write(level, fmt::format("Analytics upload failed ({}); {} event(s) kept, next try in {} s", reason,
+                                        queue.Size(), pause));
 }
 
 void AnalyticsClient::FlushBeforeQuit(std::chrono::milliseconds limit) {

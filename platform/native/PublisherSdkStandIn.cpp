@@ -66,7 +66,8 @@ void PublisherSdkStandIn::Register(Engine::NativeRegistry& registry) {
 std::string PublisherSdkStandIn::Init(const Engine::NativeArgs& args) {
   // (activity, token, isDebug, personalized); the token is configuration: never logged.
   if (args.size() < 4 || args[1].empty()) {
-    Engine::Log::Warning("Kestrova SDK: init without a token; the SDK stays off");
+    // The desktop build ships without a publisher token: that is the normal case, not a fault.
+    Engine::Log::Debug("Kestrova SDK: init without a token; the SDK stays off");
     return Bool(false);
   }
   started = true;

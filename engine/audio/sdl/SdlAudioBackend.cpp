@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/sdl/QuietAlsa.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -29,6 +30,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const SdlAudioDef& def, s
     why = "the audio device is already open";
     return nullptr;
   }
+  QuietAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
     deviceOpen = false;

@@ -56,7 +56,7 @@ void MopubNetwork::LoadInterstitialIfNotLoaded() {
 }
 
 bool MopubNetwork::IsInterstitialReady() {
-  Engine::Log::Info("{} IsInterstitialReady", ClassName);
+  Engine::Log::Debug("{} IsInterstitialReady", ClassName);  // asked every time an ad might show
   return isInterstitialLoaded;
 }
 

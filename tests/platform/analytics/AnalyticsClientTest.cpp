@@ -155,6 +155,14 @@ TEST_F(AnalyticsClientTest, PausesGrowAfterEachFailureUpToTheCap) {
   ASSERT_TRUE(StepUntil([&] { return client->PendingCount() == 0 && Idle(); }));
   EXPECT_EQ(server.StoredIds().size(), 1u);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Service unavailable"));
+  // Offline is one warning when the uploads start failing and one when they work again; the
+  // retries in between are debug lines.
+  auto warnings = std::ranges::count_if(log.Lines(), [](const Engine::LogLine& line) {
+    return line.level == Engine::LogLevel::Warning && line.message.find("Analytics") != std::string::npos;
+  });
+  EXPECT_EQ(warnings, 2);
+  EXPECT_EQ(log.Count("Analytics upload failed"), 5);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Analytics uploads work again"));
 }
 
 TEST_F(AnalyticsClientTest, NothingIsSentBeforeTheConsentStepIsOver) {
