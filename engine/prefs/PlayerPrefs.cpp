@@ -1,6 +1,5 @@
 #include "engine/prefs/PlayerPrefs.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
@@ -9,31 +8,15 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/files/KeptCopies.h"
 #include "engine/json/LimitedJson.h"
+#include "engine/prefs/PrefsJournal.h"
 
 namespace Engine {
 
 namespace {
 
 constexpr std::size_t kKeptCopies = 5;
-
-// One stored entry, or nothing when it is not a form this store writes.
-std::optional<std::variant<std::string, int, float>> ReadEntry(const nlohmann::json& entry) {
-  if (entry.is_string()) return entry.get<std::string>();
-  if (entry.is_number_integer()) {
-    // An integer past int's range would come back as another number.
-    if (entry.is_number_unsigned() ? entry.get<std::uint64_t>() > INT32_MAX
-                                   : (entry.get<std::int64_t>() < INT32_MIN || entry.get<std::int64_t>() > INT32_MAX))
-      return std::nullopt;
-    return entry.get<int>();
-  }
-  const nlohmann::json* number = &entry;
-  if (entry.is_object() && entry.size() == 1 && entry.contains("float")) number = &entry["float"];
-  if (!number->is_number() || (number == &entry && !entry.is_number_float())) return std::nullopt;
-  // A number past float's range would come back as infinity, which the file cannot hold.
-  double value = number->get<double>();
-  if (!std::isfinite(static_cast<float>(value))) return std::nullopt;
-  return static_cast<float>(value);
-}
+// A save of a few KB every 3 s: the journal is folded into the file every few minutes of play.
+constexpr std::size_t kLinesPerJournal = 64;
 
 }  // namespace
 
@@ -41,8 +24,10 @@ PrefsStore::PrefsStore(World& world)
     : world(world), failures("Preferences", "the game goes on from memory and tries again at the next save") {}
 
 PrefsStore::~PrefsStore() {
-  if (!dirty || Save()) return;
-  Log::Error("Quitting while saves fail ({}): what changed since the last good save is lost", failures.Detail());
+  if (dirty && !Save())
+    Log::Error("Quitting while saves fail ({}): what changed since the last good save is lost", failures.Detail());
+  // Leave one whole file behind; the writer's destructor waits for it.
+  if (journal && !failures.Failing()) Compact();
 }
 
 std::filesystem::path PrefsStore::FilePath() const {
@@ -55,10 +40,17 @@ void PrefsStore::EnsureLoaded() {
   if (loaded && file == loadedFrom) return;
   // The data path was set (or changed) after first use: start from that folder's file.
   values.clear();
+  changed.clear();
+  deletedAll = false;
   loaded = true;
   loadedFrom = file;
   dirty = false;
-  if (!file.empty()) Load(file);
+  journal.reset();
+  if (file.empty()) return;
+  Load(file);
+  LoadJournal(file);
+  journal.emplace(file);
+  if (!Journal::Files(file).empty()) Compact();  // what earlier runs left in journals
 }
 
 void PrefsStore::Load(const std::filesystem::path& file) {
@@ -82,7 +74,7 @@ void PrefsStore::LoadEntries(const std::filesystem::path& file, const nlohmann::
   std::string unreadable;
   std::size_t count = 0;
   for (auto& [key, entry] : doc.items()) {
-    if (auto value = ReadEntry(entry)) {
+    if (auto value = PrefsJournal::ReadEntry(entry)) {
       values[key] = std::move(*value);
       continue;
     }
@@ -93,6 +85,18 @@ void PrefsStore::LoadEntries(const std::filesystem::path& file, const nlohmann::
   if (count > 3) unreadable += fmt::format(" and {} more", count - 3);
   KeepCopy(file, fmt::format("{} entr{} of a kind the store does not keep: {}", count, count == 1 ? "y" : "ies",
                              unreadable));
+}
+
+void PrefsStore::LoadJournal(const std::filesystem::path& file) {
+  for (const Journal::File& part : Journal::Files(file)) {
+    bool torn = false;
+    std::size_t unreadable = 0;
+    for (const std::string& line : Journal::Lines(part.path, &torn))
+      if (!PrefsJournal::Apply(line, values)) ++unreadable;
+    // A line cut short by the end of a run was never reported as written.
+    if (torn) Log::Info("Preferences journal {}: the last change of an interrupted run is left out", part.path.string());
+    if (unreadable) KeepCopy(part.path, fmt::format("{} change(s) it cannot read", unreadable));
+  }
 }
 
 void PrefsStore::KeepAside(const std::filesystem::path& file, const std::string& why) {
@@ -110,44 +114,82 @@ void PrefsStore::KeepCopy(const std::filesystem::path& file, const std::string& 
                      : "no copy could be kept (" + error + ")");
 }
 
+void PrefsStore::Changed(const std::string& key) {
+  changed.insert(key);
+  dirty = true;
+}
+
+std::string PrefsStore::ChangeLines() const {
+  std::string lines = deletedAll ? PrefsJournal::DeleteAllLine() : "";
+  for (const std::string& key : changed) {
+    auto it = values.find(key);
+    lines += it == values.end() ? PrefsJournal::DeleteLine(key) : PrefsJournal::SetLine(key, it->second);
+  }
+  return lines;
+}
+
 bool PrefsStore::Save() {
   EnsureLoaded();
-  std::filesystem::path file = FilePath();
-  if (file.empty()) return true;
-  nlohmann::json doc = nlohmann::json::object();
-  for (auto& [key, value] : values) {
-    if (auto* s = std::get_if<std::string>(&value))
-      doc[key] = *s;
-    else if (auto* i = std::get_if<int>(&value))
-      doc[key] = *i;
-    else
-      doc[key] = {{"float", std::get<float>(value)}};  // keeps 1.0f a float across a reload
-  }
+  CollectResults();
+  if (!journal) return true;
+  if (!dirty) return !failures.Failing();
   try {
-    WriteFileAtomically(file, doc.dump(1));
+    journal->Append(ChangeLines());
   } catch (const FileWriteError& e) {
-    failures.Failed(e);
+    failures.Failed(e);  // the changes stay marked: the next Save writes them again
     return false;
   }
   failures.Succeeded();
+  changed.clear();
+  deletedAll = false;
   dirty = false;
+  writer.Submit("sync", [path = journal->CurrentPath()] { Journal::Sync(path); });
+  if (journal->LinesInCurrent() >= kLinesPerJournal) Compact();
   return true;
+}
+
+void PrefsStore::Compact() {
+  std::uint64_t before = journal->Rotate();
+  writer.Submit("compact", [file = loadedFrom, before] {
+    Journal::Compact(file, before, &PrefsJournal::Fold);
+  });
+}
+
+void PrefsStore::CollectResults() {
+  for (auto& [name, result] : writer.TakeResults()) {
+    if (name != "compact") continue;  // a failed flush of the journal leaves it in the page cache
+    if (!result.ok && !compactionFailing)
+      Log::Warning("Preferences journal not folded into the file ({}); the journal keeps every change",
+                   result.error->what());
+    compactionFailing = !result.ok;
+  }
+}
+
+bool PrefsStore::SaveAndWait() {
+  Save();
+  return WaitForWrites();
+}
+
+bool PrefsStore::WaitForWrites() {
+  writer.Drain();
+  CollectResults();
+  return !failures.Failing();
 }
 
 void PrefsStore::SetString(const std::string& key, const std::string& value) {
   EnsureLoaded();
   values[key] = value;
-  dirty = true;
+  Changed(key);
 }
 void PrefsStore::SetInt(const std::string& key, int value) {
   EnsureLoaded();
   values[key] = value;
-  dirty = true;
+  Changed(key);
 }
 void PrefsStore::SetFloat(const std::string& key, float value) {
   EnsureLoaded();
   values[key] = value;
-  dirty = true;
+  Changed(key);
 }
 
 std::string PrefsStore::GetString(const std::string& key, const std::string& defaultValue) {
@@ -177,11 +219,13 @@ bool PrefsStore::HasKey(const std::string& key) {
 }
 void PrefsStore::DeleteKey(const std::string& key) {
   EnsureLoaded();
-  dirty |= values.erase(key) > 0;
+  if (values.erase(key) > 0) Changed(key);
 }
 void PrefsStore::DeleteAll() {
   EnsureLoaded();
   values.clear();
+  changed.clear();
+  deletedAll = true;
   dirty = true;
 }
 
@@ -201,6 +245,8 @@ bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 bool PlayerPrefs::Save() { return Store().Save(); }
+bool PlayerPrefs::SaveAndWait() { return Store().SaveAndWait(); }
+bool PlayerPrefs::WaitForWrites() { return Store().WaitForWrites(); }
 std::optional<std::string> PlayerPrefs::WriteFailure() { return Store().WriteFailure(); }
 
 }  // namespace Engine

@@ -1,11 +1,15 @@
 #pragma once
 // The engine's plain key-value preferences: strings, ints and floats, one JSON file in the data
 // folder (Application::dataPath()/prefs.json; memory only while no data path is set). Set* change
-// memory; Save() writes the file atomically (also done when the world ends). A write the disk
-// refuses never ends the program: the values stay in memory, the failure is logged once per kind
-// and the next Save() tries again. A torn or unreadable file is moved aside under a time-stamped
-// name (prefs.json.<time>-nn.bad, the newest few kept) and the store starts empty; a file with
-// entries it cannot read keeps the others and a copy of the whole file goes aside. Both warn.
+// memory; Save() appends the changed entries to a journal beside the file (prefs.json.journal.<n>)
+// with one write() and no fsync, so no frame waits for the disk and once Save() returns a killed
+// process has lost nothing. A writer thread flushes the journal to the disk and now and then folds
+// it into prefs.json (atomically: temp file, fsync, rename); so does the world's end.
+// A write the disk refuses never ends the program: the values stay in memory, the failure is
+// logged once per kind and the next Save() writes them again. A torn or unreadable file is moved
+// aside under a time-stamped name (prefs.json.<time>-nn.bad, the newest few kept) and the store
+// starts empty; a file or journal with entries it cannot read keeps the others and a copy of the
+// whole file goes aside. Both warn.
 #include <filesystem>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
@@ -13,6 +17,10 @@
 #include <string>
 #include <variant>
 
+#include <set>
+
+#include "engine/files/BackgroundWriter.h"
+#include "engine/files/Journal.h"
 #include "engine/files/WriteFailureLog.h"
 
 namespace Engine {
@@ -36,8 +44,11 @@ class PrefsStore {
   bool HasKey(const std::string& key);
   void DeleteKey(const std::string& key);
   void DeleteAll();
-  // Whether everything is on disk (or there is no disk); never throws.
+  // Whether the changes are written (to the journal); never throws, never waits for the disk.
   bool Save();
+  // Save(), then wait until the writer thread has flushed and folded what it was given.
+  bool SaveAndWait();
+  bool WaitForWrites();
 
   std::filesystem::path FilePath() const;
   // The reason writes are failing ("No space left on device"), if they are.
@@ -46,8 +57,13 @@ class PrefsStore {
  private:
   using Value = std::variant<std::string, int, float>;
   void EnsureLoaded();
+  void Changed(const std::string& key);
+  std::string ChangeLines() const;
+  void Compact();
+  void CollectResults();
   void Load(const std::filesystem::path& file);
   void LoadEntries(const std::filesystem::path& file, const nlohmann::json& doc);
+  void LoadJournal(const std::filesystem::path& file);
   void KeepAside(const std::filesystem::path& file, const std::string& why);
   void KeepCopy(const std::filesystem::path& file, const std::string& why);
   World& world;
@@ -56,6 +72,11 @@ class PrefsStore {
   std::filesystem::path loadedFrom;
   bool loaded = false;
   bool dirty = false;
+  std::set<std::string> changed;  // keys set or deleted since the last Save
+  bool deletedAll = false;
+  std::optional<Journal> journal;
+  bool compactionFailing = false;
+  BackgroundWriter writer;  // last: its destructor runs the final write before the rest goes
 };
 
 // Static facade on the current world's store.
@@ -71,6 +92,8 @@ class PlayerPrefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   static bool Save();
+  static bool SaveAndWait();
+  static bool WaitForWrites();
   static std::optional<std::string> WriteFailure();
 };
 

@@ -64,13 +64,11 @@ void SaveManagerBase::Save(bool /*forceSaveToCloud*/) {
 }
 
 void SaveManagerBase::SafeSave() {
-  // A refused write is retried by the next periodic save.
-  std::string failure;
-  if (SaveController::SavePrefData(Constants::PrefsSaveKey, SaveData, &failure))
-    saveFailure.reset();
-  else
-    saveFailure = failure;
+  // A refused write is logged by the store and retried by the next periodic save.
+  (void)SaveController::SavePrefData(Constants::PrefsSaveKey, SaveData);
 }
+
+std::optional<std::string> SaveManagerBase::SaveFailure() const { return Engine::PlayerPrefs::WriteFailure(); }
 
 const SaveModels::SaveData& SaveManagerBase::GetActualSave(const SaveModels::SaveData& current,
                                                            const SaveModels::SaveData& fromICloud) const {

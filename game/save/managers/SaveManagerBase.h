@@ -23,8 +23,9 @@ class SaveManagerBase {
   virtual void Save(bool forceSaveToCloud);
   virtual void Load();
 
-  // Why the last save could not be written ("No space left on device"); empty once one succeeds.
-  const std::optional<std::string>& SaveFailure() const { return saveFailure; }
+  // Why saves cannot be written ("No space left on device"); empty once one succeeds. Writes
+  // finish on the store's writer thread, so this follows them, not the calls of Save.
+  std::optional<std::string> SaveFailure() const;
 
  protected:
   std::optional<SaveModels::SaveData> LoadPlayerSaveData();
@@ -37,7 +38,6 @@ class SaveManagerBase {
  private:
   void KeepUnreadableCopy(const std::string& why);
   std::string lastLoadFailure;
-  std::optional<std::string> saveFailure;
 };
 
 }  // namespace CoreScripts::PlayerData::SaveManagers

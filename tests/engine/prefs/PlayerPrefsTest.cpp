@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <fstream>
 
 #include "engine/files/AtomicFile.h"
+#include "engine/files/Journal.h"
 #include "engine/files/KeptCopies.h"
 #include "engine/files/WriteFaults.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -59,10 +64,12 @@ TEST_F(PlayerPrefsTest, CrashBetweenTempWriteAndRenameKeepsTheLastSave) {
   }
   // What a crash right before the rename leaves behind: a half-written temp file.
   std::ofstream(file().string() + ".tmp") << "{\"level\": 4, \"trunc";
-  auto t = OpenWorld();
-  EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
-  PlayerPrefs::SetInt("level", 5);
-  PlayerPrefs::Save();
+  {
+    auto t = OpenWorld();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
+    PlayerPrefs::SetInt("level", 5);
+    PlayerPrefs::Save();
+  }  // the end of the world folds the journal into the file
   EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
   EXPECT_NE(Engine::ReadWholeFile(file())->find("5"), std::string::npos);
 }
@@ -120,7 +127,7 @@ TEST_F(PlayerPrefsTest, ARefusedWriteKeepsTheValuesAndIsLoggedOncePerKind) {
   {
     auto t = OpenWorld();
     PlayerPrefs::SetInt("level", 3);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::SaveAndWait());
   }
   const std::string before = *Engine::ReadWholeFile(file());
   Engine::LogCapture log;
@@ -129,17 +136,17 @@ TEST_F(PlayerPrefsTest, ARefusedWriteKeepsTheValuesAndIsLoggedOncePerKind) {
     PlayerPrefs::SetInt("level", 4);
     {
       Engine::WriteFaults::Scope full(ENOSPC);
-      for (int i = 0; i < 3; ++i) EXPECT_FALSE(PlayerPrefs::Save());
+      for (int i = 0; i < 3; ++i) EXPECT_FALSE(PlayerPrefs::SaveAndWait());
       EXPECT_EQ(PlayerPrefs::WriteFailure(), "No space left on device");
       Engine::WriteFaults::Inject(EROFS);
-      EXPECT_FALSE(PlayerPrefs::Save());
+      EXPECT_FALSE(PlayerPrefs::SaveAndWait());
       EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);  // memory goes on
       EXPECT_EQ(*Engine::ReadWholeFile(file()), before);
     }
     EXPECT_EQ(log.Count("Preferences cannot be saved"), 2);  // one line per kind, not per try
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "No space left on device"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Read-only file system"));
-    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::SaveAndWait());
     EXPECT_FALSE(PlayerPrefs::WriteFailure());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "saved again"));
   }
@@ -156,6 +163,52 @@ TEST_F(PlayerPrefsTest, QuittingWhileWritesFailSaysSo) {
   }
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Quitting while saves fail"));
   EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+// Save() returns once the change is with the kernel: a SIGKILL right after it loses nothing,
+// across many journal files and the writer thread's folding of them.
+TEST_F(PlayerPrefsTest, EverySavedChangeSurvivesAKillRightAfterIt) {
+  {
+    auto t = OpenWorld();
+    PlayerPrefs::SetString("first", "kept");
+    PlayerPrefs::Save();
+  }
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto t = OpenWorld();
+    for (int i = 1; i <= 300; ++i) {
+      PlayerPrefs::SetInt("count", i);
+      if (i % 7 == 0) PlayerPrefs::DeleteKey("first");
+      PlayerPrefs::Save();
+    }
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  Engine::LogCapture log;
+  auto t = OpenWorld();
+  EXPECT_EQ(PlayerPrefs::GetInt("count"), 300);
+  EXPECT_FALSE(PlayerPrefs::HasKey("first"));
+  EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "Preferences"));
+  PlayerPrefs::WaitForWrites();  // the journals left by the kill are folded into the file
+  EXPECT_EQ(Engine::Journal::Files(file()).size(), 0u);
+  EXPECT_NE(Engine::ReadWholeFile(file())->find("300"), std::string::npos);
+}
+
+TEST_F(PlayerPrefsTest, ATornLastChangeIsLeftOutQuietlyAnUnreadableOneIsKeptAside) {
+  std::filesystem::create_directories(dir.path());
+  std::ofstream(file().string() + ".journal.4") << "{\"k\":\"a\",\"v\":1}\n{\"k\":\"b\",\"v\":2}\n{\"k\":\"c\",\"v";
+  std::ofstream(file().string() + ".journal.7") << "{\"k\":\"a\",\"v\":3}\n{\"k\":\"b\",\"v\":true}\n";
+  Engine::LogCapture log;
+  auto t = OpenWorld();
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+  EXPECT_FALSE(PlayerPrefs::HasKey("c"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "interrupted run"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "prefs.json.journal.7 has 1 change(s) it cannot read"));
+  EXPECT_EQ(Engine::KeptCopies({file().string() + ".journal.7"}).size(), 1u);
 }
 
 TEST_F(PlayerPrefsTest, WithoutDataPathTheStoreLivesInMemory) {

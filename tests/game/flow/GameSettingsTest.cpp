@@ -6,6 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/files/Journal.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/flow/GameSettings.h"
 #include "tests/support/TestWorld.h"
@@ -26,12 +28,12 @@ class GameSettingsTest : public ::testing::Test {
     Engine::Application::SetDataPath(dir.path().string());
   }
   static std::string Stored() { return Engine::PlayerPrefs::GetString(GameSettings::PrefsKey); }
-  // What the preferences file on disk says, without going through the store.
+  // What the preferences file and its journal on disk say, without going through the store.
   std::string OnDisk() const {
-    std::ifstream in(dir.path() / "prefs.json");
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
+    std::string all = Engine::ReadWholeFile(dir.path() / "prefs.json").value_or("");
+    for (const auto& part : Engine::Journal::Files(dir.path() / "prefs.json"))
+      all += Engine::ReadWholeFile(part.path).value_or("");
+    return all;
   }
 
   Testing::TempDir dir;

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "engine/files/AtomicFile.h"
+#include "engine/files/Journal.h"
 #include "engine/files/WriteFaults.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/flow/GameSettings.h"
@@ -28,8 +29,15 @@ class SaveFailureTest : public ::testing::Test {
     PlayerData::LoadSaves();
     PlayerData::Init();
   }
-  std::string OnDisk() const { return Engine::ReadWholeFile(dir.path() / "prefs.json").value_or("(none)"); }
-  const std::optional<std::string>& Failure() { return PlayerData::GetSaveManager()->SaveFailure(); }
+  // The store writes on a thread of its own: what is on disk once it is done.
+  // The preferences file and its journal.
+  std::string OnDisk() const {
+    std::string all = Engine::ReadWholeFile(dir.path() / "prefs.json").value_or("");
+    for (const auto& part : Engine::Journal::Files(dir.path() / "prefs.json"))
+      all += Engine::ReadWholeFile(part.path).value_or("");
+    return all;
+  }
+  std::optional<std::string> Failure() { return PlayerData::GetSaveManager()->SaveFailure(); }
 
   Testing::TempDir dir;
   Testing::TestWorld t;
@@ -86,7 +94,7 @@ class RefusedFlush : public SaveFailureTest, public ::testing::WithParamInterfac
 
 TEST_P(RefusedFlush, NeverThrowsAndLeavesTheStoredFileAlone) {
   Engine::PlayerPrefs::SetString("kept", "as it was");
-  ASSERT_TRUE(Engine::PlayerPrefs::Save());
+  ASSERT_TRUE(Engine::PlayerPrefs::SaveAndWait());
   const std::string before = OnDisk();
   for (int fault : {ENOSPC, EROFS}) {
     Engine::WriteFaults::Scope scope(fault);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Application.h"
+#include "engine/files/Journal.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/sdk/Privacy/KestrovaLocator.h"
 #include "tests/support/TestWorld.h"
@@ -45,7 +46,7 @@ TEST_F(UserPrivacyTest, ChoicesAreStoredAtOnceAndRestoredInTheNextRun) {
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("isEuUser", -7), 0);
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("userAge", -7), 25);
   std::filesystem::path file = run->world().Service<Engine::PrefsStore>().FilePath();
-  ASSERT_TRUE(std::filesystem::exists(file));
+  ASSERT_TRUE(std::filesystem::exists(file) || !Engine::Journal::Files(file).empty());
 
   StartRun();
   UserPrivacy& restored = KestrovaLocator::userPrivacyData();

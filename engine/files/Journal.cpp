@@ -1,0 +1,132 @@
+#include "engine/files/Journal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/files/AtomicFile.h"
+#include "engine/files/WriteFaults.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const fs::path& path, const char* step, int error) {
+  throw FileWriteError(std::string("cannot ") + step + " " + path.string() + ": " + std::strerror(error),
+                       std::error_code(error, std::generic_category()));
+}
+
+std::string Prefix(const fs::path& snapshot) { return snapshot.filename().string() + ".journal."; }
+
+}  // namespace
+
+Journal::Journal(fs::path snapshotFile) : snapshot(std::move(snapshotFile)) {
+  std::vector<File> existing = Files(snapshot);
+  if (!existing.empty()) generation = existing.back().generation + 1;
+}
+
+Journal::~Journal() {
+  if (fd >= 0) ::close(fd);
+}
+
+void Journal::Open() {
+  current = snapshot.parent_path() / (Prefix(snapshot) + std::to_string(generation));
+  std::error_code error;
+  fs::create_directories(snapshot.parent_path(), error);
+  if (error) Fail(snapshot.parent_path(), "create folder", error.value());
+  fd = ::open(current.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) Fail(current, "create", errno);
+  lines = 0;
+}
+
+void Journal::Append(std::string_view text) {
+  if (int fault = WriteFaults::Active()) Fail(snapshot, "write", fault);
+  if (fd < 0) Open();
+  const char* data = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      int error = n < 0 ? errno : ENOSPC;
+      Rotate();  // a torn line stays the last of its file
+      Fail(current, "write", error);
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  lines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+std::uint64_t Journal::Rotate() {
+  if (fd >= 0) {
+    ::close(fd);
+    fd = -1;
+    ++generation;
+  }
+  lines = 0;
+  return generation;
+}
+
+std::vector<Journal::File> Journal::Files(const fs::path& snapshot, std::uint64_t before) {
+  std::vector<File> files;
+  const std::string prefix = Prefix(snapshot);
+  std::error_code error;
+  fs::path folder = snapshot.parent_path().empty() ? fs::path(".") : snapshot.parent_path();
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
+    std::string number = name.substr(prefix.size());
+    if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 18) continue;
+    std::uint64_t n = std::stoull(number);
+    if (before == 0 || n < before) files.push_back({n, it->path()});
+  }
+  std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.generation < b.generation; });
+  return files;
+}
+
+std::vector<std::string> Journal::Lines(const fs::path& file, bool* torn) {
+  std::vector<std::string> lines;
+  std::string text = ReadWholeFile(file).value_or("");
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  if (torn) *torn = start < text.size();
+  return lines;
+}
+
+void Journal::Remove(const fs::path& snapshot, std::uint64_t before) {
+  for (const File& file : Files(snapshot, before)) {
+    std::error_code error;
+    fs::remove(file.path, error);
+  }
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+void Journal::Compact(const fs::path& snapshot, std::uint64_t before, const Fold& fold) {
+  std::vector<std::string> all;
+  for (const File& file : Files(snapshot, before)) {
+    std::vector<std::string> lines = Lines(file.path);
+    all.insert(all.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  }
+  WriteFileAtomically(snapshot, fold(ReadWholeFile(snapshot), all));
+  Remove(snapshot, before);
+}
+
+void Journal::Sync(const fs::path& file) {
+  for (const fs::path& path : {file, file.parent_path()}) {
+    int fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    ::fdatasync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace Engine
