@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/TransformMatrix.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ void WorldCollector::Collect(World& world, RenderFrame& frame) {
   float aspect = camera->aspect();
   const RenderRegistry& registry = world.Service<RenderRegistry>();
   const SortingLayerList& layers = world.Service<SortingLayerList>();
+  const WorldMatrixScope sameMatrices;  // nothing moves while the snapshot is taken
   for (const Renderer* renderer : registry.renderers) {
     if (!renderer->IsActiveAndEnabled()) continue;
     Bounds box = renderer->bounds();

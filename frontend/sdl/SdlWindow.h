@@ -10,7 +10,7 @@
 
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderFrame.h"
-#include "frontend/sdl/SceneMesher.h"
+#include "frontend/mesh/SceneMesher.h"
 #include "frontend/sdl/TextCache.h"
 #include "frontend/sdl/TextureCache.h"
 
