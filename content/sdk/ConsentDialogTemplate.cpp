@@ -3,6 +3,7 @@
 #include "content/popups/RoundedPanel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/localisation/LocalizeText.h"
 #include "game/sdk/Native/NativeContract.h"
 
@@ -25,6 +26,9 @@ GameObject* BuildConsentDialog(GameObject* parent) {
   Engine::UI::Canvas* canvas = Ui::MakeCanvas("ConsentDialog", kConsentSortingOrder, parent);
   GameObject* root = &canvas->gameObject();
   Ui::MakeImage(root, "Shade", Ui::Fill(0), Palette::Shade);  // modal: takes every pointer
+  // Keys and pads can answer it too. The focus starts on the first row (the policy link), not on
+  // Accept: Enter alone should not give consent.
+  root->AddComponent<Engine::UI::FocusScope>();
   GameObject* card = &Popups::MakeRoundedPanel(root, "Card", Ui::Centered({0, 0}, {960, 1340}), Palette::Panel,
                                                Palette::PanelEdge, 44, 10)
                           ->gameObject();

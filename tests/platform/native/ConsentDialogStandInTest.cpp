@@ -5,6 +5,7 @@
 #include "content/sdk/SdkContent.h"
 #include "engine/core/Application.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/input/Input.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UI.h"
@@ -134,6 +135,33 @@ TEST_F(ConsentDialogStandInTest, WithoutItsTemplateTheDialogAnswersAsADecline) {
   t.Step(2);
   ASSERT_EQ(probe->replies.size(), 1u);
   EXPECT_EQ(probe->replies[0]["showPersonalized"], "0");
+}
+
+// A keyboard player answers it too: the focus starts on its first row, not on Accept.
+TEST_F(ConsentDialogStandInTest, KeysMoveThroughTheDialogAndEnterAnswersIt) {
+  Show();
+  auto& input = t.world().Service<Engine::Input>();
+  auto key = [&](Engine::Key k) {
+    input.PushKey(k, true);
+    t.Step();
+    input.PushKey(k, false);
+    t.Step();
+  };
+  t.Step(2);
+  auto& focus = Engine::UI::FocusNavigator::Current();
+  ASSERT_NE(focus.Focused(), nullptr);
+  EXPECT_EQ(focus.Focused()->gameObject().GetName(), Desktop::ConsentPolicyButton);
+  key(Engine::Key::Tab);
+  key(Engine::Key::Tab);
+  EXPECT_EQ(focus.Focused()->gameObject().GetName(), Desktop::Consent16OrOverButton);
+  key(Engine::Key::Return);
+  key(Engine::Key::DownArrow);
+  EXPECT_EQ(focus.Focused()->gameObject().GetName(), Desktop::ConsentAcceptButton);
+  key(Engine::Key::Return);
+  t.Step(2);
+  EXPECT_FALSE(StandIn().IsOpen());
+  ASSERT_EQ(probe->replies.size(), 1u);
+  EXPECT_EQ(probe->replies[0]["userAge"], "16");
 }
 
 }  // namespace
