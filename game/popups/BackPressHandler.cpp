@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ModalOverlay.h"
 
 namespace PopupSystemAsset::Core::Scripts {
 
@@ -22,7 +23,8 @@ Engine::Event<>& BackPressHandler::BackPressEvent() { return GetState().backPres
 void BackPressHandler::BackPress() { BackPressEvent().Raise(); }
 
 void BackPressHandler::OnUpdate() {
-  if (Engine::Input::GetKeyDown(Engine::kBackKey)) BackPress();
+  // Over an advertisement the back key is the ad's (or nobody's), never the popups' below it.
+  if (Engine::Input::GetKeyDown(Engine::kBackKey) && !Engine::UI::ModalOverlay::TakeBack()) BackPress();
 }
 
 }  // namespace PopupSystemAsset::Core::Scripts

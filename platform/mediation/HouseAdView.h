@@ -33,6 +33,7 @@ class HouseAdView final : public Engine::Component {
   void Close();  // what the close button does
   bool RewardEarned() const { return earned; }
   bool CloseEnabled() const;
+  Engine::UI::Button* CloseButton() const { return closeButton; }
 
  protected:
   void OnCreate() override;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/native/NativeBridge.h"
+#include "engine/ui/UI.h"
 #include "game/ads/Mediation/HouseAdsContract.h"
 #include "game/ads/Mediation/MediationLocator.h"
 #include "game/ads/Prices/MopubReceiver.h"
@@ -213,6 +214,16 @@ bool MediationStandIn::OpenAd(const std::string& adUnitId, bool rewarded) {
     };
     view->onClosed = [this, adUnitId, rewarded](bool earned) { OnAdClosed(adUnitId, rewarded, earned); };
   }
+  // Keys go to the ad, not the game below: the back key closes an interstitial once its close
+  // button works, as a phone's back button does; a video's back press is swallowed. The close
+  // button takes the keyboard focus as soon as it can be pressed.
+  auto* view = root->GetComponent<HouseAdView>();
+  Engine::Ref<HouseAdView> shown(view);
+  root->AddComponent<Engine::UI::ModalOverlay>()->onBack = [shown, rewarded] {
+    if (shown && !rewarded) shown->Close();
+  };
+  root->AddComponent<Engine::UI::FocusScope>()->firstSelected =
+      Engine::Ref<Engine::UI::Selectable>(view->CloseButton());
   world.MarkSurvivesSceneLoads(root);
   overlay = Engine::Ref<Engine::GameObject>(root);
   return true;

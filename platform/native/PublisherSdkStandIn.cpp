@@ -108,6 +108,9 @@ bool PublisherSdkStandIn::OpenOverlay() {
   }
   world.MarkSurvivesSceneLoads(root);
   close->onClick.Add([this] { CloseInterstitial(); });
+  // The back key closes it as its button does; no key reaches the game below it.
+  root->AddComponent<Engine::UI::ModalOverlay>()->onBack = [this] { CloseInterstitial(); };
+  root->AddComponent<Engine::UI::FocusScope>()->firstSelected = Engine::Ref<Engine::UI::Selectable>(close);
   overlay = Engine::Ref<Engine::GameObject>(root);
   overlayOpened = true;
   return true;

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalOverlay.h"
 #include "engine/ui/Text.h"
 #include "game/ads/Prices/MopubReceiver.h"
 #include "game/sdk/Facade/IKestrova.h"
@@ -84,7 +85,8 @@ void KestrovaAdsController::ShowUserIds() {
 void KestrovaAdsController::LoadScene() { Engine::SceneManager::LoadScene(SecondScene); }
 
 void BackPressed::OnUpdate() {
-  if (Engine::Input::GetKeyDown(Engine::kBackKey)) Engine::SceneManager::LoadScene(KestrovaAdsController::FirstScene);
+  if (Engine::Input::GetKeyDown(Engine::kBackKey) && !Engine::UI::ModalOverlay::TakeBack())
+    Engine::SceneManager::LoadScene(KestrovaAdsController::FirstScene);
 }
 
 }  // namespace Kestrova::Example
