@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/lawnslide/Setup.h"
+#include "app/lawnslide/StartupTimes.h"
 #include "content/AppIcon.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -73,7 +74,10 @@ int Run(const Options& options) {
   Engine::ManualClock manual;
   Engine::World world(handClock ? static_cast<Engine::IClock&>(manual) : steady);
   SetUpWorld(world, options);
+  StartupTimes::Mark("world");
   std::unique_ptr<Frontend::IVideoFrontEnd> frontEnd = MakeFrontEnd(world, manual, options);
+  StartupTimes::Mark("window");
+  if (options.timeStartup) frontEnd = StartupTimes::MarkingFirstFrame(std::move(frontEnd));
   Frontend::FrameLoopDef loop{.frames = screenshotRun ? std::max(options.frames, 1) : options.frames,
                               .manualClock = handClock ? &manual : nullptr,
                               .stopFlag = &stopSignal};

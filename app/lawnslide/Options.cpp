@@ -42,6 +42,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_flag("--local-services", o.localServices, "Use lawnslide-server on 127.0.0.1 for web endpoints");
   cli.add_option("--local-port", o.localPort, "The port of that lawnslide-server (default 8765)")
       ->check(CLI::Range(1, 65535));
+  cli.add_flag("--time-startup", o.timeStartup,
+               "Print when each stage of start-up was reached (ms from the start of main), up to the first frame "
+               "and the sound device");
   cli.add_flag("--mute", o.mute, "No sound or music (no audio device is opened, no sound files are read)");
   cli.add_option("--sounds", o.soundsDir,
                  "Folder with the game's sounds (WAV) and music (Ogg Vorbis) (default: "

@@ -18,6 +18,7 @@ struct Options {
   bool localServices = false;  // publisher endpoints on 127.0.0.1:localPort
   int localPort = 8765;
   bool mute = false;
+  bool timeStartup = false;  // print when each stage of start-up was reached
   std::string soundsDir;  // empty: LAWNSLIDE_SOUNDS_DIR, else the build's rendered sounds
   std::string scene;      // start scene by name (e.g. segment-walk)
   std::string open;       // a screen to open on the game screen at once ("settings")

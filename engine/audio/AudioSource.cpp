@@ -166,10 +166,13 @@ void AudioSource::SetTime(float seconds) {
     startOffset = at;
 }
 
-void AudioSource::ForgetVoices() {
-  voice = 0;
+void AudioSource::MoveVoices(IAudioBackend& from, IAudioBackend& to) {
+  VoiceId old = std::exchange(voice, 0);
   oneShots.clear();
-  paused = false;
+  AudioClip* c = clip();
+  if (!old || !from.IsActive(old) || !c) return;
+  voice = to.Start(c->Data(), Params(), from.Position(old));
+  if (voice && paused) to.SetPaused(voice, true);
 }
 
 void AudioSource::PruneOneShots() {

@@ -65,7 +65,7 @@ class AudioSource : public Component {
   bool CanPlay(const char* what);
   VoiceParams Params(float scale = 1.0f) const;
   void PushParams();
-  void ForgetVoices();  // the backend went away
+  void MoveVoices(IAudioBackend& from, IAudioBackend& to);  // the backend is replaced
   void PruneOneShots();
 
   Ref<AudioClip> currentClip;

@@ -21,9 +21,9 @@ AudioSystem::~AudioSystem() {
 
 void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> replacement) {
   if (!replacement) replacement = std::make_unique<NullAudioBackend>();
-  for (AudioSource* source : sources) source->ForgetVoices();
+  replacement->SetMasterVolume(masterVolume);
+  for (AudioSource* source : sources) source->MoveVoices(*backend, *replacement);
   backend = std::move(replacement);
-  backend->SetMasterVolume(masterVolume);
 }
 
 void AudioSystem::SetMasterVolume(float volume) {

@@ -23,7 +23,8 @@ class AudioSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   IAudioBackend& Backend() { return *backend; }
-  // Every source drops its voices first: they belonged to the old backend.
+  // What each source is playing carries over to the new backend from where it stood (a device
+  // that opens late picks up the music); one-shots, being short, are dropped.
   void SetBackend(std::unique_ptr<IAudioBackend> replacement);
 
   // A clip decoded by the backend from a sound file; throws std::runtime_error naming the file.

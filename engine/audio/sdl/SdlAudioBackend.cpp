@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/QuietAlsa.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 namespace Engine {
 namespace {
@@ -50,7 +48,6 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const SdlAudioDef& def, s
   device.format = format;
   // The music's decoder: without it the effects still play and the music stays silent.
   bool canStream = (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) != 0;
-  if (!canStream) Log::Warning("The mixer has no Ogg Vorbis decoder ({}): the music stays silent", Mix_GetError());
   return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(def, device, canStream));
 }
 
@@ -334,19 +331,6 @@ int SdlAudioBackend::ChannelVolume(VoiceId id) const {
 std::optional<StereoGains> SdlAudioBackend::Panning(VoiceId id) const {
   auto it = voices.find(id);
   return it == voices.end() ? std::nullopt : it->second.pan;
-}
-
-bool InstallSdlAudio(World& world, const SdlAudioDef& def) {
-  std::string why;
-  std::unique_ptr<SdlAudioBackend> backend = SdlAudioBackend::Open(def, why);
-  if (!backend) {
-    Log::Info("No audio device ({}): the game plays silently", why);
-    return false;
-  }
-  const char* driver = SDL_GetCurrentAudioDriver();
-  Log::Info("Audio through {} at {} Hz", driver ? driver : "an unnamed driver", backend->Device().frequency);
-  world.Service<AudioSystem>().SetBackend(std::move(backend));
-  return true;
 }
 
 }  // namespace Engine

@@ -30,8 +30,6 @@
 
 namespace Engine {
 
-class World;
-
 struct SdlAudioDef {
   int frequency = 44100;
   int mixerChannels = 32;  // voices that can sound at once
@@ -40,7 +38,8 @@ struct SdlAudioDef {
 
 class SdlAudioBackend final : public IAudioBackend {
  public:
-  // Opens the audio device; null, with SDL's reason in `why`, when there is none.
+  // Opens the audio device; null, with SDL's reason in `why`, when there is none. Logs nothing,
+  // so it may run on a thread of its own (SdlAudioInstall.h).
   static std::unique_ptr<SdlAudioBackend> Open(const SdlAudioDef& def, std::string& why);
   ~SdlAudioBackend() override;
   SdlAudioBackend(const SdlAudioBackend&) = delete;
@@ -58,6 +57,7 @@ class SdlAudioBackend final : public IAudioBackend {
   std::shared_ptr<const AudioData> Decode(const std::filesystem::path& file) override;
   void SetListener(const std::optional<ListenerPose>& listener) override { pose = listener; }
 
+  bool CanStream() const { return canStream; }  // SDL_mixer has its Ogg Vorbis decoder
   // For tests and diagnostics.
   const SdlAudio::DeviceFormat& Device() const { return device; }
   std::size_t ConvertedCount() const { return converted.size(); }
@@ -117,9 +117,5 @@ class SdlAudioBackend final : public IAudioBackend {
   bool canStream = false;  // SDL_mixer has its Ogg Vorbis decoder
   Limiter limiter;         // used by the mixer's thread only
 };
-
-// Opens the device and makes it the world's audio backend; without a device (or with
-// SDL_AUDIODRIVER naming none that works) the world keeps playing silently. Logs which it was.
-bool InstallSdlAudio(World& world, const SdlAudioDef& def = {});
 
 }  // namespace Engine

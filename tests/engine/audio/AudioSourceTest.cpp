@@ -193,17 +193,30 @@ TEST_F(AudioSourceTest, DestroyingTheSourceEndsItsPlayback) {
   EXPECT_EQ(backend().ActiveCount(), 0u);
 }
 
-TEST_F(AudioSourceTest, ANewBackendStartsWithoutTheOldVoices) {
-  AudioSource* s = MakeSource(true);
-  s->Play();
+// A sound device that opens after the game started picks up what was playing where it stood.
+TEST_F(AudioSourceTest, ANewBackendCarriesOnEachSourcesClipFromWhereItStoodButNotItsOneShots) {
+  AudioSource* playing = MakeSource(true);
+  AudioSource* paused = MakeSource();
+  AudioSource* idle = MakeSource();
+  playing->Play();
+  paused->Play();
+  playing->PlayOneShot(clip.get());
+  t.Step(12, 1.0 / 30);
+  paused->Pause();
   AudioListener::SetVolume(0.5f);
   auto replacement = std::make_unique<NullAudioBackend>();
   NullAudioBackend* fresh = replacement.get();
   t.world().Service<AudioSystem>().SetBackend(std::move(replacement));
-  EXPECT_FALSE(s->isPlaying());
   EXPECT_FLOAT_EQ(fresh->MasterVolume(), 0.5f);
-  s->Play();
-  EXPECT_EQ(fresh->ActiveCount(), 1u);
+  EXPECT_EQ(fresh->ActiveCount(), 2u);  // the two main playbacks; the one-shot is gone
+  EXPECT_TRUE(playing->isPlaying());
+  EXPECT_NEAR(playing->time(), 0.4f, 1e-4);
+  ASSERT_TRUE(fresh->Find(playing->MainVoice()));
+  EXPECT_TRUE(fresh->Find(playing->MainVoice())->params.loop);
+  EXPECT_FALSE(paused->isPlaying());
+  paused->UnPause();
+  EXPECT_NEAR(paused->time(), 0.4f, 1e-4);
+  EXPECT_FALSE(idle->isPlaying());
 }
 
 TEST_F(AudioSourceTest, AClipRemovedWhilePlayingIsNotTouched) {

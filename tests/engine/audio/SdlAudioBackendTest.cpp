@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
+#include "engine/audio/sdl/SdlAudioInstall.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -141,6 +143,58 @@ TEST(SdlAudioInstallTest, WithoutAWorkingDriverTheWorldKeepsItsSilentBackend) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   EXPECT_TRUE(Engine::InstallSdlAudio(t.world()));
   EXPECT_NE(dynamic_cast<SdlAudioBackend*>(&t.world().Service<Engine::AudioSystem>().Backend()), nullptr);
+}
+
+// The window's way: the device opens on a thread, and nothing waits for it until it is there.
+class SdlAudioInBackgroundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    source = Engine::GameObject::Create("music")->AddComponent<Engine::AudioSource>();
+    source->SetClip(clip.get());
+    source->Play();
+    source->SetTime(0.5f);
+  }
+  bool Silent() {
+    return dynamic_cast<Engine::NullAudioBackend*>(&t.world().Service<Engine::AudioSystem>().Backend()) != nullptr;
+  }
+  Testing::TestWorld t;
+  std::unique_ptr<Engine::AudioClip> clip = Engine::AudioClip::Create("track", 1000, 1, 100);
+  Engine::AudioSource* source = nullptr;
+  std::vector<bool> heard;
+};
+
+TEST_F(SdlAudioInBackgroundTest, TheWorldPlaysSilentlyUntilTheDeviceIsInThenCarriesOnWhereItStood) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Engine::InstallSdlAudioInBackground(t.world(), {}, [&](bool ok) { heard.push_back(ok); });
+  EXPECT_TRUE(Silent());  // the call returned without waiting for the device
+  ASSERT_TRUE(Engine::WaitForSdlAudio(t.world()));
+  EXPECT_FALSE(Silent());
+  EXPECT_EQ(heard, std::vector<bool>{true});
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NEAR(source->time(), 0.5f, 0.25f);
+  t.Step(2);
+  EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(SdlAudioInBackgroundTest, WithoutADeviceTheGameGoesOnSilentlyAndSaysSo) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Engine::LogCapture log;
+  Engine::InstallSdlAudioInBackground(t.world(), {}, [&](bool ok) { heard.push_back(ok); });
+  EXPECT_FALSE(Engine::WaitForSdlAudio(t.world()));
+  EXPECT_EQ(heard, std::vector<bool>{false});
+  EXPECT_TRUE(Silent());
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "plays silently"));
+}
+
+TEST(SdlAudioInBackgroundEndTest, AWorldThatEndsWhileTheDeviceOpensClosesItAgain) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    Testing::TestWorld t;
+    Engine::InstallSdlAudioInBackground(t.world());
+  }
+  Testing::TestWorld t;
+  EXPECT_TRUE(Engine::InstallSdlAudio(t.world()));
 }
 
 }  // namespace
