@@ -1,10 +1,12 @@
 // What logging one analytics event costs the frame that logs it: the event is added to the queue
-// and the whole queue rewritten atomically (temp file, fsync, rename), with a queue of a few
-// events (the usual case) or a full one (the network has been down for a long time).
+// and its line appended to the queue's journal (the writer thread flushes and folds it), with a
+// queue of a few events (the usual case) or a full one of 1,000 (the network has been down for a
+// long time). min_us / median_us / max_us are single calls.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/Latency.h"
 #include "engine/core/Log.h"
 #include "platform/analytics/EventQueue.h"
 #include "tests/support/TestWorld.h"
@@ -27,15 +29,20 @@ void BM_LogOneEvent(benchmark::State& state, bool onDisk) {
   Engine::Log::SetConsoleEnabled(false);  // a full queue warns of each dropped event
   Testing::TempDir dir;
   const auto waiting = static_cast<std::size_t>(state.range(0));
-  EventQueue queue(onDisk ? dir.path() / "analytics-queue.json" : std::filesystem::path(), waiting + 1);
+  EventQueue queue(onDisk ? dir.path() / "analytics-queue.json" : std::filesystem::path(), waiting);
   for (std::size_t i = 0; i < waiting; ++i) queue.Push(MakeEvent(static_cast<std::int64_t>(i)));
+  queue.WaitForWrites();
   std::int64_t next = static_cast<std::int64_t>(waiting);
+  Bench::Latency latency;
   for (auto _ : state) {
-    queue.Push(MakeEvent(next++));  // the full queue drops its oldest, so the size stays put
+    EventQueue::Event event = MakeEvent(next++);
+    // The full queue drops its oldest, so the size stays put.
+    latency.Time([&] { queue.Push(std::move(event)); });
     benchmark::DoNotOptimize(queue.Size());
   }
+  latency.Report(state);
 }
-BENCHMARK_CAPTURE(BM_LogOneEvent, OnDisk, true)->Arg(5)->Arg(999)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LogOneEvent, InMemory, false)->Arg(5)->Arg(999)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LogOneEvent, OnDisk, true)->Arg(5)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LogOneEvent, InMemory, false)->Arg(5)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

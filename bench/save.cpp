@@ -1,7 +1,9 @@
 // One full PlayerData::Save of a typical save (serialise, encipher, store write), with the store
-// in memory and with its file on disk (atomic write with fsync); and the first two steps alone.
+// in memory and with its file on disk (a journal line; the writer thread flushes and folds it);
+// and the first two steps alone. min_us / median_us / max_us are single saves.
 #include <benchmark/benchmark.h>
 
+#include "bench/Latency.h"
 #include "game/save/facade/PlayerData.h"
 #include "game/save/json/SaveJson.h"
 #include "game/save/storage/SPlayerPrefs.h"
@@ -42,7 +44,9 @@ void BM_PlayerDataSaveWithFileWrite(benchmark::State& state) {
   Testing::TestWorld t;
   Engine::Application::SetDataPath(dir.path().string());
   MakeTypical();
-  for (auto _ : state) PlayerData::Save(false);
+  Bench::Latency latency;
+  for (auto _ : state) latency.Time([] { PlayerData::Save(false); });
+  latency.Report(state);
 }
 BENCHMARK(BM_PlayerDataSaveWithFileWrite)->Unit(benchmark::kMicrosecond);
 

@@ -6,12 +6,30 @@
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/json/LimitedJson.h"
+#include "platform/analytics/QueueJournal.h"
 
 namespace Platform::Analytics {
 
+namespace {
+// An event of a few hundred bytes: the journal is folded into the file every ~100 KB.
+constexpr std::size_t kLinesPerJournal = 256;
+}  // namespace
+
 EventQueue::EventQueue(std::filesystem::path path, std::size_t maximum)
-    : file(std::move(path)), limit(std::max<std::size_t>(maximum, 1)) {
+    : file(std::move(path)),
+      limit(std::max<std::size_t>(maximum, 1)),
+      failures("Analytics queue", "unsent events are kept in memory and written once the disk takes them") {
   Load();
+}
+
+EventQueue::~EventQueue() {
+  if (broken && !wholeQueuePending) WriteWholeQueue();  // one last try
+  WaitForWrites();
+  if (broken)
+    Engine::Log::Error("Quitting while the analytics queue cannot be saved ({}): {} unsent event(s) are lost",
+                       failures.Detail(), events.size());
+  else if (journal)
+    Compact();  // leave one whole file; the writer's destructor waits for it
 }
 
 bool EventQueue::IsWellFormed(const Event& event) {
@@ -25,6 +43,29 @@ bool EventQueue::IsWellFormed(const Event& event) {
 
 void EventQueue::Load() {
   if (file.empty()) return;
+  LoadFile();
+  LoadJournal();
+  if (events.size() > limit) {
+    Engine::Log::Warning("Analytics queue holds {} events, more than {}: dropped the oldest", events.size(), limit);
+    while (events.size() > limit) events.pop_front();
+  }
+  journal.emplace(file);
+  if (!Engine::Journal::Files(file).empty()) Compact();  // what earlier runs left in journals
+}
+
+void EventQueue::LoadJournal() {
+  for (const Engine::Journal::File& part : Engine::Journal::Files(file)) {
+    bool torn = false;
+    std::size_t unreadable = 0;
+    for (const std::string& line : Engine::Journal::Lines(part.path, &torn))
+      if (!QueueJournal::Apply(line, events)) ++unreadable;
+    // A line cut short by the end of a run was never reported as written.
+    if (torn) Engine::Log::Info("Analytics journal {}: the last change of an interrupted run is left out", part.path.string());
+    if (unreadable) Engine::Log::Warning("Analytics journal {}: skipped {} damaged change(s)", part.path.string(), unreadable);
+  }
+}
+
+void EventQueue::LoadFile() {
   std::optional<std::string> text;
   try {
     text = Engine::ReadWholeFile(file);
@@ -57,10 +98,6 @@ void EventQueue::Load() {
       ++skipped;
   }
   if (skipped) Engine::Log::Warning("Analytics queue {}: skipped {} damaged event(s)", file.string(), skipped);
-  if (events.size() > limit) {
-    Engine::Log::Warning("Analytics queue holds {} events, more than {}: dropped the oldest", events.size(), limit);
-    while (events.size() > limit) events.pop_front();
-  }
 }
 
 void EventQueue::SetAside(const std::string& why) {
@@ -73,13 +110,16 @@ void EventQueue::SetAside(const std::string& why) {
 }
 
 void EventQueue::Push(Event event) {
+  std::string lines;
   if (events.size() >= limit) {
     Engine::Log::Warning("Analytics queue is full ({} events): dropped the oldest, \"{}\"", limit,
                          events.front().value("event_type", std::string()));
+    lines = QueueJournal::RemoveLine({events.front().value("insert_id", std::string())});
     events.pop_front();
   }
+  lines += QueueJournal::AddLine(event);
   events.push_back(std::move(event));
-  Save();
+  Record(lines);
 }
 
 void EventQueue::Remove(const std::set<std::string>& insertIds) {
@@ -88,29 +128,80 @@ void EventQueue::Remove(const std::set<std::string>& insertIds) {
   });
   if (gone == events.end()) return;
   events.erase(gone, events.end());
-  Save();
+  Record(QueueJournal::RemoveLine(insertIds));
 }
 
 void EventQueue::Clear() {
   std::error_code error;
-  if (events.empty() && (file.empty() || !std::filesystem::exists(file, error))) return;
+  if (events.empty() && (file.empty() || (!std::filesystem::exists(file, error) && Engine::Journal::Files(file).empty())))
+    return;
   events.clear();
-  Save();
+  Record(QueueJournal::ClearLine());
+  if (journal && !broken) Compact();  // an opt-out: the events leave the disk now, not later
 }
 
-void EventQueue::Save() {
-  if (file.empty()) return;
-  Event document = {{"events", Event::array()}};
-  for (const Event& event : events) document["events"].push_back(event);
-  try {
-    std::filesystem::create_directories(file.parent_path());
-    Engine::WriteFileAtomically(file, document.dump());
-    saveFailing = false;
-  } catch (const std::exception& e) {
-    if (!saveFailing)
-      Engine::Log::Error("Analytics queue cannot be saved ({}); unsent events are kept in memory only", e.what());
-    saveFailing = true;
+void EventQueue::Record(const std::string& lines) {
+  if (!journal) return;
+  CollectResults();
+  if (!broken) {
+    try {
+      journal->Append(lines);
+      writer.Submit("sync", [path = journal->CurrentPath()] { Engine::Journal::Sync(path); });
+      if (journal->LinesInCurrent() >= kLinesPerJournal) Compact();
+      return;
+    } catch (const Engine::FileWriteError& e) {
+      failures.Failed(e);
+      broken = true;
+    }
   }
+  if (wholeQueuePending)
+    wholeQueueStale = true;  // written again once the pending write is back
+  else
+    WriteWholeQueue();
+}
+
+void EventQueue::Compact() {
+  std::uint64_t before = journal->Rotate();
+  writer.Submit("file", [path = file, before] { Engine::Journal::Compact(path, before, &QueueJournal::Fold); });
+}
+
+void EventQueue::WriteWholeQueue() {
+  // The journal missed a change: the queue as it is now replaces the file and every journal.
+  std::uint64_t before = journal->Rotate();
+  wholeQueuePending = true;
+  wholeQueueStale = false;
+  writer.Submit("file", [path = file, before, text = QueueJournal::Dump(events)] {
+    Engine::WriteFileAtomically(path, text);
+    Engine::Journal::Remove(path, before);
+  });
+}
+
+void EventQueue::CollectResults() {
+  for (auto& [name, result] : writer.TakeResults()) {
+    if (name != "file") continue;
+    if (wholeQueuePending) {
+      wholeQueuePending = false;
+      if (!result.ok)
+        failures.Failed(*result.error);
+      else if (wholeQueueStale)
+        WriteWholeQueue();  // changes came in meanwhile
+      else {
+        broken = false;
+        failures.Succeeded();
+      }
+    } else {
+      if (!result.ok && !foldFailing)
+        Engine::Log::Warning("Analytics journal not folded into the queue file ({}); the journal keeps every change",
+                             result.error->what());
+      foldFailing = !result.ok;
+    }
+  }
+}
+
+bool EventQueue::WaitForWrites() {
+  writer.Drain();
+  CollectResults();
+  return !broken;
 }
 
 }  // namespace Platform::Analytics

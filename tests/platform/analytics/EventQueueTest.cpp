@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/Journal.h"
+#include "engine/files/WriteFaults.h"
 #include "platform/analytics/EventQueue.h"
 #include "tests/support/TestWorld.h"
 
@@ -44,6 +51,48 @@ TEST_F(EventQueueTest, FullQueueDropsTheOldestWithAWarning) {
   EXPECT_EQ(Ids(queue), (std::vector<std::string>{"c", "d", "e"}));
   EXPECT_EQ(log.Count("dropped the oldest"), 2);
   EXPECT_EQ(Ids(EventQueue(File(), 2)), (std::vector<std::string>{"d", "e"}));  // a smaller limit on reopening
+}
+
+// Push returns once the event is with the kernel: a SIGKILL right after it loses nothing, across
+// journal files, foldings by the writer thread and a full queue dropping its oldest.
+TEST_F(EventQueueTest, EveryLoggedEventSurvivesAKillRightAfterIt) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    EventQueue queue(File(), 500);
+    for (int i = 0; i < 700; ++i) queue.Push(MakeEvent(std::to_string(i)));
+    queue.Remove({"250", "699"});
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  std::vector<std::string> expected;
+  for (int i = 200; i < 699; ++i)
+    if (i != 250) expected.push_back(std::to_string(i));
+  {
+    EventQueue reopened(File(), 500);
+    EXPECT_EQ(Ids(reopened), expected);
+    EXPECT_TRUE(reopened.WaitForWrites());
+    EXPECT_TRUE(Engine::Journal::Files(File()).empty()) << "what the killed run left is folded into the file";
+  }
+  EXPECT_EQ(Ids(EventQueue(File(), 500)), expected);
+  EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "Analytics"));
+}
+
+TEST_F(EventQueueTest, AFullDiskKeepsTheQueueInMemoryAndWritesItWholeOnceItCan) {
+  EventQueue queue(File(), 10);
+  queue.Push(MakeEvent("a"));
+  {
+    Engine::WriteFaults::Scope full(ENOSPC);
+    for (const char* id : {"b", "c", "d"}) queue.Push(MakeEvent(id));
+    queue.Remove({"a"});
+    EXPECT_FALSE(queue.WaitForWrites());
+    EXPECT_EQ(log.Count("Analytics queue cannot be saved"), 1);
+  }
+  queue.Push(MakeEvent("e"));
+  EXPECT_TRUE(queue.WaitForWrites());
+  EXPECT_EQ(Ids(EventQueue(File(), 10)), (std::vector<std::string>{"b", "c", "d", "e"}));
 }
 
 struct DamageCase {
