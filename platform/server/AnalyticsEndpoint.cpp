@@ -75,12 +75,25 @@ AnalyticsEndpoint::Answer AnalyticsEndpoint::Upload(const std::string& body) {
 
 void AnalyticsEndpoint::AddRoutes(httplib::Server& server, const ServerConfig& config) {
   SetApiKey(config.analyticsApiKey);
-  server.Post(Kestrova::Analytics::AnalyticsUploadPath,
-              [this](const httplib::Request& request, httplib::Response& response) {
-                Answer answer = Upload(request.body);
-                response.status = answer.status;
-                response.set_content(answer.body, "application/json");
-              });
+  // A declared length past the limit is refused by httplib before the body is read; a chunked
+  // body is read here piece by piece and refused once it passes the limit, never held whole.
+  server.set_payload_max_length(def.maxBodyBytes);
+  server.Post(Kestrova::Analytics::AnalyticsUploadPath, [this](const httplib::Request&, httplib::Response& response,
+                                                               const httplib::ContentReader& reader) {
+    std::string body;
+    bool tooLarge = false;
+    bool whole = reader([&](const char* data, std::size_t size) {
+      tooLarge = body.size() + size > def.maxBodyBytes;
+      if (!tooLarge) body.append(data, size);
+      return !tooLarge;
+    });
+    tooLarge = tooLarge || response.status == 413;  // httplib refused the declared length
+    Answer answer = tooLarge ? Answer{413, AnalyticsUploadCheck::Error(413, "Payload too large").dump()}
+                    : whole  ? Upload(body)
+                             : Answer{400, AnalyticsUploadCheck::Error(400, "Invalid JSON request body").dump()};
+    response.status = answer.status;
+    response.set_content(answer.body, "application/json");
+  });
   server.Get("/events", [this](const httplib::Request& request, httplib::Response& response) {
     if (!AnalyticsUploadCheck::KeyMatches(request.get_param_value("api_key"), apiKey))
       return Send(response, 401, AnalyticsUploadCheck::Error(401, "Invalid API key"));

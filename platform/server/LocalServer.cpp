@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
+#include "platform/server/GuardedServer.h"
 #include "platform/server/ServerModules.h"
 
 namespace LocalServices {
@@ -15,7 +16,9 @@ std::int64_t SystemSecondsSinceEpoch() {
 }
 
 LocalServer::LocalServer(ServerConfig settings, std::vector<std::unique_ptr<ServerModule>> endpointGroups)
-    : config(std::move(settings)), modules(std::move(endpointGroups)), server(std::make_unique<httplib::Server>()) {
+    : config(std::move(settings)),
+      modules(std::move(endpointGroups)),
+      server(std::make_unique<GuardedServer>(ConnectionLimits::From(config))) {
   InstallRoutes();
 }
 

@@ -9,6 +9,18 @@ void AddServerOptions(CLI::App& app, ServerConfig& config, const std::vector<std
       ->capture_default_str()
       ->check(CLI::Range(0, 65535));
   app.add_option("--host", config.host, "address to listen on")->capture_default_str();
+  app.add_option("--max-connections-per-client", config.maxConnectionsPerClient,
+                 "connections one client address may hold; more are answered 503")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--read-deadline", config.readDeadlineSeconds,
+                 "seconds a request (headers and body) may take to arrive; slower connections are closed")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--write-deadline", config.writeDeadlineSeconds,
+                 "seconds a client may take to receive its answer; slower connections are closed")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   for (const auto& module : modules) module->AddOptions(app);
 }
 

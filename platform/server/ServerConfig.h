@@ -1,5 +1,6 @@
 #pragma once
 // What every endpoint group may need to know about the server it runs in.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +21,11 @@ struct ServerConfig {
   std::string currencyAccessKey;
   // The key analytics uploads must carry (never logged).
   std::string analyticsApiKey;
+  // Slow or greedy clients (GuardedServer.h): connections one client address may hold, and the
+  // seconds a request may take to arrive and its answer to be taken.
+  std::size_t maxConnectionsPerClient = 8;
+  double readDeadlineSeconds = 10;
+  double writeDeadlineSeconds = 10;
 };
 
 }  // namespace LocalServices
