@@ -12,9 +12,10 @@ struct RunResult {
   std::string output;
 };
 
-// Arguments are fixed strings of the test, never outside input.
-inline RunResult RunGame(const std::string& arguments) {
-  std::string command = std::string(LAWNSLIDE_GAME_BINARY) + " " + arguments + " 2>&1";
+// Arguments are fixed strings of the test, never outside input. `launcher` goes before the binary
+// (e.g. "env -u DISPLAY" to change its environment).
+inline RunResult RunGame(const std::string& arguments, const std::string& launcher = "") {
+  std::string command = launcher + " " + std::string(LAWNSLIDE_GAME_BINARY) + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, "cannot start " + command};
   std::string output;

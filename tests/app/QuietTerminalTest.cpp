@@ -19,17 +19,9 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The game with no display in its environment at all (arguments are the test's own strings).
+// The game with no display in its environment at all.
 Testing::RunResult RunWithoutDisplay(const std::string& arguments) {
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(LAWNSLIDE_GAME_BINARY) +
-                        " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, "cannot start " + command};
-  std::string output;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  return RunGame(arguments, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
 }
 
 TEST(QuietTerminalTest, ADefaultHeadlessAutoplayPrintsItsWinsAndAtMostAFewOtherLines) {

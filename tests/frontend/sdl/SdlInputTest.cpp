@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -37,7 +38,9 @@ class SdlInputTest : public ::testing::Test {
     Screen::SetSize(kWidth, kHeight);
     frontEnd = std::make_unique<Frontend::SdlFrontEnd>(
         t.world(),
-        Frontend::SdlFrontEndDef{.window = {"test", kWidth, kHeight, true}, .screenshots = {}, .screenshotNotice = {}});
+        Frontend::SdlFrontEndDef{.window = {"test", kWidth, kHeight, true},
+                                 .screenshots = shots.path() / "screenshots",
+                                 .screenshotNotice = [](const std::string& name) { return "saved " + name; }});
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     BuildField();
     // One flick fires its direction once per fast drag step; a run starts on the first of them.
@@ -143,6 +146,7 @@ class SdlInputTest : public ::testing::Test {
                                [](const UiItem& item) { return item.color == Color(1.0f, 0.84f, 0.16f, 1.0f); });
   }
 
+  Testing::TempDir shots;
   Testing::TestWorld t;
   std::unique_ptr<Frontend::SdlFrontEnd> frontEnd;
   Popup popup{};
@@ -234,6 +238,20 @@ TEST_F(SdlInputTest, AMouseClickHidesTheRingAndClosingThePopupGivesTheArrowsBack
   EXPECT_EQ(Focused(), nullptr);
   Tap(SDLK_RIGHT);
   EXPECT_EQ(directions, std::vector{Direction::Right});
+}
+
+TEST_F(SdlInputTest, F12WritesAScreenshotNamedByDateAndTime) {
+  Key(SDLK_F12, true);
+  Frames(1);
+  Key(SDLK_F12, false);
+  Frames(1);
+  std::vector<std::filesystem::path> written;
+  for (const auto& entry : std::filesystem::directory_iterator(shots.path() / "screenshots"))
+    written.push_back(entry.path().filename());
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_TRUE(written[0].string().starts_with("lawnslide-20")) << written[0];
+  EXPECT_EQ(written[0].extension(), ".png");
+  EXPECT_TRUE(directions.empty());
 }
 
 }  // namespace
