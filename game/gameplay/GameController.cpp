@@ -38,11 +38,16 @@ void GameController::Init(LevelLogic::ILevelController* controller) {
   swipeSubscription = Helpers::Detectors::SwipeDetector::SwipingEvent().Add([this](Direction d) { SwipeHandler(d); });
   playerObject->PassCellEvent.Add([this] { StepPassHandler(); });
   playerObject->FinishMovingEvent.Add([this](LevelLogic::LevelCells::IWalkableCell* c) { FinishMovingHandler(c); });
+  // The caption follows a change of language made while the level is on screen.
+  languageSubscription = Kestrova::Localizator::OnLanguageChanged().Add([this] { ShowCaption(); });
   CreateNewLevel();
   RefreshLevel();
 }
 
-void GameController::OnDestroy() { Helpers::Detectors::SwipeDetector::SwipingEvent().Remove(swipeSubscription); }
+void GameController::OnDestroy() {
+  Helpers::Detectors::SwipeDetector::SwipingEvent().Remove(swipeSubscription);
+  Kestrova::Localizator::OnLanguageChanged().Remove(languageSubscription);
+}
 
 void GameController::CreateNewLevel() {
   levelIndexShown = SavedLevelIndex();
@@ -58,9 +63,14 @@ void GameController::CreateNewLevel() {
 }
 
 void GameController::RefreshLevel() {
-  if (showsError || !levelText) return;
-  levelText->text = fmt::format("{} {}", Kestrova::Localizator::Translate("level", Kestrova::CaseType::Capitalize),
-                                static_cast<std::uint64_t>(SavedLevelIndex()) + 1);
+  captionNumber = static_cast<std::uint64_t>(SavedLevelIndex()) + 1;
+  ShowCaption();
+}
+
+void GameController::ShowCaption() {
+  if (showsError || !levelText || captionNumber == 0) return;
+  levelText->text =
+      fmt::format("{} {}", Kestrova::Localizator::Translate("level", Kestrova::CaseType::Capitalize), captionNumber);
 }
 
 void GameController::ShowError(const std::string& detail) {

@@ -47,6 +47,8 @@ class GameController : public Engine::Component {
   void StepPassHandler();
   void FinishMovingHandler(LevelLogic::LevelCells::IWalkableCell* cell);
   void ShowError(const std::string& detail);
+  // The caption for captionNumber in the current language.
+  void ShowCaption();
   // The win flow (WinFlow.cpp): the win popup through the lonely-popup queue; the next level is
   // built when it has closed.
   void ShowWinPopup();
@@ -57,6 +59,8 @@ class GameController : public Engine::Component {
   int amountResources = 1;
   std::int64_t levelIndexShown = 0;
   Engine::SubscriptionId swipeSubscription = 0;
+  Engine::SubscriptionId languageSubscription = 0;
+  std::uint64_t captionNumber = 0;  // the level number on the caption; 0 before the first
   bool showsError = false;
 };
 

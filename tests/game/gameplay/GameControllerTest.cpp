@@ -7,6 +7,7 @@
 #include "game/gameplay/PlayerObject.h"
 #include "game/gameplay/SwipeDetector.h"
 #include "game/level/LevelController.h"
+#include "game/localisation/Localizator.h"
 #include "game/save/facade/PlayerData.h"
 #include "tests/support/GameFixture.h"
 
@@ -130,6 +131,20 @@ TEST_F(GameControllerTest, BrokenLevelFileShowsTheErrorScreen) {
   ASSERT_TRUE(game->errorScreen);
   EXPECT_TRUE(game->errorScreen->activeSelf());
   EXPECT_NE(game->errorText->text.find("levels.txt:1"), std::string::npos) << game->errorText->text;
+}
+
+}  // namespace
+
+namespace {
+
+// A language chosen in the settings popup while a level is on screen: the caption changes at once.
+TEST_F(GameControllerTest, TheCaptionFollowsALanguageChangeAtOnce) {
+  Start(kRow, 2);
+  EXPECT_EQ(game->levelText->text, "Level 3");
+  Kestrova::Localizator::ChangeLanguage(Kestrova::Language::Russian);
+  EXPECT_EQ(game->levelText->text, "Уровень 3");
+  Kestrova::Localizator::ChangeLanguage(Kestrova::Language::English);
+  EXPECT_EQ(game->levelText->text, "Level 3");
 }
 
 }  // namespace
