@@ -1,6 +1,6 @@
 // The level model's speed: reading the shipped level file, rebuilding a 12x16 level from a warm
-// pool (and how that grows with the cell count), one solver run query, and solving every shipped
-// level.
+// pool (and how that grows with the cell count), one solver run query, solving every shipped
+// level, and generating a 20x20 level.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -12,6 +12,7 @@
 #include "game/level/LevelGenerator.h"
 #include "game/level/LevelSolver.h"
 #include "tests/support/TestWorld.h"
+#include "tools/levels/LevelDesigner.h"
 #include "tools/levels/LevelSearch.h"
 
 namespace {
@@ -139,5 +140,18 @@ void BM_SolveAllShippedLevels(benchmark::State& state) {
   state.counters["levels"] = db.AmountLevels();
 }
 BENCHMARK(BM_SolveAllShippedLevels)->Unit(benchmark::kMillisecond);
+
+// Making one 20x20 level with the generator's defaults (exact search up to 200,000 states, then
+// the carve's or a greedy solution).
+void BM_Generate20x20(benchmark::State& state) {
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    Tools::Levels::DesignOptions options;
+    options.seed = seed++ % 5 + 1;
+    options.columns = options.rows = 20;
+    benchmark::DoNotOptimize(Tools::Levels::DesignLevels(options).size());
+  }
+}
+BENCHMARK(BM_Generate20x20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -34,7 +35,7 @@ class Rng {
 
 enum class Carve { Unknown, Open, Closed };
 
-void FitFileFormat(LevelGrid& level);
+bool FitFileFormat(LevelGrid& level);
 
 class Carver {
  public:
@@ -69,6 +70,7 @@ class Carver {
       auto move = ChooseMove(at);
       if (!move) break;
       open += Apply(at, *move);
+      carved.push_back(move->direction);
     }
     return open >= targetOpen;
   }
@@ -78,7 +80,8 @@ class Carver {
     int interiorBarriers = 0;
     int largestInteriorBlock = 0;  // 4-connected
     int emptyCells = 0;
-    Vector2Int lawnSpan;  // columns and rows between the outermost grass cells
+    Vector2Int lawnSpan;           // columns and rows between the outermost grass cells
+    std::vector<Direction> known;  // the carve's swipes, which mow every grass cell
   };
   Result Level() const;
 
@@ -128,6 +131,7 @@ class Carver {
   Rng& rng;
   Grid2D<Carve> cells;
   Vector2Int start;
+  std::vector<Direction> carved;
 };
 
 // Blocked cells enclosed by the lawn are barriers (rocks, trees); outside, a hedge of barriers
@@ -171,8 +175,13 @@ Carver::Result Carver::Level() const {
       else if (!outside[p] || nearLawn(p))
         level[p] = TypeLevelItem::Barrier;
     }
-  FitFileFormat(level);
+  const bool mirrored = FitFileFormat(level);
   Result result{std::move(level)};
+  for (Direction d : carved)
+    result.known.push_back(!mirrored               ? d
+                           : d == Direction::Left  ? Direction::Right
+                           : d == Direction::Right ? Direction::Left
+                                                   : d);
   MeasureInterior(outside, result);
   Vector2Int low{w, h}, high{-1, -1};
   for (int c = 0; c < w; ++c)
@@ -188,8 +197,9 @@ Carver::Result Carver::Level() const {
 
 // The level file trims each row, so a row cannot start with an empty cell and the first row
 // cannot end with one. Mirror the level if that needs fewer changes (a mirrored level plays the
-// same), then fill those margins with barriers, solid so they read as hedge.
-void FitFileFormat(LevelGrid& level) {
+// same, left and right swapped), then fill those margins with barriers, solid so they read as
+// hedge. Returns whether it mirrored.
+bool FitFileFormat(LevelGrid& level) {
   const int w = level.Columns(), h = level.Rows();
   auto leadingEmpty = [&](bool mirrored) {
     int count = 0;
@@ -197,12 +207,14 @@ void FitFileFormat(LevelGrid& level) {
       for (int c = 0; c < w && level(mirrored ? w - 1 - c : c, r) == TypeLevelItem::None; ++c) ++count;
     return count;
   };
-  if (leadingEmpty(true) < leadingEmpty(false))
+  const bool mirror = leadingEmpty(true) < leadingEmpty(false);
+  if (mirror)
     for (int c = 0; c < w / 2; ++c)
       for (int r = 0; r < h; ++r) std::swap(level(c, r), level(w - 1 - c, r));
   for (int r = 0; r < h; ++r)
     for (int c = 0; c < w && level(c, r) == TypeLevelItem::None; ++c) level(c, r) = TypeLevelItem::Barrier;
   for (int c = w - 1; c >= 0 && level(c, 0) == TypeLevelItem::None; --c) level(c, 0) = TypeLevelItem::Barrier;
+  return mirror;
 }
 
 // Interior blocks: how many cells, and how big the largest one is (big ones look like dead land).
@@ -230,6 +242,74 @@ void Carver::MeasureInterior(Grid2D<std::uint8_t> outside, Result& result) const
     }
 }
 
+// Whether the swipes, played on the level, mow every grass cell.
+bool MowsEverything(const StopGraph& graph, const std::vector<Direction>& swipes) {
+  Bits mowed(graph.ResourceCount());
+  int at = StopGraph::Start;
+  for (Direction d : swipes) {
+    const auto& runs = graph.Nodes()[static_cast<std::size_t>(at)].runs;
+    auto run = std::find_if(runs.begin(), runs.end(), [d](const Run& r) { return r.direction == d; });
+    if (run == runs.end()) return false;
+    mowed |= run->mowed;
+    at = run->to;
+  }
+  return mowed.All();
+}
+
+// A quick solution, not always the shortest: again and again, the fewest swipes to a run that
+// mows grass still standing. Empty when some grass is out of reach.
+std::vector<Direction> Greedy(const StopGraph& graph) {
+  Bits mowed(graph.ResourceCount());
+  std::vector<Direction> swipes;
+  int at = StopGraph::Start;
+  while (!mowed.All()) {
+    std::vector<std::pair<int, const Run*>> cameBy(graph.Nodes().size(), {-1, nullptr});
+    std::deque<int> queue{at};
+    cameBy[static_cast<std::size_t>(at)] = {at, nullptr};
+    const Run* found = nullptr;
+    int foundAt = -1;
+    while (!queue.empty() && !found) {
+      const int n = queue.front();
+      queue.pop_front();
+      for (const Run& run : graph.Nodes()[static_cast<std::size_t>(n)].runs) {
+        if (!mowed.Contains(run.mowed)) {
+          found = &run;
+          foundAt = n;
+          break;
+        }
+        if (cameBy[static_cast<std::size_t>(run.to)].first >= 0) continue;
+        cameBy[static_cast<std::size_t>(run.to)] = {n, &run};
+        queue.push_back(run.to);
+      }
+    }
+    if (!found) return {};
+    std::vector<Direction> leg{found->direction};
+    for (int n = foundAt; n != at; n = cameBy[static_cast<std::size_t>(n)].first)
+      leg.push_back(cameBy[static_cast<std::size_t>(n)].second->direction);
+    swipes.insert(swipes.end(), leg.rbegin(), leg.rend());
+    mowed |= found->mowed;  // the runs on the way mowed nothing new
+    at = found->to;
+  }
+  return swipes;
+}
+
+// The shortest solution when the exact search settles it, else (unless options forbid) the
+// shorter of the carve's own swipes and a greedy one; nothing for a level that is neither.
+std::optional<DesignedLevel> Solution(LevelGrid level, const std::vector<Direction>& known,
+                                      const DesignOptions& options) {
+  const StopGraph graph(level);
+  const SearchResult exact = Solve(graph, options.maxStates);
+  if (exact.status == SearchStatus::Solved)
+    return DesignedLevel{std::move(level), static_cast<int>(exact.swipes.size()), true, exact.states};
+  if (exact.status == SearchStatus::Unsolvable || options.exactOnly) return {};
+  std::vector<Direction> best = MowsEverything(graph, known) ? known : std::vector<Direction>{};
+  if (std::vector<Direction> greedy = Greedy(graph);
+      !greedy.empty() && MowsEverything(graph, greedy) && (best.empty() || greedy.size() < best.size()))
+    best = std::move(greedy);
+  if (best.empty()) return {};
+  return DesignedLevel{std::move(level), static_cast<int>(best.size()), false, exact.states};
+}
+
 std::string Key(const LevelGrid& level) {
   std::string key;
   for (int c = 0; c < level.Columns(); ++c)
@@ -249,20 +329,18 @@ std::vector<DesignedLevel> DesignLevels(const DesignOptions& options) {
     Carver carver(rng, options.columns, options.rows);
     carver.Shape();
     if (!carver.Run(rng.Between(area * 2 / 5, area * 3 / 5))) continue;
-    auto [level, interiorBarriers, largestBlock, emptyCells, lawnSpan] = carver.Level();
+    auto [level, interiorBarriers, largestBlock, emptyCells, lawnSpan, known] = carver.Level();
     // Pleasant fields: the lawn fills the grid, with some obstacles inside but no large dead
     // patches and not too much empty space around.
     if (area >= 36 && interiorBarriers == 0) continue;
     if (largestBlock > std::max(4, area / 20)) continue;
     if (emptyCells * 5 > area || lawnSpan.x < options.columns - 1 || lawnSpan.y < options.rows - 1) continue;
     if (!seen.insert(Key(level)).second) continue;
-    const LevelReport report = Analyse(level, options.maxStates);
-    if (!report.Ok()) continue;
-    const SearchResult solution = Solve(StopGraph(level), options.maxStates);
-    if (solution.status != SearchStatus::Solved) continue;
-    const int moves = static_cast<int>(solution.swipes.size());
-    if (moves < options.minMoves || moves > options.maxMoves) continue;
-    levels.push_back({std::move(level), moves, solution.states});
+    // A level with a trap is refused whatever a search would say, so it needs none here.
+    if (!Analyse(level, 1).Ok()) continue;
+    std::optional<DesignedLevel> solved = Solution(std::move(level), known, options);
+    if (!solved || solved->moves < options.minMoves || solved->moves > options.maxMoves) continue;
+    levels.push_back(std::move(*solved));
   }
   if (static_cast<int>(levels.size()) < options.count)
     throw std::runtime_error("found only " + std::to_string(levels.size()) + " of " + std::to_string(options.count) +

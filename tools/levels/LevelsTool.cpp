@@ -44,6 +44,7 @@ struct Options {
   int level = 0;
   bool oneLevel = false;  // --level was given
   std::size_t maxStates = DefaultMaxStates;
+  std::size_t maxMegabytes = DefaultMaxBytes >> 20;
   DesignOptions design;
   std::string size = "5x5";
   int firstNumber = 1;
@@ -64,7 +65,7 @@ int Solve(const Options& o, std::ostream& out) {
   bool allSolved = db.AmountLevels() > 0;
   for (int i = first; i <= last; ++i) {
     const auto& source = db.GetSource(i);
-    SearchResult result = Tools::Levels::Solve(StopGraph(db.GetLevel(i)), o.maxStates);
+    SearchResult result = Tools::Levels::Solve(StopGraph(db.GetLevel(i)), o.maxStates, o.maxMegabytes << 20);
     out << o.file << ":" << source.headerLine << ": level \"" << source.name << "\": ";
     if (result.status == SearchStatus::Solved)
       out << result.swipes.size() << (result.swipes.size() == 1 ? " swipe: " : " swipes: ")
@@ -72,7 +73,8 @@ int Solve(const Options& o, std::ostream& out) {
     else if (result.status == SearchStatus::Unsolvable)
       out << "unsolvable";
     else
-      out << "unknown (more than " << o.maxStates << " states)";
+      out << "unknown (more than " << result.states << " states: --max-states " << o.maxStates << ", --max-memory "
+          << o.maxMegabytes << ")";
     out << " [" << result.states << " states]\n";
     allSolved = allSolved && result.status == SearchStatus::Solved;
   }
@@ -108,7 +110,8 @@ int Generate(Options o, std::ostream& out) {
   file << existing << (existing.empty() ? "" : "\n") << text;
   if (!file.flush()) throw ToolError("cannot write " + o.output);
   for (std::size_t i = 0; i < designed.size(); ++i)
-    out << "level " << named[i].name << ": " << designed[i].moves << " swipes, " << designed[i].states << " states\n";
+    out << "level " << named[i].name << ": " << (designed[i].shortest ? "" : "at most ") << designed[i].moves
+        << " swipes, " << designed[i].states << " states\n";
   return 0;
 }
 
@@ -142,6 +145,8 @@ int RunLevelsTool(int argc, const char* const* argv, std::ostream& out, std::ost
   solve->add_option("FILE", o.file, "level file")->required();
   auto* solveLevel = solve->add_option("--level", o.level, "only the N-th level of the file (1 = first)");
   solve->add_option("--max-states", o.maxStates, "give up with \"unknown\" past this many states");
+  solve->add_option("--max-memory", o.maxMegabytes, "give up with \"unknown\" before the states take more MB")
+      ->check(CLI::Range(1, 1 << 20));
 
   auto* generate = app.add_subcommand("generate", "Make new solvable, trap-free levels in the level file format");
   generate->add_option("--seed", o.design.seed, "random seed; the same seed gives the same levels")->required();
@@ -149,8 +154,12 @@ int RunLevelsTool(int argc, const char* const* argv, std::ostream& out, std::ost
   generate->add_option("--count", o.design.count, "number of levels")->required()->check(CLI::Range(1, 10000));
   generate->add_option("--min-moves", o.design.minMoves, "shortest solution at least this many swipes");
   generate->add_option("--max-moves", o.design.maxMoves, "shortest solution at most this many swipes");
-  generate->add_option("--max-states", o.maxStates, "drop levels the solver cannot settle within this many states")
+  generate
+      ->add_option("--max-states", o.maxStates,
+                   "exact search bound per level; past it the carve's own swipes count as its solution")
       ->default_val(200'000);
+  generate->add_flag("--exact-only", o.design.exactOnly,
+                     "drop levels the exact search cannot settle (every level's swipe count is then its shortest)");
   generate->add_option("--attempts", o.design.maxAttempts, "candidate levels to try before giving up");
   generate->add_option("--first-number", o.firstNumber, "name of the first level; the next ones count up");
   generate->add_option("--output", o.output, "write to this file instead of standard output");

@@ -10,7 +10,7 @@ number=1
 # size   count  min-moves  max-moves  seed
 while read -r size count min max seed; do
   "$tool" generate --seed "$seed" --size "$size" --count "$count" --min-moves "$min" --max-moves "$max" \
-    --max-states 60000 --first-number "$number" --output "$out" --append >/dev/null
+    --max-states 60000 --exact-only --first-number "$number" --output "$out" --append >/dev/null
   number=$((number + count))
 done <<'BATCHES'
 5x5    6  2  4  101

@@ -117,6 +117,22 @@ TEST(LevelSearch, StopsAtTheStateBoundWithUnknown) {
   EXPECT_LE(result.states, 51u);
 }
 
+// The bytes the states may take bound the search as the state count does.
+TEST(LevelSearch, StopsAtTheMemoryBoundWithUnknown) {
+  const LevelGrid field = Level("B B B B 1 B|B B 1 1 1 B|1 1 1 B 1 B|1 1 1 B 1 B|1 1 1 1 1 B|S 1 B B B B");
+  const StopGraph graph(field);
+  const SearchResult full = Solve(graph);
+  ASSERT_EQ(full.status, SearchStatus::Solved);
+  const std::size_t maxBytes = 40 * BytesPerState(graph);
+  ASSERT_LT(maxBytes / BytesPerState(graph), full.states);
+  const SearchResult bounded = Solve(graph, DefaultMaxStates, maxBytes);
+  EXPECT_EQ(bounded.status, SearchStatus::Unknown);
+  EXPECT_EQ(bounded.states, 40u);
+  // Cells mowed together share a bit: this field's 20 grass cells fit in one word, and the state
+  // takes 8 bytes for them, 2 for the position, 5 for the way back and up to 16 in the table.
+  EXPECT_EQ(BytesPerState(graph), 31u);
+}
+
 TEST(LevelSearch, UnsolvableWhenGrassIsOutOfReach) {
   EXPECT_EQ(Solve(StopGraph(Level("S 1 B 1"))).status, SearchStatus::Unsolvable);
   EXPECT_EQ(Solve(StopGraph(Level("1 1"))).status, SearchStatus::Unsolvable);  // no start

@@ -45,6 +45,32 @@ TEST(LevelDesigner, LevelsAreShippableSortedAndOfTheAskedSize) {
   }
 }
 
+// Past the exact search's bound a level keeps the carve's swipes as its solution: a big level is
+// made at once, still trap-free, and those swipes really mow it; --exact-only drops it instead.
+TEST(LevelDesigner, BigLevelsPastTheSearchBoundKeepTheCarvesSolution) {
+  DesignOptions o = Options(5, 20, 20, 2);
+  o.maxStates = 500;
+  auto levels = DesignLevels(o);
+  ASSERT_EQ(levels.size(), 2u);
+  int bounded = 0;
+  for (const DesignedLevel& level : levels) {
+    EXPECT_TRUE(Analyse(level.grid, 1).Ok());
+    if (level.shortest) continue;
+    ++bounded;
+    EXPECT_EQ(level.states, 500u);
+    const SearchResult exact = Solve(StopGraph(level.grid), 500);
+    EXPECT_EQ(exact.status, SearchStatus::Unknown);
+  }
+  EXPECT_GT(bounded, 0);
+  o.exactOnly = true;
+  o.maxAttempts = 40;
+  try {
+    for (const DesignedLevel& level : DesignLevels(o)) EXPECT_TRUE(level.shortest);
+  } catch (const std::runtime_error&) {
+    // too few levels the exact search settles: what --exact-only is for
+  }
+}
+
 TEST(LevelDesigner, GivesUpWithAClearMessage) {
   DesignOptions o = Options(1, 5, 5, 2);
   o.minMoves = 500;
