@@ -53,13 +53,25 @@ void Journal::Append(std::string_view text) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       int error = n < 0 ? errno : ENOSPC;
-      Rotate();  // a torn line stays the last of its file
+      Abandon();
       Fail(current, "write", error);
     }
     data += n;
     left -= static_cast<std::size_t>(n);
   }
   lines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+void Journal::Abandon() {
+  if (lines > 0) {
+    Rotate();  // a torn line stays the last of its file
+    return;
+  }
+  // Nothing whole in it (a full disk takes the file but not its first line): no empty or torn
+  // file is left behind for every retry.
+  ::close(fd);
+  fd = -1;
+  ::unlink(current.c_str());
 }
 
 std::uint64_t Journal::Rotate() {

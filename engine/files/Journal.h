@@ -52,6 +52,7 @@ class Journal {
 
  private:
   void Open();
+  void Abandon();
 
   std::filesystem::path snapshot, current;
   std::uint64_t generation = 1;
