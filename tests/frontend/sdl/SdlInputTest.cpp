@@ -254,4 +254,25 @@ TEST_F(SdlInputTest, F12WritesAScreenshotNamedByDateAndTime) {
   EXPECT_TRUE(directions.empty());
 }
 
+// SDL's virtual joystick stands in for a real pad: plugged in while the game runs, it is opened
+// and its D-pad swipes; pulled out, it is closed.
+TEST_F(SdlInputTest, APadPluggedInWhilePlayingIsOpenedAndClosedWhenPulledOut) {
+  // The dummy driver's window never has the input focus, and SDL drops a pad's input without it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  Frames(2);
+  EXPECT_EQ(frontEnd->Input().Gamepads().Connected(), 1);
+  SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+  ASSERT_NE(pad, nullptr);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_PRESSED);
+  Frames(1);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_RELEASED);
+  Frames(6);
+  EXPECT_EQ(directions, std::vector{Direction::Left});
+  ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+  Frames(2);
+  EXPECT_EQ(frontEnd->Input().Gamepads().Connected(), 0);
+}
+
 }  // namespace
