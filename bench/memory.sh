@@ -15,7 +15,7 @@ frames="${2:-90}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$runs" "$frames"
 fi
-LAWNSLIDE_PRESET=release ./do build >/dev/null
+[ -n "${BENCH_NO_BUILD:-}" ] || LAWNSLIDE_PRESET=release ./do build >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export SDL_RENDER_DRIVER=software

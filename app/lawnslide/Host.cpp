@@ -43,7 +43,7 @@ std::unique_ptr<Frontend::IVideoFrontEnd> MakeFrontEnd(Engine::World& world, Eng
                 screenshotRun,
                 9.0f / 16.0f,
                 Content::DrawAppIcon(64)};
-  def.screenshots = std::filesystem::path(world.App().dataPath) / "screenshots";
+  def.screenshots = DataFolder(options) / "screenshots";
   def.screenshotNotice = [](const std::string& name) {
     return Kestrova::Localizator::Translate("screenshot_saved") + ": " + name;
   };
@@ -73,10 +73,11 @@ int Run(const Options& options) {
   Engine::SteadyClock steady;
   Engine::ManualClock manual;
   Engine::World world(handClock ? static_cast<Engine::IClock&>(manual) : steady);
-  SetUpWorld(world, options);
-  StartupTimes::Mark("world");
+  // The window first, so the player sees it while the world is set up.
   std::unique_ptr<Frontend::IVideoFrontEnd> frontEnd = MakeFrontEnd(world, manual, options);
   StartupTimes::Mark("window");
+  SetUpWorld(world, options);
+  StartupTimes::Mark("world");
   if (options.timeStartup) frontEnd = StartupTimes::MarkingFirstFrame(std::move(frontEnd));
   Frontend::FrameLoopDef loop{.frames = screenshotRun ? std::max(options.frames, 1) : options.frames,
                               .manualClock = handClock ? &manual : nullptr,

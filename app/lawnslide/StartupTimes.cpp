@@ -37,16 +37,15 @@ void SetPrinting(bool print) { printing = print; }
 
 void Mark(const char* stage) {
   if (!printing) return;
-  std::printf("startup %s %.1f ms\n", stage, Milliseconds());
+  auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+  std::printf("startup %s %.1f ms (clock %lld)\n", stage, Milliseconds(), static_cast<long long>(wall.count()));
   std::fflush(stdout);
 }
 
 void MarkFirstFrame() {
-  if (!printing || firstFrameSeen) return;
+  if (firstFrameSeen) return;
   firstFrameSeen = true;
-  auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
-  std::printf("startup first-frame %.1f ms (clock %lld)\n", Milliseconds(), static_cast<long long>(wall.count()));
-  std::fflush(stdout);
+  Mark("first-frame");
 }
 
 std::unique_ptr<Frontend::IVideoFrontEnd> MarkingFirstFrame(std::unique_ptr<Frontend::IVideoFrontEnd> frontEnd) {

@@ -1,7 +1,7 @@
 #pragma once
 // --time-startup: when each stage of start-up was reached, counted from the start of main(),
-// printed to stdout as "startup <stage> <ms> ms". The first frame also prints the wall clock in
-// nanoseconds, so a benchmark can count from the moment it launched the program.
+// printed to stdout as "startup <stage> <ms> ms (clock <ns>)" with the wall clock in nanoseconds,
+// so a benchmark can count from the moment it launched the program.
 #include <memory>
 
 #include "frontend/host/VideoFrontEnd.h"

@@ -31,6 +31,11 @@ SdlWindow::SdlWindow(const WindowDef& windowDef) : def(windowDef) {
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) Fail("SDL_CreateRenderer");
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  // Shown at once in the letterbox colour, rather than whatever the screen held there, while the
+  // fonts load and the first frame is built (its first draws also compile the driver's shaders).
+  SDL_SetRenderDrawColor(renderer, 12, 18, 14, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
   text = std::make_unique<TextCache>(renderer);
   pictures = std::make_unique<TextureCache>(renderer);
   UpdateViewport();

@@ -29,9 +29,11 @@ std::string Unusable(const std::vector<std::uint8_t>& bytes) {
 }
 
 bool ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  bytes.resize(static_cast<std::size_t>(in.tellg()));
+  in.seekg(0);
+  return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())));
 }
 
 }  // namespace
@@ -67,18 +69,27 @@ bool TextCache::Choose(const std::vector<std::filesystem::path>& fontDirs, const
 
 TextCache::TextCache(SDL_Renderer* renderer) : TextCache(renderer, FontDirs()) {}
 
-TextCache::TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontDirs) : renderer(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontDirs)
+    : renderer(renderer), fontDirs(std::move(fontDirs)) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
   std::string failures;
-  if (!Choose(fontDirs, "DejaVuSans.ttf", regularFont, failures))
+  if (!Choose(this->fontDirs, "DejaVuSans.ttf", regularFont, failures))
     throw std::runtime_error("no usable DejaVuSans.ttf found (install fonts-dejavu-core, or set LAWNSLIDE_FONT_DIR)" +
                              failures);
-  std::string boldFailures;
-  if (!Choose(fontDirs, "DejaVuSans-Bold.ttf", boldFont, boldFailures)) {
-    Engine::Log::Warning("No usable DejaVuSans-Bold.ttf: bold text is drawn with {}", regularFont.file.string());
-    boldFont.file = regularFont.file;
-  }
 }
+
+const TextCache::LoadedFont& TextCache::Bold() {
+  // Chosen on the first bold text, so start-up reads one font file, not two.
+  if (!boldChosen) {
+    boldChosen = true;
+    std::string failures;
+    if (!Choose(fontDirs, "DejaVuSans-Bold.ttf", boldFont, failures))
+      Engine::Log::Warning("No usable DejaVuSans-Bold.ttf: bold text is drawn with {}", regularFont.file.string());
+  }
+  return boldFont.bytes.empty() ? regularFont : boldFont;
+}
+
+const std::filesystem::path& TextCache::FontFile(bool bold) { return (bold ? Bold() : regularFont).file; }
 
 TextCache::~TextCache() {
   for (auto& [key, entry] : entries) SDL_DestroyTexture(entry.texture);
@@ -88,7 +99,7 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   auto key = std::make_pair(pixelSize, bold);
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  const LoadedFont& face = bold && !boldFont.bytes.empty() ? boldFont : regularFont;
+  const LoadedFont& face = bold ? Bold() : regularFont;
   TTF_Font* font = OpenFace(face.bytes, pixelSize);
   if (!font)
     Engine::Log::Error("Font file {} cannot be opened at {} px: {}", face.file.string(), pixelSize, TTF_GetError());

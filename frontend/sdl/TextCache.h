@@ -15,9 +15,10 @@ namespace Frontend {
 
 class TextCache {
  public:
-  // The first usable font of fontDirs (default: FontDirs()) for regular and bold text. A file that
-  // is there but cannot be used is logged, naming it, and the next one is tried. Throws
-  // std::runtime_error, naming every file that failed, when no regular font is usable.
+  // The first usable font of fontDirs (default: FontDirs()) for regular and, from the first bold
+  // text on, bold text. A file that is there but cannot be used is logged, naming it, and the next
+  // one is tried. Throws std::runtime_error, naming every file that failed, when no regular font is
+  // usable; without a usable bold font, bold text is drawn with the regular one.
   explicit TextCache(SDL_Renderer* renderer);
   TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontDirs);
   ~TextCache();
@@ -36,7 +37,7 @@ class TextCache {
   // Where fonts are looked for, in order: $LAWNSLIDE_FONT_DIR, the source tree's assets/fonts,
   // ./assets/fonts, the system's DejaVu folder.
   static std::vector<std::filesystem::path> FontDirs();
-  const std::filesystem::path& FontFile(bool bold) const { return (bold ? boldFont : regularFont).file; }
+  const std::filesystem::path& FontFile(bool bold);
 
  private:
   struct LoadedFont {
@@ -48,8 +49,11 @@ class TextCache {
   static bool Choose(const std::vector<std::filesystem::path>& fontDirs, const char* name, LoadedFont& chosen,
                      std::string& failures);
   TTF_Font* Font(int pixelSize, bool bold);
+  const LoadedFont& Bold();
   SDL_Renderer* renderer;
+  std::vector<std::filesystem::path> fontDirs;
   LoadedFont regularFont, boldFont;
+  bool boldChosen = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts;
   std::map<std::tuple<std::string, int, bool, int>, Entry> entries;
   std::uint64_t frame = 0;

@@ -48,16 +48,16 @@ TEST_F(TextCacheTest, ADamagedFontIsNamedInTheLogAndTheNextOneFoundDrawsTheText)
   setenv("LAWNSLIDE_FONT_DIR", damaged.c_str(), 1);
   Engine::LogCapture log;
   TextCache text(renderer);
-  unsetenv("LAWNSLIDE_FONT_DIR");
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, (damaged / "DejaVuSans.ttf").string()));
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, (damaged / "DejaVuSans-Bold.ttf").string()));
   for (bool bold : {false, true}) {
     SCOPED_TRACE(bold);
-    EXPECT_NE(text.FontFile(bold).parent_path(), damaged);
     const TextCache::Entry* entry = text.Get("Mow", 20, bold, 0);
     ASSERT_TRUE(entry);
     EXPECT_GT(entry->width, 0);
+    EXPECT_NE(text.FontFile(bold).parent_path(), damaged);
   }
+  unsetenv("LAWNSLIDE_FONT_DIR");
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, (damaged / "DejaVuSans.ttf").string()));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, (damaged / "DejaVuSans-Bold.ttf").string()));
 }
 
 TEST_F(TextCacheTest, WhenNoFontIsUsableTheGameStopsNamingEveryFileThatFailed) {
@@ -74,6 +74,8 @@ TEST_F(TextCacheTest, WhenNoFontIsUsableTheGameStopsNamingEveryFileThatFailed) {
 TEST_F(TextCacheTest, EverySizeIsDrawnFromTheFileReadOnce) {
   TextCache text(renderer, {good});
   ASSERT_TRUE(text.Get("a", 12, false, 0));
+  ASSERT_TRUE(text.Get("b", 12, true, 0));
+  EXPECT_EQ(text.FontFile(true), good / "DejaVuSans-Bold.ttf");
   fs::remove(good / "DejaVuSans.ttf");
   fs::remove(good / "DejaVuSans-Bold.ttf");
   for (int size : {14, 30, 48})
