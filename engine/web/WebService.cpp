@@ -35,9 +35,10 @@ WebService::~WebService() {
   world.RemovePhaseHook(FramePhase::Input, hook);
   // Nothing waits for the transfers: each holds what it uses and ends on its own.
   for (auto& [id, run] : running) {
-    run.transfer->Stop();
+    run.transfer->Stop(true);
     run.request->Complete(WebRequestResult::ConnectionError, 0, "Request aborted", false);
   }
+  Web::StopBackgroundWorkers();
 }
 
 void WebService::Start(const std::shared_ptr<WebRequest>& request) {

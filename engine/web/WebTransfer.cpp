@@ -95,8 +95,16 @@ void Transfer::Run() {
     outcome.curlCode = CURLE_FAILED_INIT;
     outcome.error = "Cannot start the transfer";
   } else {
+    {
+      std::lock_guard guard(multiLock);
+      multi = m;
+    }
     Perform(m);
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.status);
+    {
+      std::lock_guard guard(multiLock);
+      multi = nullptr;
+    }
     // This may wait for a name lookup to end: here, on this thread, it holds up nobody.
     curl_multi_remove_handle(m, easy);
   }
@@ -116,6 +124,11 @@ void Transfer::Run() {
   inbox->Post(id);
 }
 
-void Transfer::Stop() { stopped.store(true); }
+void Transfer::Stop(bool wake) {
+  stopped.store(true);
+  if (!wake) return;
+  std::lock_guard guard(multiLock);
+  if (multi) curl_multi_wakeup(static_cast<CURLM*>(multi));
+}
 
 }  // namespace Engine::Web

@@ -55,8 +55,9 @@ class Transfer {
 
   // The transfer's thread: runs it to its end (or until Stop), frees everything, then posts the id.
   void Run();
-  // Any thread: the transfer ends when its thread next looks (within 0.1 s); never waits for it.
-  void Stop();
+  // Any thread: the transfer ends when its thread next looks (within 0.1 s), or at once with
+  // wake (which costs the caller a wake-up: not for frames); never waits for it.
+  void Stop(bool wake = false);
   // The main thread, once the id came through the inbox.
   TransferOutcome TakeOutcome() { return std::move(outcome); }
 
@@ -69,6 +70,8 @@ class Transfer {
   const TransferSpec spec;
   const std::shared_ptr<Inbox> inbox;
   std::atomic<bool> stopped{false};
+  std::mutex multiLock;   // guards multi against a wake-up while it is freed
+  void* multi = nullptr;  // CURLM*, while the transfer runs
   bool tooLarge = false;
   char errorBuffer[256] = {};  // CURL_ERROR_SIZE
   TransferOutcome outcome;     // written by the thread before it posts, read after

@@ -1,5 +1,6 @@
 #include "engine/web/WebWorkers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -16,13 +17,18 @@ namespace {
 constexpr int kKeptIdle = 2;
 constexpr std::chrono::milliseconds kLookEvery{4};
 constexpr std::chrono::seconds kIdleLife{60};
+constexpr std::chrono::milliseconds kRetireWait{100};
 
 struct Pool {
   std::mutex lock;
-  std::condition_variable wake;  // workers wake workers, never the main thread
+  std::condition_variable wake;     // workers wake workers, never the main thread
+  std::condition_variable changed;  // a worker has ended
   std::deque<std::function<void()>> jobs;
+  std::vector<std::thread> workers;
+  std::vector<std::thread::id> ended;  // workers that have left Work, to be joined
   int idle = 0;
   int threads = 0;
+  int services = 0;  // live web services; at none the workers end
 };
 
 // Never destroyed: detached workers may still wait on it while the program exits.
@@ -39,22 +45,21 @@ std::vector<std::function<void()>>& Pending() {
 
 void Work(Pool& pool);
 
-// Called with a place already counted in pool.threads.
+// Called with pool.lock held and a place already counted in pool.threads.
 void StartWorker(Pool& pool) {
   try {
-    std::thread([&pool] { Work(pool); }).detach();
+    pool.workers.emplace_back([&pool] { Work(pool); });
   } catch (const std::system_error& e) {
-    std::lock_guard guard(pool.lock);
     --pool.threads;
     Log::Warning("Cannot start a web worker thread ({})", e.what());
   }
 }
 
-// Waits for a job; false when none came for kIdleLife.
+// Waits for a job; false when none came for kIdleLife or the workers are to end.
 bool AwaitJob(Pool& pool, std::unique_lock<std::mutex>& guard) {
   auto until = std::chrono::steady_clock::now() + kIdleLife;
   while (pool.jobs.empty()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
+    if (pool.services == 0 || std::chrono::steady_clock::now() >= until) return false;
     pool.wake.wait_for(guard, kLookEvery);
   }
   return true;
@@ -67,33 +72,60 @@ void Work(Pool& pool) {
     bool got = AwaitJob(pool, guard);
     --pool.idle;
     if (!got) {
-      if (pool.threads <= kKeptIdle) continue;
+      if (pool.services > 0 && pool.threads <= kKeptIdle) continue;
       --pool.threads;
+      pool.ended.push_back(std::this_thread::get_id());
+      pool.changed.notify_all();
       return;
     }
     std::function<void()> job = std::move(pool.jobs.front());
     pool.jobs.pop_front();
-    bool spare = pool.idle == 0;
-    if (spare) ++pool.threads;
+    if (pool.idle == 0) {
+      ++pool.threads;
+      StartWorker(pool);
+    }
     if (!pool.jobs.empty()) pool.wake.notify_one();
     guard.unlock();
-    if (spare) StartWorker(pool);
     job();
     job = nullptr;  // what the job holds goes before the next wait
     guard.lock();
   }
 }
 
+// Joins the workers that have ended (their joins are immediate).
+void JoinEnded(Pool& pool) {
+  for (std::thread::id id : pool.ended) {
+    auto it = std::find_if(pool.workers.begin(), pool.workers.end(), [id](auto& t) { return t.get_id() == id; });
+    if (it == pool.workers.end()) continue;
+    it->join();
+    pool.workers.erase(it);
+  }
+  pool.ended.clear();
+}
+
 }  // namespace
 
 void StartBackgroundWorkers() {
   Pool& pool = Shared();
-  {
-    std::lock_guard guard(pool.lock);
-    if (pool.threads > 0) return;
-    ++pool.threads;
-  }
+  std::lock_guard guard(pool.lock);
+  ++pool.services;
+  JoinEnded(pool);
+  if (pool.threads > 0) return;
+  ++pool.threads;
   StartWorker(pool);
+}
+
+void StopBackgroundWorkers() {
+  Pool& pool = Shared();
+  std::unique_lock guard(pool.lock);
+  if (--pool.services > 0) return;
+  pool.wake.notify_all();
+  // Idle workers end at once and stopped transfers soon; one stuck in a name lookup is left to
+  // end by itself, so the end of the world waits for nothing.
+  pool.changed.wait_for(guard, kRetireWait, [&] { return pool.threads == 0; });
+  JoinEnded(pool);
+  for (auto& worker : pool.workers) worker.detach();
+  pool.workers.clear();
 }
 
 void RunInBackground(std::function<void()> job) {

@@ -5,8 +5,10 @@
 // idle workers look for work every few milliseconds. On a loaded machine a blocked lock or a
 // wake-up can cost the waker milliseconds, a whole frame's budget. A worker that takes the last
 // idle place starts another before it begins, so a transfer hanging in a name lookup never keeps
-// the next one waiting, and no thread is made or joined on the main thread. Idle workers beyond a
-// few end after a minute.
+// the next one waiting, and no thread is made or joined on the main thread during frames. Idle
+// workers beyond a few end after a minute; when the last web service ends, every worker ends
+// (briefly waited for, so that a process can fork without threads afterwards), except one stuck
+// in a name lookup, which ends by itself.
 #include <functional>
 
 namespace Engine::Web {
@@ -15,7 +17,8 @@ namespace Engine::Web {
 void RunInBackground(std::function<void()> job);
 // Hands over work that RunInBackground could not; the web service calls it every frame.
 void FlushBackgroundWork();
-// Starts the first worker, outside any frame (the web service's construction).
+// A web service begins (starting the first worker) or ends; outside any frame.
 void StartBackgroundWorkers();
+void StopBackgroundWorkers();
 
 }  // namespace Engine::Web
