@@ -38,6 +38,11 @@ class EnabledList {
       if (entry.slot) entry.slot->list = nullptr;
   }
 
+  // Declared before the iterator names it (clang looks names up in order there).
+ private:
+  struct Entry;
+
+ public:
   class iterator {
    public:
     using iterator_category = std::forward_iterator_tag;
