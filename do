@@ -118,6 +118,22 @@ sanitize_pass() {
   run_tests -L "^(${labels})\$" "$@"
 }
 
+# The suites whose code runs threads of its own (web requests, the local servers, the analytics
+# client, the mediation stand-in's network thread): the only ones ThreadSanitizer has work in.
+TSAN_SUITES=(engine_tests game_ads_tests game_analytics_tests platform_tests)
+
+# `./do test` under the tsan preset: builds and runs the threaded suites only; a data race fails
+# the test that shows it.
+tsan_tests() {
+  install_missing
+  configure
+  log "building (${PRESET}): ${TSAN_SUITES[*]}"
+  cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target "${TSAN_SUITES[@]}"
+  local IFS='|'
+  export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
+  run_tests -L "^(${TSAN_SUITES[*]})\$" "$@"
+}
+
 # A leak fails the run, and an undefined-behaviour report shows where it came from.
 sanitizer_options() {
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
@@ -133,6 +149,10 @@ case "${1:-help}" in
     ;;
   test)
     shift
+    if [ "${PRESET}" = "tsan" ]; then
+      tsan_tests "$@"
+      exit
+    fi
     build
     if [ "${PRESET}" = "asan" ]; then sanitizer_options; fi
     run_tests "$@"
@@ -182,7 +202,8 @@ usage: ./do COMMAND [ARGS]
   serve [ARGS]  run lawnslide-server, the local stand-in for the publisher's web endpoints
   fuzz [SECONDS] [TARGET...]  build the libFuzzer targets (clang) and run each for SECONDS (60)
   package       build the game alone (package preset) and make a .deb of it in build/package/
-Environment: LAWNSLIDE_PRESET=dev|release|asan|fuzz, LAWNSLIDE_SANITIZE=1 (test the engine, game and
+Environment: LAWNSLIDE_PRESET=dev|release|asan|tsan|fuzz (tsan: test only the suites that run
+  threads, under ThreadSanitizer), LAWNSLIDE_SANITIZE=1 (test the engine, game and
   content programs and the fuzz seeds again under ASan+UBSan; =all: the whole suite),
   LAWNSLIDE_JOBS=N (parallel build and test jobs; default: all cores)
 USAGE

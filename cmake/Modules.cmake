@@ -18,7 +18,10 @@ function(lawnslide_module name dir)
 endfunction()
 
 # lawnslide_tests(NAME DIR [SUPPORT LIB|NONE] [DEPS ...]): one GoogleTest program of every .cpp
-# under DIR, linked with the test support library LIB (lawnslide_testing unless named).
+# under DIR, linked with the test support library LIB (lawnslide_testing unless named). Each test
+# is a CTest test of its own (ctest -R picks one), or with LAWNSLIDE_TEST_EACH off the program is
+# one CTest test: a sanitized process takes about 0.3 s to start, which over 1,400 tests is most
+# of a sanitized suite's time on two cores.
 function(lawnslide_tests name dir)
   cmake_parse_arguments(ARG "" "SUPPORT" "DEPS" ${ARGN})
   if(NOT ARG_SUPPORT)
@@ -34,7 +37,13 @@ function(lawnslide_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE LAWNSLIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  lawnslide_precompile_test(${name} ${ARG_SUPPORT} ${ARG_DEPS})
   # The label names the program, so a run can pick whole programs (ctest -L).
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LAWNSLIDE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-                       LABELS ${name})
+  if(LAWNSLIDE_TEST_EACH)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LAWNSLIDE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                         LABELS ${name})
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "LAWNSLIDE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" LABELS ${name})
+  endif()
 endfunction()

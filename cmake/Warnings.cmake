@@ -10,6 +10,13 @@ if(LAWNSLIDE_SANITIZE)
   target_compile_options(lawnslide_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(lawnslide_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(LAWNSLIDE_TSAN)
+  if(LAWNSLIDE_SANITIZE OR LAWNSLIDE_FUZZ)
+    message(FATAL_ERROR "ThreadSanitizer cannot be combined with AddressSanitizer (LAWNSLIDE_SANITIZE, LAWNSLIDE_FUZZ)")
+  endif()
+  target_compile_options(lawnslide_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(lawnslide_options INTERFACE -fsanitize=thread)
+endif()
 if(LAWNSLIDE_FUZZ)
   # Coverage for libFuzzer in every library; only the fuzz programs link libFuzzer's main.
   target_compile_options(lawnslide_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
