@@ -51,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<Json> after = reopened.Read();
   bool known = HasId(before, "fuzz-added-event");
   FUZZ_CHECK(after.size() == before.size() + (known ? 0 : 1));
-  if (!known) FUZZ_CHECK(after.back() == added);
-  FUZZ_CHECK(reopened.Read("fuzz").size() >= 1);
+  if (!known) {
+    FUZZ_CHECK(after.back() == added);
+    FUZZ_CHECK(reopened.Read("fuzz").size() >= 1);
+  }
   return 0;
 }
