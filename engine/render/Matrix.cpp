@@ -94,16 +94,6 @@ Vector3 MultiplyPoint(const Matrix4& m, Vector3 p) {
   return {x / w, y / w, z / w};
 }
 
-Vector3 MultiplyPoint3x4(const Matrix4& m, Vector3 p) {
-  return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-          m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
-}
-
-Vector3 MultiplyVector(const Matrix4& m, Vector3 v) {
-  return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
-          m[2] * v.x + m[6] * v.y + m[10] * v.z};
-}
-
 Vector3 GetPosition(const Matrix4& m) { return {m[12], m[13], m[14]}; }
 
 Matrix4 Perspective(float fieldOfViewDegrees, float aspect, float nearClip, float farClip) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Matrix.h"
 #include "frontend/mesh/UnitMeshes.h"
 
 namespace Frontend {
@@ -12,16 +13,6 @@ namespace {
 
 const Vector3 kSun = Vector3{0.35f, 1.0f, -0.45f}.Normalized();  // towards the light
 constexpr float kAmbient = 0.5f;
-
-Vector3 TransformPoint(const Matrix4& m, Vector3 p) {
-  return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-          m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
-}
-
-Vector3 TransformDirection(const Matrix4& m, Vector3 d) {
-  return {m[0] * d.x + m[4] * d.y + m[8] * d.z, m[1] * d.x + m[5] * d.y + m[9] * d.z,
-          m[2] * d.x + m[6] * d.y + m[10] * d.z};
-}
 
 // Quaternion * vector, written out so it inlines: the same operations in the same order as the
 // engine's, so every corner lands on the same pixel as before.
@@ -96,10 +87,11 @@ void SceneMesher::AddItem(const WorldItem& item) {
   const UnitMesh& mesh = UnitMeshOf(item.shape);
   corners.resize(mesh.positions.size());
   for (std::size_t i = 0; i < mesh.positions.size(); ++i)
-    corners[i].visible = Project(TransformPoint(item.world, mesh.positions[i]), corners[i].screen, corners[i].depth);
+    corners[i].visible =
+        Project(Mat4::MultiplyPoint3x4(item.world, mesh.positions[i]), corners[i].screen, corners[i].depth);
   shades.resize(mesh.normals.size());
   for (std::size_t i = 0; i < mesh.normals.size(); ++i)
-    shades[i] = Shade(item.color, TransformDirection(item.world, mesh.normals[i]).Normalized());
+    shades[i] = Shade(item.color, Mat4::MultiplyVector(item.world, mesh.normals[i]).Normalized());
   Group group{0, item.sortOrder, triangles.size(), 0};
   float depthSum = 0;
   const bool cull = !IsFlat(item.shape);

@@ -29,8 +29,9 @@ class ReferenceMesher {
       Frontend::TessellateShape(item.shape, pos, nor);
       std::vector<Face> faces;
       for (std::size_t i = 0; i + 2 < pos.size(); i += 3)
-        faces.push_back({{Point(item.world, pos[i]), Point(item.world, pos[i + 1]), Point(item.world, pos[i + 2])},
-                         Direction(item.world, nor[i]).Normalized()});
+        faces.push_back({{Mat4::MultiplyPoint3x4(item.world, pos[i]), Mat4::MultiplyPoint3x4(item.world, pos[i + 1]),
+                          Mat4::MultiplyPoint3x4(item.world, pos[i + 2])},
+                         Mat4::MultiplyVector(item.world, nor[i]).Normalized()});
       bool flat = item.shape == ShapeKind::Quad || item.shape == ShapeKind::Disc || item.shape == ShapeKind::Sprite;
       Emit(faces, item.color, item.sortOrder, !flat);
     }
@@ -71,14 +72,6 @@ class ReferenceMesher {
     int sortOrder;
     std::vector<ScreenTriangle> triangles;
   };
-  static Vector3 Point(const Matrix4& m, Vector3 p) {
-    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
-  }
-  static Vector3 Direction(const Matrix4& m, Vector3 d) {
-    return {m[0] * d.x + m[4] * d.y + m[8] * d.z, m[1] * d.x + m[5] * d.y + m[9] * d.z,
-            m[2] * d.x + m[6] * d.y + m[10] * d.z};
-  }
   bool Project(Vector3 world, Vector2& screen, float& depth) const {
     Vector3 c = inverse * (world - camera->position);
     depth = c.z;
