@@ -1,5 +1,6 @@
 #include "content/game/GameScene.h"
 
+#include "content/game/FieldDecorations.h"
 #include "content/game/LevelFraming.h"
 #include "content/game/PlayerTemplate.h"
 #include "content/sound/SoundContent.h"
@@ -140,6 +141,9 @@ void BuildGameScene() {
   auto* framing = cameraObject->AddComponent<LevelFraming>();
   framing->levelController = levelController;
   framing->bed = &bed->gameObject();
+  InstallDecorationTemplates(World::Current().Assets());
+  FieldDecorations decorations = BuildFieldDecorations(level);
+  framing->hay = decorations.hay;
 
   Screen screen = BuildUi();
   GameObject* controllers = GameObject::Create("GameController");
@@ -147,6 +151,7 @@ void BuildGameScene() {
   World::Current().Assets().AddTemplate("Player", BuildPlayer);
   game->playerObjectPrefab = Resources::Load<Template>("Player");
   game->levelText = screen.caption;
+  PlayCornOnWins(*game, decorations.corn);
   game->errorScreen = screen.errorScreen;
   game->errorText = screen.errorText;
   screen.hints->game = game;

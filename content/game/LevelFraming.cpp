@@ -56,6 +56,9 @@ void LevelFraming::Fit(Vector2Int grid, bool glide) {
     Tweens::Move(transform(), target, 0.6f).SetEase(Ease::InOutSine);
   else
     transform().SetPosition(target);
+  float halfWidth = static_cast<float>(grid.x) * s / 2, halfDepth = static_cast<float>(grid.y) * s / 2;
+  // On the bed's border in front of the first column, where the lawn's widest edge keeps it in view.
+  if (hay) hay->transform().SetPosition(centre + Vector3{-halfWidth + 0.3f, -0.04f, -halfDepth - 0.42f});
   if (bed) {
     bed->transform().SetPosition(centre + Vector3{0, -0.42f, 0});
     bed->transform().SetLocalScale(

@@ -14,6 +14,7 @@ class LevelFraming : public Engine::Component {
  public:
   Engine::Ref<GameLogic::LevelLogic::LevelController> levelController;
   Engine::Ref<Engine::GameObject> bed;  // the soil slab under the grid
+  Engine::Ref<Engine::GameObject> hay;  // the hay bale, on the bed's near-left corner
   float pitch = 60;                     // degrees the camera looks down
   float topMarginShare = 0.12f;         // of the screen height, kept clear for the caption
 

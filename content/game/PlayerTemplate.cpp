@@ -1,5 +1,6 @@
 #include "content/game/PlayerTemplate.h"
 
+#include "content/game/FieldDecorations.h"
 #include "content/ui/Palette.h"
 #include "content/world/Shapes.h"
 #include "engine/core/Transform.h"
@@ -82,6 +83,7 @@ GameObject* BuildPlayer(GameObject* parent) {
   player->trail = trail;
   player->stopMoveAniamtion = bounce;
   player->grassParticle = {Clippings(root)};
+  AddCornMagnet(root);
   root->AddComponent<SoundAndMusicTools::Hooks::PlayerSounds>();
   return root;
 }
