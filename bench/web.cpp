@@ -2,8 +2,10 @@
 // the network is bad (the time synchroniser's retries, focus loss): requests to a host whose name
 // lookup hangs (the resolver stand-in of the tests) and to a server that never answers. Each
 // iteration is one frame: every 4th frame starts one of each, every frame aborts what is past the
-// 4 newest, then the world steps. The counters give frame times in microseconds; max_us is the
-// worst frame a player would see. The same frame without requests is measured beside it.
+// 4 newest, then the world steps; frames begin 1 ms apart (the wait is not timed), so the
+// transfers' threads run between them and the aborted lookups are really under way. The counters
+// give frame times in microseconds (max_us: the worst frame a player would see) and the most
+// lookups hanging at once. The same frame without requests is measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,7 +54,15 @@ void BM_FrameWhileHungRequestsAreStartedAndAborted(benchmark::State& state) {
   std::vector<double> frames;
   Testing::TestWorld t;
   int frame = 0;
+  int mostHanging = 0;
+  auto next = Clock::now();
   for (auto _ : state) {
+    state.PauseTiming();
+    next += std::chrono::milliseconds(1);
+    while (Clock::now() < next) {
+    }
+    mostHanging = std::max(mostHanging, resolver.Waiting());
+    state.ResumeTiming();
     auto begun = Clock::now();
     for (const std::string& url : urls) {
       if (frame % 4 != 0) break;
@@ -71,6 +81,7 @@ void BM_FrameWhileHungRequestsAreStartedAndAborted(benchmark::State& state) {
     if (++frame % 250 == 0) resolver.Release();
   }
   Report(state, std::move(frames));
+  state.counters["most_hanging_lookups"] = mostHanging;
 }
 BENCHMARK(BM_FrameWhileHungRequestsAreStartedAndAborted)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
