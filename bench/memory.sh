@@ -32,8 +32,8 @@ peak_mb "${game[@]}" >/dev/null  # not counted: the data folders exist afterward
 peak_mb "${headless[@]}" >/dev/null
 for ((i = 0; i < runs; i++)); do
   record_pair "$work/window" "$(peak_mb "${game[@]}")" "$(peak_mb "${minimal[@]}")"
-  peak_mb "${headless[@]}" >>"$work/headless"
+  peak_mb "${headless[@]}" >>"$work/headless.mb"
 done
 echo "peak resident memory, $runs runs each, by turns (MB; windows: $frames frames, software renderer)"
 print_pair "$work/window" "lawnslide window" "minimal SDL2 window"
-printf '  %-28s ' "lawnslide headless autoplay" && summary <"$work/headless"
+printf '  %-28s ' "lawnslide headless autoplay" && summary <"$work/headless.mb"

@@ -45,7 +45,11 @@ class PendingDevice {
   PendingDevice& operator=(const PendingDevice&) = delete;
 
   void Begin(const SdlAudioDef& def, std::function<void(bool)> onInstalled) {
-    opening = std::async(std::launch::async, Open, def);
+    opening = std::async(std::launch::async, [def] {
+      Opening opened = Open(def);
+      SDL_TLSCleanup();  // SDL keeps its error text per thread; a thread SDL did not make frees it here
+      return opened;
+    });
     installed = std::move(onInstalled);
     if (!hook) hook = world.AddPhaseHook(FramePhase::Input, [this] { Poll(false); });
   }
