@@ -74,6 +74,13 @@ void Journal::Abandon() {
   ::unlink(current.c_str());
 }
 
+bool Journal::SyncDue() {
+  auto now = std::chrono::steady_clock::now();
+  if (now - lastSync < std::chrono::seconds(1)) return false;
+  lastSync = now;
+  return true;
+}
+
 std::uint64_t Journal::Rotate() {
   if (fd >= 0) {
     ::close(fd);

@@ -5,6 +5,7 @@
 // into the snapshot off the main thread and the old journal files removed. Each process, and each
 // append after a failed one, starts a new file, so a torn line is only ever the last of its file,
 // and a line without its newline was never acknowledged.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -34,6 +35,9 @@ class Journal {
   // generation is complete and may be folded into the snapshot.
   std::uint64_t Rotate();
   std::size_t LinesInCurrent() const { return lines; }
+  // Whether the current file should be flushed to the disk now: at most once a second, since a
+  // flush while the main thread appends to the same file makes that append wait for it.
+  bool SyncDue();
   const std::filesystem::path& CurrentPath() const { return current; }
 
   // The journal files of a snapshot, oldest first; below `before` only when it is non-zero.
@@ -58,6 +62,7 @@ class Journal {
   std::uint64_t generation = 1;
   std::size_t lines = 0;
   int fd = -1;
+  std::chrono::steady_clock::time_point lastSync{};
 };
 
 }  // namespace Engine

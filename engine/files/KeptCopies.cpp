@@ -14,21 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string TimeStamp() {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-  return text;
-}
-
 bool IsCopyOf(const KeptCopiesDef& def, const std::string& name);
 
 // The next name of this second; the two-digit count, past every copy made this second, keeps the
 // names in the order the copies were made even after older ones were removed.
 fs::path FreeName(const KeptCopiesDef& def) {
-  std::string stem = def.file.filename().string() + "." + TimeStamp() + "-";
+  std::string stem = def.file.filename().string() + "." + UtcTimeStamp() + "-";
   int next = 1;
   for (const fs::path& copy : KeptCopies(def)) {
     std::string name = copy.filename().string();
@@ -57,6 +48,15 @@ void Prune(const KeptCopiesDef& def) {
 }
 
 }  // namespace
+
+std::string UtcTimeStamp() {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+  return text;
+}
 
 std::vector<fs::path> KeptCopies(const KeptCopiesDef& def) {
   std::vector<fs::path> copies;

@@ -20,6 +20,9 @@ struct KeptCopiesDef {
 // nothing with *error set when the folder refuses it.
 std::optional<std::filesystem::path> KeepAside(const KeptCopiesDef& def, bool copy, std::string* error);
 
+// The UTC time as the names of kept copies give it: 20261225-140312.
+std::string UtcTimeStamp();
+
 // The kept copies of def.file, oldest first.
 std::vector<std::filesystem::path> KeptCopies(const KeptCopiesDef& def);
 

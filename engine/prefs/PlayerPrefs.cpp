@@ -143,7 +143,7 @@ bool PrefsStore::Save() {
   changed.clear();
   deletedAll = false;
   dirty = false;
-  writer.Submit("sync", [path = journal->CurrentPath()] { Journal::Sync(path); });
+  if (journal->SyncDue()) writer.Submit("sync", [path = journal->CurrentPath()] { Journal::Sync(path); });
   if (journal->LinesInCurrent() >= kLinesPerJournal) Compact();
   return true;
 }

@@ -146,7 +146,8 @@ void EventQueue::Record(const std::string& lines) {
   if (!broken) {
     try {
       journal->Append(lines);
-      writer.Submit("sync", [path = journal->CurrentPath()] { Engine::Journal::Sync(path); });
+      if (journal->SyncDue())
+        writer.Submit("sync", [path = journal->CurrentPath()] { Engine::Journal::Sync(path); });
       if (journal->LinesInCurrent() >= kLinesPerJournal) Compact();
       return;
     } catch (const Engine::FileWriteError& e) {

@@ -1,11 +1,10 @@
 #include "game/save/managers/SaveManagerBase.h"
 
-#include <chrono>
-#include <ctime>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/KeptCopies.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/save/storage/Constants.h"
 #include "game/save/storage/SaveController.h"
@@ -16,15 +15,6 @@ using Saves::Constants;
 using Saves::SaveController;
 
 namespace {
-
-std::string TimeStamp() {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-  return text;
-}
 
 // A name in folder that no earlier copy holds.
 std::filesystem::path FreeName(const std::filesystem::path& folder, const std::string& stem) {
@@ -78,7 +68,7 @@ const SaveModels::SaveData& SaveManagerBase::GetActualSave(const SaveModels::Sav
 void SaveManagerBase::KeepUnreadableCopy(const std::string& why) {
   // The copy is the stored text as it is (still enciphered), so nothing secret is written out.
   std::string stored = Engine::PlayerPrefs::GetString(Saves::SPlayerPrefs::Md5(Constants::PrefsSaveKey), "");
-  std::string name = "unreadable-" + TimeStamp();
+  std::string name = "unreadable-" + Engine::UtcTimeStamp();
   std::string kept;
   std::string dataPath = Engine::Application::dataPath();
   try {
