@@ -42,7 +42,8 @@ std::unique_ptr<Frontend::IVideoFrontEnd> MakeFrontEnd(Engine::World& world, Eng
                 height.value_or(screenshotRun ? 960 : 0),
                 screenshotRun,
                 9.0f / 16.0f,
-                Content::DrawAppIcon(64)};
+                Content::DrawAppIcon(64),
+                [] { StartupTimes::Mark("window"); }};
   def.screenshots = DataFolder(options) / "screenshots";
   def.screenshotNotice = [](const std::string& name) {
     return Kestrova::Localizator::Translate("screenshot_saved") + ": " + name;
@@ -75,7 +76,6 @@ int Run(const Options& options) {
   Engine::World world(handClock ? static_cast<Engine::IClock&>(manual) : steady);
   // The window first, so the player sees it while the world is set up.
   std::unique_ptr<Frontend::IVideoFrontEnd> frontEnd = MakeFrontEnd(world, manual, options);
-  StartupTimes::Mark("window");
   SetUpWorld(world, options);
   StartupTimes::Mark("world");
   if (options.timeStartup) frontEnd = StartupTimes::MarkingFirstFrame(std::move(frontEnd));

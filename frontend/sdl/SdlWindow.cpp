@@ -36,6 +36,7 @@ SdlWindow::SdlWindow(const WindowDef& windowDef) : def(windowDef) {
   SDL_SetRenderDrawColor(renderer, 12, 18, 14, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
+  if (def.shown) def.shown();
   text = std::make_unique<TextCache>(renderer);
   pictures = std::make_unique<TextureCache>(renderer);
   UpdateViewport();

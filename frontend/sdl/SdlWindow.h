@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct WindowDef {
   bool hidden = false;          // offscreen rendering for screenshots
   float aspect = 9.0f / 16.0f;  // width / height kept by the letterbox
   Engine::RgbaImage icon;       // the window's icon; none when empty
+  std::function<void()> shown;  // called once the window is on screen, cleared (start-up timing)
 };
 
 class SdlWindow {
