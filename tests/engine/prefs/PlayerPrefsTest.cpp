@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/files/AtomicFile.h"
@@ -17,6 +16,14 @@
 using Engine::PlayerPrefs;
 
 namespace {
+
+// A kill test runs its child as a fresh run of the same test (a fork of a process with threads is
+// unsafe, and ThreadSanitizer refuses it): both use the folder the parent made.
+std::filesystem::path FolderSharedWithTheChild(const Testing::TempDir& mine) {
+  if (const char* dir = std::getenv("LAWNSLIDE_TEST_KILL_DIR")) return dir;
+  setenv("LAWNSLIDE_TEST_KILL_DIR", mine.path().c_str(), 1);
+  return mine.path();
+}
 
 class PlayerPrefsTest : public ::testing::Test {
  protected:
@@ -168,33 +175,38 @@ TEST_F(PlayerPrefsTest, QuittingWhileWritesFailSaysSo) {
 // Save() returns once the change is with the kernel: a SIGKILL right after it loses nothing,
 // across many journal files and the writer thread's folding of them.
 TEST_F(PlayerPrefsTest, EverySavedChangeSurvivesAKillRightAfterIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::filesystem::path folder = FolderSharedWithTheChild(dir);
+  auto openWorld = [&] {
+    auto t = std::make_unique<Testing::TestWorld>();
+    Engine::Application::SetDataPath(folder.string());
+    return t;
+  };
   {
-    auto t = OpenWorld();
+    auto t = openWorld();
     PlayerPrefs::SetString("first", "kept");
     PlayerPrefs::Save();
   }
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    auto t = OpenWorld();
-    for (int i = 1; i <= 300; ++i) {
-      PlayerPrefs::SetInt("count", i);
-      if (i % 7 == 0) PlayerPrefs::DeleteKey("first");
-      PlayerPrefs::Save();
-    }
-    raise(SIGKILL);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EXIT(
+      {
+        auto t = openWorld();
+        for (int i = 1; i <= 300; ++i) {
+          PlayerPrefs::SetInt("count", i);
+          if (i % 7 == 0) PlayerPrefs::DeleteKey("first");
+          PlayerPrefs::Save();
+        }
+        raise(SIGKILL);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  unsetenv("LAWNSLIDE_TEST_KILL_DIR");
   Engine::LogCapture log;
-  auto t = OpenWorld();
+  auto t = openWorld();
   EXPECT_EQ(PlayerPrefs::GetInt("count"), 300);
   EXPECT_FALSE(PlayerPrefs::HasKey("first"));
   EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "Preferences"));
   PlayerPrefs::WaitForWrites();  // the journals left by the kill are folded into the file
-  EXPECT_EQ(Engine::Journal::Files(file()).size(), 0u);
-  EXPECT_NE(Engine::ReadWholeFile(file())->find("300"), std::string::npos);
+  EXPECT_EQ(Engine::Journal::Files(folder / "prefs.json").size(), 0u);
+  EXPECT_NE(Engine::ReadWholeFile(folder / "prefs.json")->find("300"), std::string::npos);
 }
 
 TEST_F(PlayerPrefsTest, ATornLastChangeIsLeftOutQuietlyAnUnreadableOneIsKeptAside) {

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
@@ -24,6 +23,14 @@ std::vector<std::string> Ids(const EventQueue& queue) {
   std::vector<std::string> ids;
   for (const auto& event : queue.Events()) ids.push_back(event["insert_id"]);
   return ids;
+}
+
+// A kill test runs its child as a fresh run of the same test (a fork of a process with threads is
+// unsafe, and ThreadSanitizer refuses it): both use the folder the parent made.
+std::filesystem::path FolderSharedWithTheChild(const Testing::TempDir& mine) {
+  if (const char* dir = std::getenv("LAWNSLIDE_TEST_KILL_DIR")) return dir;
+  setenv("LAWNSLIDE_TEST_KILL_DIR", mine.path().c_str(), 1);
+  return mine.path();
 }
 
 class EventQueueTest : public ::testing::Test {
@@ -56,27 +63,27 @@ TEST_F(EventQueueTest, FullQueueDropsTheOldestWithAWarning) {
 // Push returns once the event is with the kernel: a SIGKILL right after it loses nothing, across
 // journal files, foldings by the writer thread and a full queue dropping its oldest.
 TEST_F(EventQueueTest, EveryLoggedEventSurvivesAKillRightAfterIt) {
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    EventQueue queue(File(), 500);
-    for (int i = 0; i < 700; ++i) queue.Push(MakeEvent(std::to_string(i)));
-    queue.Remove({"250", "699"});
-    raise(SIGKILL);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::filesystem::path file = FolderSharedWithTheChild(dir) / "queue.json";
+  EXPECT_EXIT(
+      {
+        EventQueue queue(file, 500);
+        for (int i = 0; i < 700; ++i) queue.Push(MakeEvent(std::to_string(i)));
+        queue.Remove({"250", "699"});
+        raise(SIGKILL);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  unsetenv("LAWNSLIDE_TEST_KILL_DIR");
   std::vector<std::string> expected;
   for (int i = 200; i < 699; ++i)
     if (i != 250) expected.push_back(std::to_string(i));
   {
-    EventQueue reopened(File(), 500);
+    EventQueue reopened(file, 500);
     EXPECT_EQ(Ids(reopened), expected);
     EXPECT_TRUE(reopened.WaitForWrites());
-    EXPECT_TRUE(Engine::Journal::Files(File()).empty()) << "what the killed run left is folded into the file";
+    EXPECT_TRUE(Engine::Journal::Files(file).empty()) << "what the killed run left is folded into the file";
   }
-  EXPECT_EQ(Ids(EventQueue(File(), 500)), expected);
+  EXPECT_EQ(Ids(EventQueue(file, 500)), expected);
   EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "Analytics"));
 }
 
