@@ -6,7 +6,9 @@
 // inside libcurl, as on a machine whose DNS server does not answer.
 //
 // A hung lookup also gives up by itself after GiveUpAfter, so that a program that waits for one
-// on its main thread fails its test instead of hanging it.
+// on its main thread fails its test instead of hanging it. Long enough that a test on a loaded
+// machine (sanitizers, every core busy) still finds its lookup hanging when it looks: a wait that
+// blocks the main thread shows as a lookup that gave up, however late it is noticed.
 #include <chrono>
 
 namespace Testing {
@@ -14,7 +16,7 @@ namespace Testing {
 class SlowResolver {
  public:
   static constexpr const char* Host = "slow-lookup.lawnslide.invalid";
-  static constexpr std::chrono::seconds GiveUpAfter{3};
+  static constexpr std::chrono::seconds GiveUpAfter{30};
 
   SlowResolver();   // one at a time
   ~SlowResolver();  // releases every waiting lookup
