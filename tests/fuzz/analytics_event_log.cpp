@@ -1,8 +1,6 @@
 // The JSONL file lawnslide-server keeps the accepted analytics events in, as a crash, a full disk
 // or a hand edit may leave it: the server still starts on it, reads back only objects, and an
 // event appended afterwards is read back whole, once.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -14,15 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-struct Scratch {
-  fs::path folder = fs::temp_directory_path() / ("lawnslide-fuzz-event-log-" + std::to_string(getpid()));
-  Scratch() { fs::create_directories(folder); }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-};
-
 bool HasId(const std::vector<Json>& events, const std::string& id) {
   for (const auto& event : events)
     if (event.value("insert_id", Json()) == id) return true;
@@ -33,8 +22,8 @@ bool HasId(const std::vector<Json>& events, const std::string& id) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::QuietLog();
-  static Scratch scratch;
-  const fs::path file = scratch.folder / "events.jsonl";
+  const fs::path& folder = Fuzz::Scratch::Folder("event-log");
+  const fs::path file = folder / "events.jsonl";
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -1,7 +1,5 @@
 // The analytics queue file of the data folder: whatever is on disk, the queue opens — with the
 // well-formed events, or empty with the file set aside — and what it holds saves and loads back.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -12,22 +10,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Scratch {
-  fs::path folder = fs::temp_directory_path() / ("lawnslide-fuzz-queue-" + std::to_string(getpid()));
-  Scratch() { fs::create_directories(folder); }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using Platform::Analytics::EventQueue;
   Fuzz::QuietLog();
-  static Scratch scratch;
-  const fs::path file = scratch.folder / "analytics.json", aside = scratch.folder / "analytics.json.damaged";
+  const fs::path& folder = Fuzz::Scratch::Folder("queue");
+  const fs::path file = folder / "analytics.json", aside = folder / "analytics.json.damaged";
   std::error_code ignored;
   fs::remove(aside, ignored);
   {

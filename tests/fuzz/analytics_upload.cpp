@@ -2,8 +2,6 @@
 // appended to the JSONL events file. Every answer is a JSON object whose "code" is the status;
 // an accepted batch ingests each of its events, and what the file then holds reads back as
 // objects, each insert_id once.
-#include <unistd.h>
-
 #include <filesystem>
 #include <set>
 
@@ -18,15 +16,6 @@ using Json = nlohmann::ordered_json;
 
 // The seeds and the dictionary carry this key.
 constexpr const char* kKey = "fuzz-api-key";
-
-struct Scratch {
-  fs::path folder = fs::temp_directory_path() / ("lawnslide-fuzz-upload-" + std::to_string(getpid()));
-  Scratch() { fs::create_directories(folder); }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-};
 
 void CheckIndices(const Json& answer, const char* list, std::size_t events) {
   if (!answer.contains(list)) return;
@@ -47,10 +36,10 @@ void CheckStored(const LocalServices::AnalyticsEventLog& log) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::QuietLog();
-  static Scratch scratch;
+  const fs::path& folder = Fuzz::Scratch::Folder("upload");
   std::string body(Fuzz::Text(data, size));
   LocalServices::AnalyticsEndpointDef def;
-  def.eventsFile = scratch.folder / "events.jsonl";
+  def.eventsFile = folder / "events.jsonl";
   def.maxBodyBytes = 64 * 1024;
   std::error_code ignored;
   fs::remove(def.eventsFile, ignored);

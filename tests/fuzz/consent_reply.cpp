@@ -2,8 +2,6 @@
 // ({"showPersonalized": "1", "isEuUser": "1", "userAge": "16"} when well formed). Whatever the
 // text, the consent step ends (the next scene loads), nothing escapes the message handler, and the
 // privacy choices the reply left are the ones the next start reads back.
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -19,15 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kestrova::KestrovaLocator;
-
-struct Scratch {
-  fs::path folder = fs::temp_directory_path() / ("lawnslide-fuzz-consent-" + std::to_string(getpid()));
-  Scratch() { fs::create_directories(folder); }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-};
 
 // One start of the game's first scenes on the data folder: the SDK scene with the facade, then
 // the scene the consent step leads to.
@@ -58,13 +47,13 @@ struct Start {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::QuietLog();
-  static Scratch scratch;
+  const fs::path& folder = Fuzz::Scratch::Folder("consent");
   std::error_code ignored;
-  fs::remove_all(scratch.folder / "data", ignored);
-  fs::create_directories(scratch.folder / "data");
+  fs::remove_all(folder / "data", ignored);
+  fs::create_directories(folder / "data");
   KestrovaLocator::UserPrivacy left;
   {
-    Start first(scratch.folder / "data");
+    Start first(folder / "data");
     FUZZ_CHECK(Engine::SceneManager::GetActiveScene().buildIndex == 0);
     Engine::NativeBridge::SendMessage(Kestrova::KestrovaAds::GAME_OBJECT_NAME,
                                       Kestrova::NativeContract::ConsentDialog::OnPolicyCheckerClosed,
@@ -73,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(Engine::SceneManager::GetActiveScene().buildIndex == 1);
     left = KestrovaLocator::userPrivacyData();
   }
-  Start second(scratch.folder / "data");
+  Start second(folder / "data");
   const auto& read = KestrovaLocator::userPrivacyData();
   FUZZ_CHECK(read.canShowPersonalizedAds == left.canShowPersonalizedAds);
   FUZZ_CHECK(read.isEuUser == left.isEuUser);

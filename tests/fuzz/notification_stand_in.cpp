@@ -7,8 +7,6 @@
 //         arguments.
 // Whatever arrives, scheduled ids stay unique, nothing due is left scheduled after a frame, and the next start
 // reads back exactly what was scheduled.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -28,15 +26,6 @@ using Platform::Native::DesktopNotification;
 using Platform::Native::NotificationManagerStandIn;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
-
-struct Scratch {
-  fs::path folder = fs::temp_directory_path() / ("lawnslide-fuzz-notifications-" + std::to_string(getpid()));
-  Scratch() { fs::create_directories(folder); }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-};
 
 // One start of the game: a world, its native registry and the stand-in on a fixed wall clock.
 struct Start {
@@ -95,18 +84,18 @@ bool Same(const DesktopNotification& a, const DesktopNotification& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::QuietLog();
   if (size == 0) return 0;
-  static Scratch scratch;
+  const fs::path& folder = Fuzz::Scratch::Folder("notifications");
   std::error_code ignored;
-  fs::remove_all(scratch.folder / "data", ignored);
-  fs::create_directories(scratch.folder / "data");
+  fs::remove_all(folder / "data", ignored);
+  fs::create_directories(folder / "data");
   std::string_view rest = Fuzz::Text(data + 1, size - 1);
   if (data[0] % 2 == 0) {
-    std::ofstream out(scratch.folder / "data" / NotificationManagerStandIn::FileName, std::ios::binary);
+    std::ofstream out(folder / "data" / NotificationManagerStandIn::FileName, std::ios::binary);
     out.write(rest.data(), static_cast<std::streamsize>(rest.size()));
   }
   std::vector<DesktopNotification> left;
   {
-    Start first(scratch.folder / "data");
+    Start first(folder / "data");
     if (data[0] % 2 == 1)
       for (const auto& call : Split(rest, '\x01')) Call(first.registry, call);
     first.world.Frame();  // what fell due is shown at the end of a frame
@@ -117,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(n.dueMs > kNow);
     if (data[0] % 2 == 1) FUZZ_CHECK(ids.insert(n.id).second);
   }
-  Start second(scratch.folder / "data");
+  Start second(folder / "data");
   const auto& read = second.standIn.Scheduled();
   FUZZ_CHECK(read.size() == left.size());
   for (std::size_t i = 0; i < read.size() && i < left.size(); ++i) FUZZ_CHECK(Same(read[i], left[i]));
