@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# lawnslide's one entry point: ./do play | test | build | bench | serve | fuzz | package | help
+# lawnslide's one entry point: ./do play | test | build | bench | serve | fuzz | format | lint | package | help
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,6 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev nettle-dev libicu-dev libstb-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core
   xvfb xauth sox
+  clang-format clang-tidy
   strace desktop-file-utils appstream groff-base dpkg-dev
 )
 PRESET="${LAWNSLIDE_PRESET:-dev}"
@@ -184,6 +185,16 @@ case "${1:-help}" in
     shift
     run_fuzz "$@"
     ;;
+  format)
+    shift
+    install_missing
+    exec tools/style/style.sh format "$@"
+    ;;
+  lint)
+    shift
+    install_missing
+    exec tools/style/style.sh lint "$@"
+    ;;
   package)
     shift
     PRESET=package BUILD_DIR=build/package
@@ -201,6 +212,9 @@ usage: ./do COMMAND [ARGS]
   bench [ARGS]  build the release preset and run every benchmark
   serve [ARGS]  run lawnslide-server, the local stand-in for the publisher's web endpoints
   fuzz [SECONDS] [TARGET...]  build the libFuzzer targets (clang) and run each for SECONDS (60)
+  format [--check]  clang-format every C++ file (--check: list unformatted files, change nothing)
+  lint [--changed [BASE] | FILE...]  the format check, then clang-tidy over the non-test sources
+                (or only those changed since BASE, default the merge base with main)
   package       build the game alone (package preset) and make a .deb of it in build/package/
 Environment: LAWNSLIDE_PRESET=dev|release|asan|tsan|fuzz (tsan: test only the suites that run
   threads, under ThreadSanitizer), LAWNSLIDE_SANITIZE=1 (test the engine, game and

@@ -19,9 +19,9 @@ struct Options {
   int localPort = 8765;
   bool mute = false;
   bool timeStartup = false;  // print when each stage of start-up was reached
-  std::string soundsDir;  // empty: LAWNSLIDE_SOUNDS_DIR, else the build's rendered sounds
-  std::string scene;      // start scene by name (e.g. segment-walk)
-  std::string open;       // a screen to open on the game screen at once ("settings")
+  std::string soundsDir;     // empty: LAWNSLIDE_SOUNDS_DIR, else the build's rendered sounds
+  std::string scene;         // start scene by name (e.g. segment-walk)
+  std::string open;          // a screen to open on the game screen at once ("settings")
   bool sdkTest = false;
   std::string consent;               // "accept" / "decline" answers the first-start consent dialog (headless)
   int age = 16;                      // the age that answer gives: under 16 or "16 or older"

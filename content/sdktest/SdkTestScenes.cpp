@@ -54,8 +54,9 @@ void BuildScreen(const char* title, const std::vector<std::pair<const char*, Ope
                                                 label, kFace, kLip, &caption, 44);
     if (caption) caption->color = kInk;
     Engine::Ref<Controller> target(controller);
-    button->onClick.Add([target, operation] {
-      if (target) (target.Get()->*operation)();
+    auto call = operation;  // a copy: clang 14 cannot capture a structured binding
+    button->onClick.Add([target, call] {
+      if (target) (target.Get()->*call)();
     });
     y -= 115;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The game's sounds and music as content: every clip (rendered by lawnslide-sounds at build
-// time into the sounds folder: effects as WAV, held in memory; music as Ogg Vorbis, streamed), the sound library "SoundsListAsset", the settings
-// "SoundAndMusicSettings" with the controller, 3D-source and tap-source templates, and the music
-// object each scene carries.
+// time into the sounds folder: effects as WAV, held in memory; music as Ogg Vorbis, streamed), the sound library
+// "SoundsListAsset", the settings "SoundAndMusicSettings" with the controller, 3D-source and tap-source templates, and
+// the music object each scene carries.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-void ResourceStore::AddTemplate(const std::string& path, Template::Recipe recipe) {
+void ResourceStore::AddTemplate(const std::string& path, const Template::Recipe& recipe) {
   AddAsset(path, [path, recipe] {
     auto t = std::make_unique<Template>(recipe);
     auto slash = path.rfind('/');
@@ -17,7 +17,7 @@ void ResourceStore::AddTemplate(const std::string& path, Template::Recipe recipe
   });
 }
 
-void ResourceStore::AddText(const std::string& path, std::string text) {
+void ResourceStore::AddText(const std::string& path, const std::string& text) {
   AddAsset(path, [text] { return std::make_unique<TextAsset>(text); });
 }
 

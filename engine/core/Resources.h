@@ -43,8 +43,8 @@ class ResourceStore {
   void SetRoot(std::filesystem::path folder) { root = std::move(folder); }
   const std::filesystem::path& Root() const { return root; }
 
-  void AddTemplate(const std::string& path, Template::Recipe recipe);
-  void AddText(const std::string& path, std::string text);
+  void AddTemplate(const std::string& path, const Template::Recipe& recipe);
+  void AddText(const std::string& path, const std::string& text);
   // The factory runs on the first load of path; the asset then stays loaded.
   void AddAsset(const std::string& path, std::function<std::unique_ptr<Object>()> factory);
   void Remove(const std::string& path);

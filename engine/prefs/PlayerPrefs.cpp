@@ -83,8 +83,8 @@ void PrefsStore::LoadEntries(const std::filesystem::path& file, const nlohmann::
   }
   if (count == 0) return;
   if (count > 3) unreadable += fmt::format(" and {} more", count - 3);
-  KeepCopy(file, fmt::format("{} entr{} of a kind the store does not keep: {}", count, count == 1 ? "y" : "ies",
-                             unreadable));
+  KeepCopy(file,
+           fmt::format("{} entr{} of a kind the store does not keep: {}", count, count == 1 ? "y" : "ies", unreadable));
 }
 
 void PrefsStore::LoadJournal(const std::filesystem::path& file) {
@@ -94,7 +94,8 @@ void PrefsStore::LoadJournal(const std::filesystem::path& file) {
     for (const std::string& line : Journal::Lines(part.path, &torn))
       if (!PrefsJournal::Apply(line, values)) ++unreadable;
     // A line cut short by the end of a run was never reported as written.
-    if (torn) Log::Info("Preferences journal {}: the last change of an interrupted run is left out", part.path.string());
+    if (torn)
+      Log::Info("Preferences journal {}: the last change of an interrupted run is left out", part.path.string());
     if (unreadable) KeepCopy(part.path, fmt::format("{} change(s) it cannot read", unreadable));
   }
 }
@@ -110,8 +111,7 @@ void PrefsStore::KeepCopy(const std::filesystem::path& file, const std::string& 
   std::string error;
   auto aside = Engine::KeepAside({file, ".bad", kKeptCopies}, true, &error);
   Log::Warning("Preferences file {} has {}; they are left out, the rest is read, and {}", file.string(), why,
-               aside ? "a copy of the file is kept as " + aside->string()
-                     : "no copy could be kept (" + error + ")");
+               aside ? "a copy of the file is kept as " + aside->string() : "no copy could be kept (" + error + ")");
 }
 
 void PrefsStore::Changed(const std::string& key) {
@@ -150,9 +150,7 @@ bool PrefsStore::Save() {
 
 void PrefsStore::Compact() {
   std::uint64_t before = journal->Rotate();
-  writer.Submit("compact", [file = loadedFrom, before] {
-    Journal::Compact(file, before, &PrefsJournal::Fold);
-  });
+  writer.Submit("compact", [file = loadedFrom, before] { Journal::Compact(file, before, &PrefsJournal::Fold); });
 }
 
 void PrefsStore::CollectResults() {

@@ -14,10 +14,9 @@
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
-
-#include <set>
 
 #include "engine/files/BackgroundWriter.h"
 #include "engine/files/Journal.h"

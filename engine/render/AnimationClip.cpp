@@ -19,7 +19,7 @@ Vector3 AsVector(const float v[4]) { return {v[0], v[1], v[2]}; }
 }  // namespace
 
 AnimationClip& AnimationClip::AddVectorCurve(std::string path, AnimatedProperty property,
-                                             std::vector<std::pair<float, Vector3>> keys) {
+                                             const std::vector<std::pair<float, Vector3>>& keys) {
   AnimationCurveBinding binding{std::move(path), property, {}, {}, {}};
   for (auto [time, v] : keys) {
     binding.keys.push_back({time, {v.x, v.y, v.z, 0}});
@@ -30,17 +30,17 @@ AnimationClip& AnimationClip::AddVectorCurve(std::string path, AnimatedProperty 
   return *this;
 }
 
-AnimationClip& AnimationClip::AddPosition(std::string path, std::vector<std::pair<float, Vector3>> keys) {
-  return AddVectorCurve(std::move(path), AnimatedProperty::LocalPosition, std::move(keys));
+AnimationClip& AnimationClip::AddPosition(std::string path, const std::vector<std::pair<float, Vector3>>& keys) {
+  return AddVectorCurve(std::move(path), AnimatedProperty::LocalPosition, keys);
 }
-AnimationClip& AnimationClip::AddEulerAngles(std::string path, std::vector<std::pair<float, Vector3>> keys) {
-  return AddVectorCurve(std::move(path), AnimatedProperty::LocalEulerAngles, std::move(keys));
+AnimationClip& AnimationClip::AddEulerAngles(std::string path, const std::vector<std::pair<float, Vector3>>& keys) {
+  return AddVectorCurve(std::move(path), AnimatedProperty::LocalEulerAngles, keys);
 }
-AnimationClip& AnimationClip::AddScale(std::string path, std::vector<std::pair<float, Vector3>> keys) {
-  return AddVectorCurve(std::move(path), AnimatedProperty::LocalScale, std::move(keys));
+AnimationClip& AnimationClip::AddScale(std::string path, const std::vector<std::pair<float, Vector3>>& keys) {
+  return AddVectorCurve(std::move(path), AnimatedProperty::LocalScale, keys);
 }
 
-AnimationClip& AnimationClip::AddColor(std::string path, std::vector<std::pair<float, Color>> keys) {
+AnimationClip& AnimationClip::AddColor(std::string path, const std::vector<std::pair<float, Color>>& keys) {
   AnimationCurveBinding binding{std::move(path), AnimatedProperty::Color, {}, {}, {}};
   for (auto [time, c] : keys) {
     binding.keys.push_back({time, {c.r, c.g, c.b, c.a}});
@@ -51,7 +51,8 @@ AnimationClip& AnimationClip::AddColor(std::string path, std::vector<std::pair<f
   return *this;
 }
 
-AnimationClip& AnimationClip::AddFloat(std::string path, std::string name, std::vector<std::pair<float, float>> keys,
+AnimationClip& AnimationClip::AddFloat(std::string path, std::string name,
+                                       const std::vector<std::pair<float, float>>& keys,
                                        std::function<void(GameObject&, float)> setter) {
   AnimationCurveBinding binding{std::move(path), AnimatedProperty::Custom, {}, std::move(name), std::move(setter)};
   for (auto [time, v] : keys) {

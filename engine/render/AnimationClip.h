@@ -41,11 +41,11 @@ class AnimationClip final : public Object {
  public:
   WrapMode wrapMode = WrapMode::Once;
 
-  AnimationClip& AddPosition(std::string path, std::vector<std::pair<float, Vector3>> keys);
-  AnimationClip& AddEulerAngles(std::string path, std::vector<std::pair<float, Vector3>> keys);
-  AnimationClip& AddScale(std::string path, std::vector<std::pair<float, Vector3>> keys);
-  AnimationClip& AddColor(std::string path, std::vector<std::pair<float, Color>> keys);
-  AnimationClip& AddFloat(std::string path, std::string name, std::vector<std::pair<float, float>> keys,
+  AnimationClip& AddPosition(std::string path, const std::vector<std::pair<float, Vector3>>& keys);
+  AnimationClip& AddEulerAngles(std::string path, const std::vector<std::pair<float, Vector3>>& keys);
+  AnimationClip& AddScale(std::string path, const std::vector<std::pair<float, Vector3>>& keys);
+  AnimationClip& AddColor(std::string path, const std::vector<std::pair<float, Color>>& keys);
+  AnimationClip& AddFloat(std::string path, std::string name, const std::vector<std::pair<float, float>>& keys,
                           std::function<void(GameObject&, float)> setter);
   AnimationClip& AddEvent(float time, std::string functionName, std::function<void(GameObject&)> callback);
   // Makes the clip last at least this long (a pause after the last key).
@@ -65,7 +65,7 @@ class AnimationClip final : public Object {
 
  private:
   AnimationClip& AddVectorCurve(std::string path, AnimatedProperty property,
-                                std::vector<std::pair<float, Vector3>> keys);
+                                const std::vector<std::pair<float, Vector3>>& keys);
   void Extend(float time) { clipLength = std::max(clipLength, time); }
   std::vector<AnimationCurveBinding> bindings;
   std::vector<AnimationEvent> events;

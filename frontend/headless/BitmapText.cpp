@@ -26,7 +26,7 @@ std::vector<std::string> Wrap(const std::string& paragraph, float maxUnits) {
   std::istringstream words(paragraph);
   std::string word, line;
   while (words >> word) {
-    std::string candidate = line.empty() ? word : line + " " + word;
+    std::string candidate = line.empty() ? word : std::string(line).append(" ").append(word);
     if (!line.empty() && maxUnits > 0 && UnitWidth(candidate) > maxUnits) {
       lines.push_back(line);
       line = word;

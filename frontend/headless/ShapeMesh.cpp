@@ -41,6 +41,7 @@ Vector3 Around(int i, float y, bool onXY) {
 
 std::vector<MeshTriangle> Disc() {
   std::vector<MeshTriangle> out;
+  out.reserve(kSegments);
   for (int i = 0; i < kSegments; ++i)
     out.push_back({{{0, 0, 0}, Around(i + 1, 0, true), Around(i, 0, true)}, {0, 0, -1}});
   return out;

@@ -66,6 +66,7 @@ void Sphere(std::vector<Vector3>& pos, std::vector<Vector3>& nor) {
 // would give them the same result.
 std::uint16_t IndexOf(std::vector<Vector3>& list, Vector3 v) {
   for (std::size_t i = 0; i < list.size(); ++i)
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bit-exact on purpose; Vector3 has no padding
     if (std::memcmp(&list[i], &v, sizeof v) == 0) return static_cast<std::uint16_t>(i);
   list.push_back(v);
   return static_cast<std::uint16_t>(list.size() - 1);

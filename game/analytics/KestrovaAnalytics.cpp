@@ -45,7 +45,7 @@ std::string KestrovaAnalytics::FlattenMap(const AnalyticsMap& properties) {
   std::string text;
   for (const auto& [key, value] : properties) {
     std::string shown = value.is_null() ? "" : value.is_string() ? value.get<std::string>() : value.dump();
-    text += key + ": " + shown + "; ";
+    text.append(key).append(": ").append(shown).append("; ");
   }
   return text;
 }

@@ -82,7 +82,8 @@ void TimeController::RemoveOnUpdateEvent(Engine::SubscriptionId handler) { onUpd
 TimerHandle TimeController::GetTimer(TypeTimer typeTimer) { return Timers().GetTimer(typeTimer); }
 
 void TimeController::DestroyTimer(const TimerHandle& timer) {
-  TimerHandle keep = timer;  // the caller's handle may be the list's own entry
+  // The caller's handle may be the list's own entry, which the removal destroys.
+  TimerHandle keep = timer;  // NOLINT(performance-unnecessary-copy-initialization)
   Timers().RemoveTimer(keep);
   timerStatusChangedEvent.Raise(keep);
 }

@@ -60,8 +60,10 @@ void EventQueue::LoadJournal() {
     for (const std::string& line : Engine::Journal::Lines(part.path, &torn))
       if (!QueueJournal::Apply(line, events)) ++unreadable;
     // A line cut short by the end of a run was never reported as written.
-    if (torn) Engine::Log::Info("Analytics journal {}: the last change of an interrupted run is left out", part.path.string());
-    if (unreadable) Engine::Log::Warning("Analytics journal {}: skipped {} damaged change(s)", part.path.string(), unreadable);
+    if (torn)
+      Engine::Log::Info("Analytics journal {}: the last change of an interrupted run is left out", part.path.string());
+    if (unreadable)
+      Engine::Log::Warning("Analytics journal {}: skipped {} damaged change(s)", part.path.string(), unreadable);
   }
 }
 
@@ -133,7 +135,8 @@ void EventQueue::Remove(const std::set<std::string>& insertIds) {
 
 void EventQueue::Clear() {
   std::error_code error;
-  if (events.empty() && (file.empty() || (!std::filesystem::exists(file, error) && Engine::Journal::Files(file).empty())))
+  if (events.empty() &&
+      (file.empty() || (!std::filesystem::exists(file, error) && Engine::Journal::Files(file).empty())))
     return;
   events.clear();
   Record(QueueJournal::ClearLine());
@@ -146,8 +149,7 @@ void EventQueue::Record(const std::string& lines) {
   if (!broken) {
     try {
       journal->Append(lines);
-      if (journal->SyncDue())
-        writer.Submit("sync", [path = journal->CurrentPath()] { Engine::Journal::Sync(path); });
+      if (journal->SyncDue()) writer.Submit("sync", [path = journal->CurrentPath()] { Engine::Journal::Sync(path); });
       if (journal->LinesInCurrent() >= kLinesPerJournal) Compact();
       return;
     } catch (const Engine::FileWriteError& e) {

@@ -14,8 +14,8 @@
 #include <deque>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/files/BackgroundWriter.h"
@@ -64,7 +64,7 @@ class EventQueue {
   std::deque<Event> events;
   std::optional<Engine::Journal> journal;
   Engine::WriteFailureLog failures;
-  bool broken = false;         // a change missed the journal: the whole queue must be written
+  bool broken = false;  // a change missed the journal: the whole queue must be written
   bool wholeQueuePending = false;
   bool wholeQueueStale = false;  // changed since the pending whole-queue write was made
   bool foldFailing = false;

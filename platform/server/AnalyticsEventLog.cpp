@@ -34,7 +34,7 @@ bool EndsMidLine(const std::filesystem::path& file) {
 }  // namespace
 
 AnalyticsEventLog::AnalyticsEventLog(std::filesystem::path path) : file(std::move(path)) {
-  ForEachLine(file, [&](nlohmann::ordered_json event) {
+  ForEachLine(file, [&](const nlohmann::ordered_json& event) {
     if (std::string id = InsertId(event); !id.empty()) seen.insert(id);
   });
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());

@@ -42,10 +42,10 @@ void LocalServer::InstallRoutes() {
 
 bool LocalServer::Bind() {
   if (config.port == 0) {
-    boundPort = server->bind_to_any_port(config.host.c_str());
+    boundPort = server->bind_to_any_port(config.host);
     return boundPort > 0;
   }
-  if (!server->bind_to_port(config.host.c_str(), config.port)) return false;
+  if (!server->bind_to_port(config.host, config.port)) return false;
   boundPort = config.port;
   return true;
 }

@@ -24,7 +24,7 @@ bool PlacementPriceEndpoint::IsPlainSegment(const std::string& segment) {
 
 void PlacementPriceEndpoint::AddOptions(CLI::App& app) {
   app.add_option("--prices", table, "file with the placement price table to serve (ad unit|network|price;...)")
-      ->transform([](std::string path) -> std::string {
+      ->transform([](const std::string& path) -> std::string {
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error)) throw CLI::ValidationError(path + ": no such file");
         std::ifstream in(path, std::ios::binary);

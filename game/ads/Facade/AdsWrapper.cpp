@@ -24,7 +24,7 @@ bool AdsWrapper::IsRewardAvailable() {
   return Kestrova::KestrovaLocator::getPlugin()->IsRewardedVideoLoaded();
 }
 
-void AdsWrapper::ShowReward(Action successCallback, Action closeCallback) {
+void AdsWrapper::ShowReward(const Action& successCallback, const Action& closeCallback) {
   if (!IsRewardAvailable()) return;
   State().isRewardShowing = true;
   Kestrova::IKestrova* plugin = Kestrova::KestrovaLocator::getPlugin();

@@ -15,7 +15,7 @@ class AdsWrapper {
   static bool IsRewardAvailable();
   // Nothing (neither callback) when no video is available. Both callbacks run on the main thread;
   // after a granted reward the success callback runs before the close callback.
-  static void ShowReward(Action successCallback, Action closeCallback = {});
+  static void ShowReward(const Action& successCallback, const Action& closeCallback = {});
   static void ShowInterstitial();
   // A rewarded video started here has not reported its close yet.
   static bool isRewardShowing();

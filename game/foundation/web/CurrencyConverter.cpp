@@ -55,7 +55,7 @@ void CurrencyConverter::OnSynchronizedHandler() {
                                  AnswerLimit(MaxAnswerBytesSetting, DefaultMaxAnswerBytes));
 }
 
-void CurrencyConverter::ParseResult(WWWLoaderTool::WWWLoaderResult result) {
+void CurrencyConverter::ParseResult(const WWWLoaderTool::WWWLoaderResult& result) {
   ConverterState& state = State();
   if (result.Status == WWWLoaderTool::WWWLoaderResultStatus::Success) {
     state.retryPause.Reset();

@@ -22,7 +22,7 @@ class CurrencyConverter {
   // Registers the rate request with the time controller (at once when the time is known).
   static void Init();
   static void OnSynchronizedHandler();
-  static void ParseResult(WWWLoaderTool::WWWLoaderResult result);
+  static void ParseResult(const WWWLoaderTool::WWWLoaderResult& result);
   // price in currencyCode, in US dollars; 0 without a rate for either currency.
   static double ConvertToUSD(const std::string& currencyCode, double price);
 

@@ -43,6 +43,7 @@ void PopupController::StartPreloading(const ListOfPopupsAtTheResources& list) {
       entries.begin(), entries.end(),
       [](const Helpers::PopupLocation& a, const Helpers::PopupLocation& b) { return a.Priority < b.Priority; });
   std::vector<std::string> names;
+  names.reserve(entries.size());
   for (const auto& entry : entries) names.push_back(entry.Name);
   if (!names.empty()) StartRoutine(Preloading(std::move(names)));
 }

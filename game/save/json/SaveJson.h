@@ -35,6 +35,8 @@ using Json = nlohmann::ordered_json;
 template <class T>
 struct TaggedJson;
 
+// Type names a type, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define LAWNSLIDE_TAGGED_RECORD(Type)                                    \
   template <>                                                            \
   struct TaggedJson<Type> {                                              \
@@ -42,6 +44,7 @@ struct TaggedJson;
     static Json Write(const Type& record);                               \
     static void Read(const Json& node, Type& record, std::string where); \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 LAWNSLIDE_TAGGED_RECORD(PlayerData::SaveModels::SaveData);
 LAWNSLIDE_TAGGED_RECORD(PlayerData::SaveModels::MoneyBoxData);

@@ -1,6 +1,5 @@
 #include "game/save/managers/SaveManagerBase.h"
 
-
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"

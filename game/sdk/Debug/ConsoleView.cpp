@@ -100,7 +100,7 @@ Toggle* MakeToggle(GameObject& row, const std::string& name, float from, float t
 
 }  // namespace
 
-ConsoleView::ConsoleView(GameObject& parent, int margin, const std::string& title, Actions actions) {
+ConsoleView::ConsoleView(GameObject& parent, int margin, const std::string& title, const Actions& actions) {
   GameObject* root = GameObject::Create("ConsoleCanvas", &parent);
   auto* canvas = root->AddComponent<Canvas>();
   canvas->sortingOrder = SortingOrder;
@@ -123,12 +123,12 @@ ConsoleView::ConsoleView(GameObject& parent, int margin, const std::string& titl
   scroll->content = content;
 
   GameObject& bar = Rect(*window, "Bar", {0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kBarHeight})->gameObject();
-  BuildBar(bar, std::move(actions));
+  BuildBar(bar, actions);
   window->SetActive(false);
 }
 
 // Two rows: Clear, Collapse and the tooltip; then one filter per log type.
-void ConsoleView::BuildBar(GameObject& bar, Actions actions) {
+void ConsoleView::BuildBar(GameObject& bar, const Actions& actions) {
   GameObject& top = Rect(bar, "Actions", {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {}, {-8, 0})->gameObject();
   GameObject& bottom = Rect(bar, "Filters", {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {-8, 0})->gameObject();
   hint = Ref<Text>(Label(top, "Hint", "", Color(0.7f, 0.7f, 0.7f, 1), TextAlign::MiddleRight));

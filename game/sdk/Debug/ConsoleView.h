@@ -24,7 +24,7 @@ class ConsoleView {
   };
 
   // Builds the window under parent (hidden until Show).
-  ConsoleView(Engine::GameObject& parent, int margin, const std::string& title, Actions actions);
+  ConsoleView(Engine::GameObject& parent, int margin, const std::string& title, const Actions& actions);
 
   void SetVisible(bool visible);
   // Redraws the rows when the list changed since the last call.
@@ -34,7 +34,7 @@ class ConsoleView {
   Engine::UI::Text* Hint() const { return hint.Get(); }
 
  private:
-  void BuildBar(Engine::GameObject& bar, Actions actions);
+  void BuildBar(Engine::GameObject& bar, const Actions& actions);
   Engine::Ref<Engine::GameObject> window;
   Engine::Ref<Engine::UI::RectTransform> content;
   Engine::Ref<Engine::UI::Text> hint;

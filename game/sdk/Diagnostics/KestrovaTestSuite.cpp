@@ -11,6 +11,6 @@ KestrovaTestSuite* KestrovaTestSuite::Instance() {
   return object->AddComponent<KestrovaTestSuite>();
 }
 
-void KestrovaTestSuite::AddButton(const std::string&, std::function<void()>) {}
+void KestrovaTestSuite::AddButton(const std::string&, const std::function<void()>&) {}
 
 }  // namespace Kestrova

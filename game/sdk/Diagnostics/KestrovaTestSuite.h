@@ -12,7 +12,7 @@ class KestrovaTestSuite : public Engine::Component {
  public:
   // The live test suite, or a new one on an object of its own that survives scene loads.
   static KestrovaTestSuite* Instance();
-  void AddButton(const std::string& title, std::function<void()> callback);
+  void AddButton(const std::string& title, const std::function<void()>& callback);
 };
 
 }  // namespace Kestrova

@@ -33,14 +33,14 @@ class ILonelyPopupsManager {
     OpenLonelyPopup<T>(std::function<bool()>(), std::move(onStartOpenCallback), delay);
   }
   template <Helpers::PopupClassType T>
-  void OpenLonelyPopup(std::function<bool()> conditionForOpening, std::function<void(T*)> onStartOpenCallback,
+  void OpenLonelyPopup(const std::function<bool()>& conditionForOpening, std::function<void(T*)> onStartOpenCallback,
                        float delay = 0) {
     std::function<void(BasePopup*)> erased;
     if (onStartOpenCallback)
       erased = [callback = std::move(onStartOpenCallback)](BasePopup* popup) {
         if (auto* typed = dynamic_cast<T*>(popup)) callback(typed);
       };
-    OpenLonelyPopupOf(Helpers::PopupClass::Of<T>(), std::move(conditionForOpening), std::move(erased), delay);
+    OpenLonelyPopupOf(Helpers::PopupClass::Of<T>(), conditionForOpening, std::move(erased), delay);
   }
 
   virtual void Reset() = 0;
