@@ -8,8 +8,8 @@
 #                              clang-tidy only over the sources changed since BASE (default: the
 #                              merge base with main) and the sources beside changed headers
 #   style.sh lint --ci         what CI affords on 2 cores: the sources the last commit changed,
-#                              plus one of LAWNSLIDE_LINT_SHARDS (3) slices of the rest, picked by
-#                              the commit count, so three runs in a row cover the whole tree
+#                              plus one of LAWNSLIDE_LINT_SHARDS (4) slices of the rest, picked by
+#                              the commit count, so four runs in a row cover the whole tree
 # LAWNSLIDE_JOBS caps the parallel clang-tidy runs. clang-tidy reads its own compile database in
 # build/lint (configured, never built: no precompiled headers, which are GCC's and not clang's).
 set -euo pipefail
@@ -58,7 +58,7 @@ changed_sources() {
 
 # The CI slice: every LAWNSLIDE_LINT_SHARDS-th source, starting at the commit count's remainder.
 ci_sources() {
-  local shards="${LAWNSLIDE_LINT_SHARDS:-3}" count
+  local shards="${LAWNSLIDE_LINT_SHARDS:-4}" count
   count=$(git rev-list --count HEAD)
   { git rev-parse -q --verify HEAD^ >/dev/null && changed_sources HEAD^
     lint_sources | awk -v n="$shards" -v k="$((count % shards))" '(NR - 1) % n == k'; } | sort -u
@@ -84,10 +84,16 @@ lint() {
   if [ ! -f "${BUILD_DIR}/compile_commands.json" ] || [ CMakeLists.txt -nt "${BUILD_DIR}/compile_commands.json" ]; then
     log "configuring ${BUILD_DIR} for its compile database"
     cmake -S . -B "${BUILD_DIR}" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-      -DLAWNSLIDE_PCH=OFF -DLAWNSLIDE_BENCH=OFF >/dev/null
+      -DLAWNSLIDE_PCH=OFF -DLAWNSLIDE_BENCH=OFF -DCMAKE_UNITY_BUILD=OFF >/dev/null
   else
     cmake "${BUILD_DIR}" >/dev/null  # picks up files added since (the module globs)
   fi
+  # run-clang-tidy passes over a file its database does not know, so say which ones that is.
+  local f missing=0
+  for f in "${files[@]}"; do
+    grep -qF "\"file\": \"$PWD/$f\"" "${BUILD_DIR}/compile_commands.json" || { echo "  not in ${BUILD_DIR}: $f" >&2; missing=1; }
+  done
+  [ "$missing" -eq 0 ] || return 1
   log "clang-tidy over ${#files[@]} sources"
   local out status=0
   out=$(mktemp)
