@@ -1,16 +1,12 @@
 # Precompiled headers: the heavy third-party headers nearly every file includes (nlohmann/json,
-# fmt, the standard library; GoogleTest and cpp-httplib in the tests) are parsed once per group
-# of targets instead of once per file. A clean sanitizer build spends most of its time there.
+# fmt, the standard library; GoogleTest and cpp-httplib in the tests) parsed once per group of
+# targets instead of once per file.
 #
-# On by default with GCC and no compiler cache: ccache hits need the exact same preprocessed
-# text, which a precompiled header hides, and a warm cache beats one anyway. Builds with a
-# cache (every worktree's dev build) thus also check that each file includes what it uses.
-set(lawnslide_pch_default OFF)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(lawnslide_pch_default ON)
-endif()
-option(LAWNSLIDE_PCH "Precompile the heavy third-party headers (GCC, builds without a compiler cache)"
-       ${lawnslide_pch_default})
+# Off by default: measured on the sanitized build they saved nothing overall (most of a file's
+# time is generating and instrumenting code, not parsing; loading the large headers costs what
+# parsing saved, and files that did not need cpp-httplib or CLI11 got slower). Kept as an option
+# for trying other header sets; ccache builds must leave it off (hits need the plain text).
+option(LAWNSLIDE_PCH "Precompile the heavy third-party headers (GCC, builds without a compiler cache)" OFF)
 
 set(LAWNSLIDE_PCH_BASE
     <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <filesystem> <fstream> <functional>
