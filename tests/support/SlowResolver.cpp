@@ -71,9 +71,9 @@ int SlowResolver::Waiting() const {
   return Shared().waiting;
 }
 
-bool SlowResolver::WaitForLookups(int count) const {
+bool SlowResolver::WaitForLookups(int count, std::chrono::milliseconds longest) const {
   std::unique_lock guard(Shared().lock);
-  return Shared().changed.wait_for(guard, std::chrono::seconds(10), [&] { return Shared().begun >= count; });
+  return Shared().changed.wait_for(guard, longest, [&] { return Shared().begun >= count; });
 }
 
 void SlowResolver::Release() {

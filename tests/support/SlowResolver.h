@@ -25,8 +25,8 @@ class SlowResolver {
 
   // Lookups of Host blocked right now.
   int Waiting() const;
-  // Waits (up to 10 s of real time) until at least count lookups have begun since the start.
-  bool WaitForLookups(int count) const;
+  // Waits (up to `longest` of real time) until at least count lookups have begun since the start.
+  bool WaitForLookups(int count, std::chrono::milliseconds longest = std::chrono::seconds(10)) const;
   // Lets every waiting lookup fail now; later ones hang again.
   void Release();
 };

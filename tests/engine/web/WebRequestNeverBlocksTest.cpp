@@ -14,13 +14,18 @@ namespace {
 
 std::string SlowUrl() { return std::string("http://") + Testing::SlowResolver::Host + "/timestamp.php"; }
 
-// A request whose lookup is hanging right now.
+// A request whose lookup is hanging right now. Frames go on while it waits, as in the game: a
+// hand-over the main thread could not make at once is made by a later frame.
 std::shared_ptr<WebRequest> Hanging(Testing::TestWorld& t, Testing::SlowResolver& resolver, int nth = 1) {
   auto request = WebRequest::Get(SlowUrl());
   request->timeout = 30;
   request->SendWebRequest();
-  t.Step();
-  EXPECT_TRUE(resolver.WaitForLookups(nth));
+  bool begun = false;
+  for (int frame = 0; frame < 500 && !begun; ++frame) {
+    t.Step();
+    begun = resolver.WaitForLookups(nth, std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(begun);
   return request;
 }
 
