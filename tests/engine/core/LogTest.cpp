@@ -29,8 +29,13 @@ TEST(LogReceiverTest, CaptureTakesLinesFromManyThreadsWhileRead) {
       for (int i = 0; i < linesEach; ++i) Log::Debug("worker {} line {}", t, i);
       ++done;
     });
+  // A bounded number of reads while the workers log: a reader spinning on the lock for as long as
+  // they run starves them (minutes under ThreadSanitizer on a many-core machine).
   int seen = 0;
-  while (done < threads) seen = std::max(seen, capture.Count("worker "));
+  for (int reads = 0; reads < 200 && done < threads; ++reads) {
+    seen = std::max(seen, capture.Count("worker "));
+    std::this_thread::yield();
+  }
   for (auto& worker : workers) worker.join();
   EXPECT_EQ(capture.Count("worker "), threads * linesEach);
   EXPECT_LE(seen, threads * linesEach);
