@@ -81,20 +81,8 @@ class SettingsPopupContentTest : public ::testing::Test {
     input.PushMouseButton(Engine::MouseButton::Left, false);
     t.Step();
   }
-  void PressBack() {
-    auto& input = t.world().Service<Engine::Input>();
-    input.PushKey(Engine::kBackKey, true);
-    t.Step();
-    input.PushKey(Engine::kBackKey, false);
-    t.Step();
-  }
-  void PressKey(Engine::Key key) {
-    auto& input = t.world().Service<Engine::Input>();
-    input.PushKey(key, true);
-    t.Step();
-    input.PushKey(key, false);
-    t.Step();
-  }
+  void PressBack() { t.PressKey(Engine::kBackKey); }
+  void PressKey(Engine::Key key) { t.PressKey(key); }
   // Which picture a switch shows: "on" (the green check mark), "off" (the grey background) or both.
   static std::string Picture(Engine::UI::Toggle* toggle) {
     auto* images = toggle->GetComponent<Utilities::ToggleObjectActivity>();

@@ -91,13 +91,7 @@ class AdOverlayKeysTest : public ::testing::Test {
     t.Step();
   }
   Engine::UI::Button* HouseClose() { return Mediation().Showing() ? Mediation().Showing()->CloseButton() : nullptr; }
-  void PressKey(Engine::Key key) {
-    auto& input = t.world().Service<Engine::Input>();
-    input.PushKey(key, true);
-    t.Step();
-    input.PushKey(key, false);
-    t.Step();
-  }
+  void PressKey(Engine::Key key) { t.PressKey(key); }
   // Everything a player might try under an ad; none of it may reach the game.
   void TryEveryKey() {
     for (Engine::Key key : {Engine::kBackKey, Engine::Key::Return, Engine::Key::Space, Engine::Key::Tab,

@@ -4,11 +4,21 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/input/Input.h"
+
 namespace Testing {
 
 TestWorld::TestWorld() : worldPtr(std::make_unique<Engine::World>(manualClock)) {}
 
 TestWorld::~TestWorld() = default;
+
+void TestWorld::PressKey(Engine::Key key) {
+  auto& input = worldPtr->Service<Engine::Input>();
+  input.PushKey(key, true);
+  Step();
+  input.PushKey(key, false);
+  Step();
+}
 
 void TestWorld::Step(int count, double dt) {
   for (int i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
+#include "engine/input/Key.h"
 
 namespace Testing {
 
@@ -20,6 +21,8 @@ class TestWorld {
   void Step(int count = 1, double dt = kFrame);
   // Runs frames of dt until at least seconds of clock time have passed.
   void StepSeconds(double seconds, double dt = kFrame);
+  // Presses key in one frame and lets it go in the next, as a tap on the keyboard.
+  void PressKey(Engine::Key key);
   // Runs frames until pred() holds or maxFrames ran; returns whether it held.
   template <class Pred>
   bool StepUntil(Pred pred, int maxFrames = 10000, double dt = kFrame) {
