@@ -1,5 +1,6 @@
 // lawnslide-server: the local stand-in for the publisher's web endpoints.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,10 +29,13 @@ Utilities::SettingsStore GameSettings(const std::filesystem::path& assets) {
 // The server runs on the settings' built-in defaults when no data folder is found, but a folder
 // the user named must be there.
 std::filesystem::path FindAssets(const std::filesystem::path& named) {
+  Engine::DataFolderSearch search = Tools::Cli::GameDataSearch(named);
   try {
-    return Engine::FindDataFolder(Tools::Cli::GameDataSearch(named));
+    return Engine::FindDataFolder(search);
   } catch (const std::runtime_error&) {
-    if (!named.empty() || std::getenv("LAWNSLIDE_ASSETS") || std::getenv("LAWNSLIDE_ASSETS_DIR")) throw;
+    bool asked = !named.empty() || std::any_of(search.environment.begin(), search.environment.end(),
+                                               [](const std::string& name) { return std::getenv(name.c_str()); });
+    if (asked) throw;
     return {};
   }
 }
