@@ -1,8 +1,38 @@
-# lawnslide_module(NAME DIR [DEPS ...]): a static library of every .cpp under DIR.
+# The web build: on when the toolchain is emscripten's.
+if(EMSCRIPTEN)
+  set(LAWNSLIDE_WEB ON)
+else()
+  set(LAWNSLIDE_WEB OFF)
+endif()
+
+# A back end chosen at build time sits in a desktop/ or browser/ folder beside its interface; each
+# build keeps only its own. Matched below DIR, so a checkout's own path never counts.
+function(lawnslide_keep_own_backends list_var dir)
+  if(LAWNSLIDE_WEB)
+    set(other desktop)
+  else()
+    set(other browser)
+  endif()
+  set(kept)
+  foreach(source IN LISTS ${list_var})
+    file(RELATIVE_PATH relative ${dir} ${source})
+    if(NOT relative MATCHES "(^|/)${other}/")
+      list(APPEND kept ${source})
+    endif()
+  endforeach()
+  set(${list_var} ${kept} PARENT_SCOPE)
+endfunction()
+
+# lawnslide_module(NAME DIR [SAME_ON_BOTH] [EXCLUDE regex...] [DEPS ...]): a static library of
+# every .cpp under DIR. SAME_ON_BOTH: the folder holds no back ends (game/ is the same code in both
+# builds; its desktop/ folder is the desktop game's settings screen, not a back end).
 # Globbing keeps each folder's file list in one place: adding a file needs no CMake edit.
 function(lawnslide_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "SAME_ON_BOTH" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT ARG_SAME_ON_BOTH)
+    lawnslide_keep_own_backends(sources ${dir})
+  endif()
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
@@ -30,6 +60,7 @@ function(lawnslide_tests name dir)
     set(ARG_SUPPORT lawnslide_options)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  lawnslide_keep_own_backends(sources ${dir})
   if(NOT sources)
     return()
   endif()
