@@ -46,7 +46,7 @@ bool FrameLoop::ShouldStop(int ranThisCall) const {
 }
 
 void FrameLoop::Pace(double startSeconds) const {
-  int fps = def.realTimeFps ? def.realTimeFps() : 0;
+  int fps = RealTimeFps();
   if (fps <= 0) return;
   double wait = startSeconds + 1.0 / fps - WallSeconds();
   if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));

@@ -33,6 +33,11 @@ class FrameLoop {
   // One frame, whatever the stops say.
   void Step();
   int FramesRun() const { return framesRun; }
+  // Whether a stop holds now, the frame limit counted over every frame run (for a caller that
+  // steps the loop itself, such as the browser's animation frames).
+  bool Done() const { return ShouldStop(framesRun); }
+  // The wall-clock rate the frames keep to; 0: as fast as they are stepped.
+  int RealTimeFps() const { return def.realTimeFps ? def.realTimeFps() : 0; }
 
  private:
   bool ShouldStop(int ranThisCall) const;
