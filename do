@@ -11,6 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev nettle-dev libicu-dev libstb-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core
   xvfb xauth sox
+  emscripten node-acorn
   clang-format clang-tidy
   strace desktop-file-utils appstream groff-base dpkg-dev
 )
@@ -44,6 +45,18 @@ build() {
   configure
   log "building (${PRESET})"
   cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}"
+}
+
+# The web build: the game compiled by emscripten (preset web) in build/wasm.
+build_web() {
+  install_missing
+  export NODE_PATH=/usr/share/nodejs
+  if [ ! -f build/wasm/build.ninja ]; then
+    log "configuring (web)"
+    cmake --preset web
+  fi
+  log "building (web)"
+  cmake --build build/wasm -j "${LAWNSLIDE_JOBS:-$(nproc)}"
 }
 
 # Only what a game needs: the binary and its rendered sounds; no tests, no benchmarks.
@@ -176,6 +189,10 @@ case "${1:-help}" in
       "$b" "$@"
     done
     ;;
+  web)
+    shift
+    build_web
+    ;;
   serve)
     shift
     build
@@ -215,6 +232,7 @@ usage: ./do COMMAND [ARGS]
   format [--check]  clang-format every C++ file (--check: list unformatted files, change nothing)
   lint [--changed [BASE] | FILE...]  the format check, then clang-tidy over the non-test sources
                 (or only those changed since BASE, default the merge base with main)
+  web           build the game for the browser (WebAssembly, emscripten) in build/wasm
   package       build the game alone (package preset) and make a .deb of it in build/package/
 Environment: LAWNSLIDE_PRESET=dev|release|asan|tsan|fuzz (tsan: test only the suites that run
   threads, under ThreadSanitizer), LAWNSLIDE_SANITIZE=1 (test the engine, game and

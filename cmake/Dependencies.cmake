@@ -1,4 +1,8 @@
-# Everything comes from Debian packages that ./do installs.
+# Everything comes from Debian packages that ./do installs. The web build has its own set.
+if(LAWNSLIDE_WEB)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)

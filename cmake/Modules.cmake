@@ -1,10 +1,3 @@
-# The web build: on when the toolchain is emscripten's.
-if(EMSCRIPTEN)
-  set(LAWNSLIDE_WEB ON)
-else()
-  set(LAWNSLIDE_WEB OFF)
-endif()
-
 # A back end chosen at build time sits in a desktop/ or browser/ folder beside its interface; each
 # build keeps only its own. Matched below DIR, so a checkout's own path never counts.
 function(lawnslide_keep_own_backends list_var dir)
@@ -33,7 +26,7 @@ function(lawnslide_module name dir)
   if(NOT ARG_SAME_ON_BOTH)
     lawnslide_keep_own_backends(sources ${dir})
   endif()
-  foreach(pattern IN LISTS ARG_EXCLUDE)
+  foreach(pattern IN LISTS ARG_EXCLUDE LAWNSLIDE_WEB_LEFT_OUT)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
   if(sources)
