@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# lawnslide's one entry point: ./do play | test | build | bench | serve | fuzz | format | lint | package | help
+# lawnslide's one entry point: ./do play | test | web-test | build | bench | serve | fuzz | format | lint | package | npm | help
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,15 +14,18 @@ PACKAGES=(
   emscripten node-acorn
   clang-format clang-tidy
   strace desktop-file-utils appstream groff-base dpkg-dev
+  nodejs chromium
 )
 PRESET="${LAWNSLIDE_PRESET:-dev}"
 BUILD_DIR="build/${PRESET}"
 
 log() { printf '\033[1;32m==>\033[0m %s\n' "$*"; }
 
+# Installs the Debian packages named (default: PACKAGES) that are not installed yet.
 install_missing() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local missing=() wanted=("$@")
+  [ $# -eq 0 ] && wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -31,6 +34,31 @@ install_missing() {
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# npm comes with some builds of nodejs and separately with Debian's; ask for it only when missing.
+install_npm() {
+  command -v npm >/dev/null && return 0
+  install_missing npm
+}
+
+# The npm packages of package-lock.json in node_modules/: `npm ci` when they are missing or the
+# lock file changed since they were installed (the stamp holds the lock file's hash).
+npm_deps() {
+  install_npm
+  local stamp=node_modules/.lawnslide-lock-sha256 want
+  want=$(sha256sum package-lock.json | cut -d' ' -f1)
+  [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ] && return 0
+  log "installing npm packages (npm ci)"
+  flock package-lock.json npm ci --no-audit --no-fund --loglevel=error
+  echo "$want" >"$stamp"
+}
+
+# The browser tests (tests/web/*.test.js) in headless Chromium; ARGS go to node's test runner.
+web_tests() {
+  npm_deps
+  log "browser tests (headless chromium)"
+  LAWNSLIDE_BUILD_DIR="${BUILD_DIR}" node --test --test-reporter=spec "$@" tests/web/
 }
 
 configure() {
@@ -170,13 +198,25 @@ case "${1:-help}" in
     build
     if [ "${PRESET}" = "asan" ]; then sanitizer_options; fi
     run_tests "$@"
+    # The browser tests run once per `./do test`, not again in its sanitizer passes, and not when
+    # ARGS pick some tests (./do web-test runs them alone).
+    if [ $# -eq 0 ] && [ "${LAWNSLIDE_WEB_TESTS:-1}" != 0 ]; then web_tests; fi
     if [ "${PRESET}" != "asan" ]; then
       case "${LAWNSLIDE_SANITIZE:-0}" in
         0) ;;
-        all) LAWNSLIDE_SANITIZE=0 LAWNSLIDE_PRESET=asan "$0" test "$@" ;;
+        all) LAWNSLIDE_SANITIZE=0 LAWNSLIDE_WEB_TESTS=0 LAWNSLIDE_PRESET=asan "$0" test "$@" ;;
         *) sanitize_pass "$@" ;;
       esac
     fi
+    ;;
+  web-test)
+    shift
+    install_missing
+    web_tests "$@"
+    ;;
+  npm)
+    shift
+    npm_deps
     ;;
   bench)
     shift
@@ -224,7 +264,10 @@ case "${1:-help}" in
     cat <<'USAGE'
 usage: ./do COMMAND [ARGS]
   play [ARGS]   install what is missing, build the game only (no tests), run it (ARGS go to lawnslide)
-  test [ARGS]   install, build, run every test through CTest (ARGS go to ctest)
+  test [ARGS]   install, build, run every test through CTest, then the browser tests (ARGS go to
+                ctest, and then the browser tests are left out)
+  web-test [ARGS]  only the browser tests (tests/web/, headless chromium; ARGS go to node --test)
+  npm           install the npm packages of package-lock.json into node_modules/ (npm ci)
   build         install what is missing and build (preset from LAWNSLIDE_PRESET, default dev)
   bench [ARGS]  build the release preset and run every benchmark
   serve [ARGS]  run lawnslide-server, the local stand-in for the publisher's web endpoints
@@ -237,7 +280,8 @@ usage: ./do COMMAND [ARGS]
 Environment: LAWNSLIDE_PRESET=dev|release|asan|tsan|fuzz (tsan: test only the suites that run
   threads, under ThreadSanitizer), LAWNSLIDE_SANITIZE=1 (test the engine, game and
   content programs and the fuzz seeds again under ASan+UBSan; =all: the whole suite),
-  LAWNSLIDE_JOBS=N (parallel build and test jobs; default: all cores)
+  LAWNSLIDE_JOBS=N (parallel build and test jobs; default: all cores), LAWNSLIDE_WEB_TESTS=0
+  (./do test leaves out the browser tests), LAWNSLIDE_CHROMIUM=PATH (another Chromium binary)
 USAGE
     ;;
   *) echo "unknown command: $1 (try ./do help)" >&2; exit 2 ;;
