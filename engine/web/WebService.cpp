@@ -1,22 +1,13 @@
 #include "engine/web/WebService.h"
 
-#include <curl/curl.h>
 #include <spdlog/fmt/fmt.h>
-
-#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/web/WebTransfer.h"
-#include "engine/web/WebWorkers.h"
+#include "engine/web/WebTransport.h"
 
 namespace Engine {
 namespace {
-
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 Web::TransferSpec SpecOf(const WebRequest& request) {
   return {request.url(),         request.method(), request.uploadBody(),
@@ -26,8 +17,7 @@ Web::TransferSpec SpecOf(const WebRequest& request) {
 }  // namespace
 
 WebService::WebService(World& world) : world(world), inbox(std::make_shared<Web::Inbox>()) {
-  GlobalInit();
-  Web::StartBackgroundWorkers();
+  Web::TransportBegins();
   hook = world.AddPhaseHook(FramePhase::Input, [this] { Poll(); });
 }
 
@@ -35,32 +25,31 @@ WebService::~WebService() {
   world.RemovePhaseHook(FramePhase::Input, hook);
   // Nothing waits for the transfers: each holds what it uses and ends on its own.
   for (auto& [id, run] : running) {
-    run.transfer->Stop(true);
+    Web::StopTransfer(*run.transfer, true);
     run.request->Complete(WebRequestResult::ConnectionError, 0, "Request aborted", false);
   }
-  Web::StopBackgroundWorkers();
+  Web::TransportEnds();
 }
 
 void WebService::Start(const std::shared_ptr<WebRequest>& request) {
   std::uint64_t id = ++lastId;
-  auto transfer = std::make_shared<Web::Transfer>(id, SpecOf(*request), inbox);
   request->transferId = id;
-  running.emplace(id, Running{request, transfer});
-  Web::RunInBackground([transfer] { transfer->Run(); });
+  auto transfer = Web::StartTransfer(id, SpecOf(*request), inbox);
+  running.emplace(id, Running{request, std::move(transfer)});
 }
 
 void WebService::Abort(WebRequest& request) {
   auto it = running.find(request.transferId);
   if (it == running.end()) return;
   std::shared_ptr<WebRequest> keep = std::move(it->second.request);
-  it->second.transfer->Stop();
+  Web::StopTransfer(*it->second.transfer, false);
   running.erase(it);
   world.Guard(nullptr, "web request callback",
               [&] { keep->Complete(WebRequestResult::ConnectionError, 0, "Request aborted"); });
 }
 
 void WebService::Poll() {
-  Web::FlushBackgroundWork();
+  Web::FlushTransfers();
   if (running.empty()) return;
   for (std::uint64_t id : inbox->Take()) {
     auto it = running.find(id);
@@ -72,11 +61,11 @@ void WebService::Poll() {
 }
 
 void WebService::Finish(Running& done) {
-  Web::TransferOutcome outcome = done.transfer->TakeOutcome();
+  Web::TransferOutcome outcome = Web::TakeOutcome(*done.transfer);
   WebRequest& request = *done.request;
   request.body = std::move(outcome.body);
   world.Guard(nullptr, "web request callback", [&] {
-    if (outcome.curlCode != CURLE_OK)
+    if (!outcome.answered)
       request.Complete(WebRequestResult::ConnectionError, outcome.status, std::move(outcome.error));
     else if (outcome.status < 200 || outcome.status > 299)
       request.Complete(WebRequestResult::ProtocolError, outcome.status, fmt::format("HTTP status {}", outcome.status));

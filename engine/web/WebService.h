@@ -1,8 +1,9 @@
 #pragma once
-// The world's HTTP client. Each request runs on a worker thread of its own (WebTransfer.h,
-// WebWorkers.h), so a slow name lookup, an abort, a time-out or the world's end never holds up a
-// frame; the frame hook picks up finished requests at the start of every frame and completes them
-// on the main thread.
+// The world's HTTP client. The back end (WebTransport.h) carries each request without holding up
+// a frame: on the desktop on a worker thread of its own (desktop/WebTransfer.h, WebWorkers.h), so
+// a slow name lookup, an abort, a time-out or the world's end never waits; in the browser through
+// the page's fetch. The frame hook picks up finished requests at the start of every frame and
+// completes them on the main thread.
 #include <chrono>
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/web/WebWorkers.h"
+#include "engine/web/desktop/WebWorkers.h"
 
 #include <algorithm>
 #include <chrono>

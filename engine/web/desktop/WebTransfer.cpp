@@ -1,43 +1,16 @@
-#include "engine/web/WebTransfer.h"
+#include "engine/web/desktop/WebTransfer.h"
 
 #include <curl/curl.h>
-#include <spdlog/fmt/fmt.h>
-
-#include <utility>
 
 namespace Engine::Web {
 
 static_assert(CURL_ERROR_SIZE <= 256, "the transfer's error buffer is too small");
 
-void Inbox::Post(std::uint64_t id) {
-  {
-    std::lock_guard guard(lock);
-    ids.push_back(id);
-  }
-  posted.notify_all();
-}
-
-std::vector<std::uint64_t> Inbox::Take() {
-  // Never waits: what a busy inbox holds is taken next frame.
-  std::unique_lock guard(lock, std::try_to_lock);
-  if (!guard.owns_lock()) return {};
-  return std::exchange(ids, {});
-}
-
-void Inbox::WaitFor(std::chrono::milliseconds longest) {
-  std::unique_lock guard(lock);
-  posted.wait_for(guard, longest, [this] { return !ids.empty(); });
-}
-
 std::size_t Transfer::Write(char* data, std::size_t size, std::size_t count, void* self) {
   auto& transfer = *static_cast<Transfer*>(self);
   std::size_t bytes = size * count;
-  if (transfer.outcome.body.size() + bytes > transfer.spec.maxAnswerBytes) {
-    transfer.tooLarge = true;
-    return 0;  // curl ends the transfer with a write error
-  }
-  transfer.outcome.body.append(data, bytes);
-  return bytes;
+  // Past the cap curl ends the transfer with a write error; the ending already says why.
+  return transfer.ending.Append(data, bytes) ? bytes : 0;
 }
 
 void Transfer::Configure(void* handle, void*& headers) {
@@ -72,7 +45,7 @@ void Transfer::Configure(void* handle, void*& headers) {
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
-void Transfer::Perform(void* handle) {
+int Transfer::Perform(void* handle) {
   CURLM* m = static_cast<CURLM*>(handle);
   int running = 1;
   while (!stopped.load()) {
@@ -82,9 +55,24 @@ void Transfer::Perform(void* handle) {
     curl_multi_poll(m, nullptr, 0, 100, nullptr);
   }
   int queued = 0;
-  outcome.curlCode = CURLE_ABORTED_BY_CALLBACK;
+  int code = CURLE_ABORTED_BY_CALLBACK;
   while (CURLMsg* message = curl_multi_info_read(m, &queued))
-    if (message->msg == CURLMSG_DONE) outcome.curlCode = message->data.result;
+    if (message->msg == CURLMSG_DONE) code = message->data.result;
+  return code;
+}
+
+void Transfer::End(int result, long status) {
+  auto code = static_cast<CURLcode>(result);
+  if (code == CURLE_OK)
+    ending.Answer(status);
+  else if (code == CURLE_FILESIZE_EXCEEDED)
+    ending.Fail(Failure::TooLarge, {}, status);
+  else if (code == CURLE_OPERATION_TIMEDOUT)
+    ending.Fail(Failure::TimedOut, {}, status);
+  else if (stopped.load())
+    ending.Fail(Failure::Stopped, {}, status);
+  else
+    ending.Fail(Failure::Other, errorBuffer[0] ? errorBuffer : curl_easy_strerror(code), status);
 }
 
 void Transfer::Run() {
@@ -92,32 +80,23 @@ void Transfer::Run() {
   CURLM* m = easy ? curl_multi_init() : nullptr;
   void* headers = nullptr;
   if (!m || (Configure(easy, headers), curl_multi_add_handle(m, easy)) != CURLM_OK) {
-    outcome.curlCode = CURLE_FAILED_INIT;
-    outcome.error = "Cannot start the transfer";
+    ending.Fail(Failure::Other, "Cannot start the transfer");
   } else {
     {
       std::lock_guard guard(multiLock);
       multi = m;
     }
-    Perform(m);
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.status);
+    int code = Perform(m);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     {
       std::lock_guard guard(multiLock);
       multi = nullptr;
     }
     // This may wait for a name lookup to end: here, on this thread, it holds up nobody.
     curl_multi_remove_handle(m, easy);
+    End(code, status);  // a write past the cap has ended it already, as TooLarge
   }
-  if (outcome.curlCode != CURLE_OK && outcome.error.empty()) {
-    auto code = static_cast<CURLcode>(outcome.curlCode);
-    if (tooLarge || code == CURLE_FILESIZE_EXCEEDED)
-      outcome.error = fmt::format("Answer larger than {} bytes", spec.maxAnswerBytes);
-    else if (code == CURLE_OPERATION_TIMEDOUT)
-      outcome.error = "Request timeout";
-    else
-      outcome.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
-  }
-  if (tooLarge) outcome.body.clear();
   curl_easy_cleanup(easy);
   curl_multi_cleanup(m);
   curl_slist_free_all(static_cast<curl_slist*>(headers));
