@@ -1,11 +1,11 @@
 #pragma once
-// The stand-in network's own thread: jobs run on it one at a time, in the order posted, the way a
-// real ad network reports from a thread of its own. WaitIdle blocks until every job posted so far
-// has run (tests, and shutting down).
-#include <condition_variable>
-#include <deque>
+// The stand-in network's own "thread": jobs run one at a time, in the order posted, away from the
+// caller, the way a real ad network reports from a thread of its own. On the desktop that is a
+// thread (desktop/); the browser has none, so there the jobs run on timers of the page's main
+// loop, between frames (browser/, through MainLoopJobs). WaitIdle returns once every job posted
+// so far has run (tests, and shutting down).
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 
 namespace Platform::Mediation {
@@ -19,18 +19,12 @@ class NetworkThread {
 
   void Post(std::function<void()> job);
   void WaitIdle();
-  std::thread::id Id() const { return worker.get_id(); }
+  // The thread the jobs run on (the main thread in the browser).
+  std::thread::id Id() const;
 
  private:
-  void Run();
-
-  std::mutex lock;
-  std::condition_variable wake;
-  std::condition_variable idle;
-  std::deque<std::function<void()>> jobs;
-  bool running = false;  // a job is being run
-  bool stopping = false;
-  std::thread worker;  // last: started once everything above exists
+  struct State;
+  std::unique_ptr<State> state;
 };
 
 }  // namespace Platform::Mediation
