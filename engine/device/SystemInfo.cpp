@@ -1,15 +1,13 @@
 #include "engine/device/SystemInfo.h"
 
-#include <nettle/hmac.h>
-
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cstdlib>
 #include <random>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/crypto/Digest.h"
+#include "engine/device/UserLocale.h"
 #include "engine/files/AtomicFile.h"
 
 namespace Engine {
@@ -18,17 +16,6 @@ namespace {
 constexpr std::size_t kIdDigits = 32;
 constexpr const char* kAppKey = "lawnslide";
 constexpr const char* kIdFileName = "device-id";
-
-std::string Hex(const unsigned char* bytes, std::size_t count) {
-  static constexpr char digits[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(count * 2);
-  for (std::size_t i = 0; i < count; ++i) {
-    out.push_back(digits[bytes[i] >> 4]);
-    out.push_back(digits[bytes[i] & 0xF]);
-  }
-  return out;
-}
 
 std::string Trimmed(const std::string& text) {
   auto begin = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
@@ -43,9 +30,9 @@ bool IsHexId(const std::string& text) {
 
 std::string RandomId() {
   std::random_device device;
-  std::array<unsigned char, kIdDigits / 2> bytes{};
-  for (auto& b : bytes) b = static_cast<unsigned char>(device() & 0xFF);
-  return Hex(bytes.data(), bytes.size());
+  std::string bytes(kIdDigits / 2, '\0');
+  for (auto& b : bytes) b = static_cast<char>(device() & 0xFF);
+  return Crypto::LowerHex(bytes);
 }
 
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& file) {
@@ -63,13 +50,7 @@ std::string AppSpecificIdFromMachineId(const std::string& machineIdText) {
   std::string id = Trimmed(machineIdText);
   // An all-zero or "uninitialized" id names no particular machine.
   if (!IsHexId(id) || id.find_first_not_of('0') == std::string::npos) return "";
-  hmac_sha256_ctx context;
-  hmac_sha256_set_key(&context, id.size(), reinterpret_cast<const std::uint8_t*>(id.data()));
-  std::string message = kAppKey;
-  hmac_sha256_update(&context, message.size(), reinterpret_cast<const std::uint8_t*>(message.data()));
-  std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
-  hmac_sha256_digest(&context, digest.size(), digest.data());
-  return Hex(digest.data(), kIdDigits / 2);
+  return Crypto::LowerHex(Crypto::HmacSha256(id, kAppKey).substr(0, kIdDigits / 2));
 }
 
 std::string StoredDeviceId(const std::filesystem::path& dataDir) {
@@ -106,9 +87,7 @@ void DeviceInfo::SetMachineIdFile(std::filesystem::path file) {
 
 std::string DeviceInfo::SystemLocale() const {
   if (localeOverride) return *localeOverride;
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (const char* value = std::getenv(name); value && *value) return value;
-  return "";
+  return UserLocale(LocaleUse::Messages);
 }
 
 std::string SystemInfo::deviceUniqueIdentifier() {

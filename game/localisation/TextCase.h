@@ -1,5 +1,5 @@
 #pragma once
-// Letter case by a language's own rules (Turkish dotted i, Cyrillic ё, German ß …), through ICU.
+// Letter case by a language's own rules (Turkish dotted i, Cyrillic ё, German ß …).
 #include <string>
 #include <string_view>
 

@@ -1,11 +1,10 @@
 #include "platform/native/PublisherSdkStandIn.h"
 
-#include <nettle/sha2.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/crypto/Digest.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/native/NativeBridge.h"
@@ -27,19 +26,7 @@ std::string Bool(bool value) { return Engine::NativeArg(value).Text(); }
 // 32 hex digits of SHA-256 over a label and the device id: stable per device, and not the device
 // id itself.
 std::string DerivedId(const std::string& label, const std::string& deviceId) {
-  sha256_ctx context;
-  sha256_init(&context);
-  std::string input = label + '\0' + deviceId;
-  sha256_update(&context, input.size(), reinterpret_cast<const std::uint8_t*>(input.data()));
-  std::uint8_t digest[SHA256_DIGEST_SIZE];
-  sha256_digest(&context, sizeof digest, digest);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (std::size_t i = 0; i < 16; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 0x0f];
-  }
-  return hex;
+  return Engine::Crypto::LowerHex(Engine::Crypto::Sha256(label + '\0' + deviceId).substr(0, 16));
 }
 
 Engine::UI::Button* FindCloseButton(Engine::GameObject& root) {

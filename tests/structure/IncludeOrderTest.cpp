@@ -1,6 +1,7 @@
 // The tree against the folder order of docs/architecture.md: every source file belongs to a layer,
-// the order has no loop, every include goes down the order, and SDL stays in the front ends and
-// the audio back end. A failure names the file and line.
+// the order has no loop, every include goes down the order, SDL stays in the front ends and the
+// audio back end, and nettle and ICU stay in the engine's desktop back ends. A failure names the
+// file and line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,6 +100,21 @@ TEST_F(IncludeOrder, SdlOnlyInTheFrontEndsAndTheAudioBackEnd) {
       if (!include.path.starts_with("SDL") || table->IsException(file.path, include.path)) continue;
       ADD_FAILURE() << file.path << ":" << include.line << ": includes <" << include.path
                     << ">; SDL belongs in frontend/sdl/ and engine/audio/sdl/";
+    }
+  }
+}
+
+bool IsTestOrBenchmark(const std::string& path) { return path.starts_with("tests/") || path.starts_with("bench/"); }
+
+// The web build has neither library: the game reaches them only through the engine's interfaces.
+TEST_F(IncludeOrder, NettleAndIcuOnlyInTheEnginesDesktopBackEnds) {
+  for (const auto& file : *files) {
+    const bool backEnd = file.path.starts_with("engine/") && file.path.find("/desktop/") != std::string::npos;
+    if (backEnd || IsTestOrBenchmark(file.path)) continue;
+    for (const auto& include : AngleIncludes(file.text)) {
+      if (!include.path.starts_with("nettle/") && !include.path.starts_with("unicode/")) continue;
+      ADD_FAILURE() << file.path << ":" << include.line << ": includes <" << include.path
+                    << ">; nettle and ICU belong in the engine's desktop/ back-end folders";
     }
   }
 }

@@ -1,23 +1,20 @@
 #pragma once
-// The standard pieces of the encrypted store, all from nettle (and ICU for UTF-16): MD5 as
-// lower-case hex, DES in CBC mode with PKCS#7 padding, Base64 with the standard alphabet and
-// padding, UTF-8 ↔ UTF-16 little-endian. Any standard tool reads what these write.
-#include <array>
-#include <cstdint>
+// The standard pieces of the encrypted store: MD5 as lower-case hex, DES in CBC mode with PKCS#7
+// padding, Base64 with the standard alphabet and padding (all from the engine's crypto), UTF-8 ↔
+// UTF-16 little-endian. Any standard tool reads what these write.
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "engine/crypto/BlockCipher.h"
+#include "engine/crypto/CipherError.h"
+
 namespace CoreScripts::Saves {
 
-using DesBlock = std::array<std::uint8_t, 8>;
+using DesBlock = Engine::Crypto::DesBlock;
 
 // A stored value that cannot be turned back into text.
-class CipherError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using CipherError = Engine::Crypto::CipherError;
 
 namespace StoreCipher {
 
