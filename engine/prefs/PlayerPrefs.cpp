@@ -24,6 +24,10 @@ PrefsStore::PrefsStore(World& world)
     : world(world), failures("Preferences", "the game goes on from memory and tries again at the next save") {}
 
 PrefsStore::~PrefsStore() {
+  // Deferred values are written first, or come back to be written here.
+  Save();
+  writer.Drain();
+  CollectResults();
   if (dirty && !Save())
     Log::Error("Quitting while saves fail ({}): what changed since the last good save is lost", failures.Detail());
   // Leave one whole file behind; the writer's destructor waits for it.
@@ -39,6 +43,11 @@ void PrefsStore::EnsureLoaded() {
   std::filesystem::path file = FilePath();
   if (loaded && file == loadedFrom) return;
   // The data path was set (or changed) after first use: start from that folder's file.
+  writer.Drain();  // nothing in flight still writes to the old journal
+  handover.TakeOutcome();
+  deferred.clear();
+  unsent.clear();
+  journalWorks = false;
   values.clear();
   changed.clear();
   deletedAll = false;
@@ -131,36 +140,130 @@ std::string PrefsStore::ChangeLines() const {
 bool PrefsStore::Save() {
   EnsureLoaded();
   CollectResults();
-  if (!journal) return true;
-  if (!dirty) return !failures.Failing();
-  try {
-    journal->Append(ChangeLines());
-  } catch (const FileWriteError& e) {
-    failures.Failed(e);  // the changes stay marked: the next Save writes them again
-    return false;
+  if (!journal) {
+    unsent.clear();  // nothing to write: a deferred value is made when it is read
+    return true;
   }
-  failures.Succeeded();
+  if (!dirty) return !failures.Failing();
+  // Whether the disk takes writes is only known from a write: until then, and while it refuses
+  // them, everything is written here so the answer is this write's own.
+  if (!journalWorks) MakeDeferredHere();
+  if (std::string lines = ChangeLines(); !lines.empty()) {
+    try {
+      std::lock_guard lock(journalMutex);
+      journal->Append(lines);
+    } catch (const FileWriteError& e) {
+      failures.Failed(e);  // the changes stay marked: the next Save writes them again
+      journalWorks = false;
+      return false;
+    }
+    failures.Succeeded();
+    journalWorks = true;
+  }
   changed.clear();
   deletedAll = false;
   dirty = false;
-  if (journal->SyncDue()) writer.Submit("sync", [path = journal->CurrentPath()] { Journal::Sync(path); });
-  if (journal->LinesInCurrent() >= kLinesPerJournal) Compact();
+  HandDeferred();
+  AfterAppend();
   return true;
 }
 
+void PrefsStore::AfterAppend() {
+  std::unique_lock lock(journalMutex);
+  if (journal->SyncDue()) writer.Submit("sync", [path = journal->CurrentPath()] { Journal::Sync(path); });
+  bool full = journal->LinesInCurrent() >= kLinesPerJournal;
+  lock.unlock();
+  if (full) Compact();
+}
+
+void PrefsStore::MakeDeferredHere() {
+  for (const DeferredValuePtr& value : std::exchange(unsent, {})) SettleDeferred(value, true);
+}
+
+void PrefsStore::HandDeferred() {
+  if (unsent.empty()) return;
+  handover.Hand(std::exchange(unsent, {}));
+  writer.Submit("deferred", [this] { WriteDeferred(); });
+}
+
+// On the writer thread. The value is made outside the lock, so a Save() on the main thread
+// meanwhile waits for no cipher; a value superseded before its line is written is left out.
+void PrefsStore::WriteDeferred() {
+  std::vector<DeferredValuePtr> taken = handover.Take();
+  for (const DeferredValuePtr& value : taken)
+    if (!value->Superseded()) value->Stored();
+  std::filesystem::path syncPath;
+  {
+    std::lock_guard lock(journalMutex);
+    std::string lines;
+    for (const DeferredValuePtr& value : taken)
+      if (!value->Superseded() && value->Stored()) lines += PrefsJournal::SetLine(value->Key(), *value->Stored());
+    if (!lines.empty()) {
+      try {
+        journal->Append(lines);
+      } catch (const FileWriteError&) {
+        handover.Report(taken, false, false);
+        throw;
+      }
+    }
+    handover.Report(taken, true, !lines.empty());
+    if (!lines.empty() && journal->SyncDue()) syncPath = journal->CurrentPath();
+  }
+  if (!syncPath.empty()) Journal::Sync(syncPath);
+}
+
+// On the main thread, once the writer is done with a value (or without it): the store holds the
+// stored text as any other value, and writes it again at the next Save when asked.
+void PrefsStore::SettleDeferred(const DeferredValuePtr& value, bool writeAgain) {
+  auto it = deferred.find(value->Key());
+  if (it == deferred.end() || it->second != value) return;  // superseded meanwhile
+  deferred.erase(it);
+  std::string error;
+  if (const std::optional<std::string>& stored = value->Stored(&error)) {
+    values[value->Key()] = *stored;
+    if (writeAgain) Changed(value->Key());
+    return;
+  }
+  Log::Error("Preferences value \"{}\" cannot be stored ({}); it is left out", value->Key(), error);
+  if (values.erase(value->Key()) > 0 || writeAgain) Changed(value->Key());
+}
+
+void PrefsStore::Supersede(const std::string& key) {
+  auto it = deferred.find(key);
+  if (it == deferred.end()) return;
+  it->second->Supersede();
+  std::erase(unsent, it->second);
+  deferred.erase(it);
+  Changed(key);  // its line, or the line that deletes it, must follow the deferred one
+}
+
 void PrefsStore::Compact() {
-  std::uint64_t before = journal->Rotate();
+  std::uint64_t before = 0;
+  {
+    std::lock_guard lock(journalMutex);
+    before = journal->Rotate();
+  }
   writer.Submit("compact", [file = loadedFrom, before] { Journal::Compact(file, before, &PrefsJournal::Fold); });
 }
 
 void PrefsStore::CollectResults() {
+  DeferredHandover::Outcome outcome = handover.TakeOutcome();
   for (auto& [name, result] : writer.TakeResults()) {
+    if (name == "deferred" && !result.ok) {
+      failures.Failed(*result.error);
+      journalWorks = false;
+    } else if (name == "deferred" && outcome.appended) {
+      failures.Succeeded();
+      journalWorks = true;
+    }
     if (name != "compact") continue;  // a failed flush of the journal leaves it in the page cache
     if (!result.ok && !compactionFailing)
       Log::Warning("Preferences journal not folded into the file ({}); the journal keeps every change",
                    result.error->what());
     compactionFailing = !result.ok;
   }
+  for (const DeferredValuePtr& value : outcome.written) SettleDeferred(value, false);
+  for (const DeferredValuePtr& value : outcome.failed) SettleDeferred(value, true);
 }
 
 bool PrefsStore::SaveAndWait() {
@@ -174,24 +277,45 @@ bool PrefsStore::WaitForWrites() {
   return !failures.Failing();
 }
 
+std::optional<std::string> PrefsStore::WriteFailure() {
+  CollectResults();
+  return failures.Reason();
+}
+
+void PrefsStore::SetStringInBackground(const std::string& key, std::string input,
+                                       DeferredValue::Transform transform) {
+  EnsureLoaded();
+  Supersede(key);
+  values.erase(key);
+  changed.erase(key);  // the deferred line is the key's last
+  auto value = std::make_shared<DeferredValue>(key, std::move(input), std::move(transform));
+  deferred[key] = value;
+  unsent.push_back(std::move(value));
+  dirty = true;
+}
+
 void PrefsStore::SetString(const std::string& key, const std::string& value) {
   EnsureLoaded();
+  Supersede(key);
   values[key] = value;
   Changed(key);
 }
 void PrefsStore::SetInt(const std::string& key, int value) {
   EnsureLoaded();
+  Supersede(key);
   values[key] = value;
   Changed(key);
 }
 void PrefsStore::SetFloat(const std::string& key, float value) {
   EnsureLoaded();
+  Supersede(key);
   values[key] = value;
   Changed(key);
 }
 
 std::string PrefsStore::GetString(const std::string& key, const std::string& defaultValue) {
   EnsureLoaded();
+  if (auto later = deferred.find(key); later != deferred.end()) return later->second->Stored().value_or(defaultValue);
   auto it = values.find(key);
   if (it == values.end()) return defaultValue;
   auto* s = std::get_if<std::string>(&it->second);
@@ -213,14 +337,18 @@ float PrefsStore::GetFloat(const std::string& key, float defaultValue) {
 }
 bool PrefsStore::HasKey(const std::string& key) {
   EnsureLoaded();
-  return values.contains(key);
+  return values.contains(key) || deferred.contains(key);
 }
 void PrefsStore::DeleteKey(const std::string& key) {
   EnsureLoaded();
+  Supersede(key);
   if (values.erase(key) > 0) Changed(key);
 }
 void PrefsStore::DeleteAll() {
   EnsureLoaded();
+  for (auto& [key, value] : deferred) value->Supersede();
+  deferred.clear();
+  unsent.clear();
   values.clear();
   changed.clear();
   deletedAll = true;
@@ -234,6 +362,10 @@ PrefsStore& Store() { return World::Current().Service<PrefsStore>(); }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
+void PlayerPrefs::SetStringInBackground(const std::string& key, std::string input,
+                                        DeferredValue::Transform transform) {
+  Store().SetStringInBackground(key, std::move(input), std::move(transform));
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
   return Store().GetString(key, defaultValue);
 }

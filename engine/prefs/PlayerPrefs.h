@@ -5,6 +5,9 @@
 // with one write() and no fsync, so no frame waits for the disk and once Save() returns a killed
 // process has lost nothing. A writer thread flushes the journal to the disk and now and then folds
 // it into prefs.json (atomically: temp file, fsync, rename); so does the world's end.
+// SetStringInBackground leaves the costly making of a value's stored text (a save, enciphered)
+// and its journal line to that thread as well: a read before it is done makes the text on the
+// spot, and a failed write puts the value back for the next Save() to write in line.
 // A write the disk refuses never ends the program: the values stay in memory, the failure is
 // logged once per kind and the next Save() writes them again. A torn or unreadable file is moved
 // aside under a time-stamped name (prefs.json.<time>-nn.bad, the newest few kept) and the store
@@ -12,15 +15,18 @@
 // whole file goes aside. Both warn.
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/files/BackgroundWriter.h"
 #include "engine/files/Journal.h"
 #include "engine/files/WriteFailureLog.h"
+#include "engine/prefs/DeferredValues.h"
 
 namespace Engine {
 
@@ -36,6 +42,10 @@ class PrefsStore {
   void SetString(const std::string& key, const std::string& value);
   void SetInt(const std::string& key, int value);
   void SetFloat(const std::string& key, float value);
+  // The stored string is transform(input), made on the writer thread (it must be safe to call
+  // there). Until written, Save()'s answer is whether writes have been working; a write refused
+  // later shows in WriteFailure() and the next Save() writes the value again.
+  void SetStringInBackground(const std::string& key, std::string input, DeferredValue::Transform transform);
   // A value stored under another type reads as the default, as a typed store would.
   std::string GetString(const std::string& key, const std::string& defaultValue = "");
   int GetInt(const std::string& key, int defaultValue = 0);
@@ -44,6 +54,7 @@ class PrefsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
   // Whether the changes are written (to the journal); never throws, never waits for the disk.
+  // The first write of a store, and every write while writes fail, makes deferred values here.
   bool Save();
   // Save(), then wait until the writer thread has flushed and folded what it was given.
   bool SaveAndWait();
@@ -51,12 +62,18 @@ class PrefsStore {
 
   std::filesystem::path FilePath() const;
   // The reason writes are failing ("No space left on device"), if they are.
-  const std::optional<std::string>& WriteFailure() const { return failures.Reason(); }
+  std::optional<std::string> WriteFailure();
 
  private:
   using Value = std::variant<std::string, int, float>;
   void EnsureLoaded();
   void Changed(const std::string& key);
+  void Supersede(const std::string& key);
+  void MakeDeferredHere();
+  void HandDeferred();
+  void WriteDeferred();
+  void SettleDeferred(const DeferredValuePtr& value, bool writeAgain);
+  void AfterAppend();
   std::string ChangeLines() const;
   void Compact();
   void CollectResults();
@@ -73,7 +90,12 @@ class PrefsStore {
   bool dirty = false;
   std::set<std::string> changed;  // keys set or deleted since the last Save
   bool deletedAll = false;
+  std::mutex journalMutex;  // the writer thread appends deferred values too
   std::optional<Journal> journal;
+  bool journalWorks = false;  // the last append worked
+  std::map<std::string, DeferredValuePtr> deferred;  // keys whose stored text may not exist yet
+  std::vector<DeferredValuePtr> unsent;              // set since the last Save
+  DeferredHandover handover;
   bool compactionFailing = false;
   BackgroundWriter writer;  // last: its destructor runs the final write before the rest goes
 };
@@ -84,6 +106,7 @@ class PlayerPrefs {
   static void SetString(const std::string& key, const std::string& value);
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
+  static void SetStringInBackground(const std::string& key, std::string input, DeferredValue::Transform transform);
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static int GetInt(const std::string& key, int defaultValue = 0);
   static float GetFloat(const std::string& key, float defaultValue = 0.0f);

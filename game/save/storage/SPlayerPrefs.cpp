@@ -15,10 +15,17 @@ std::string SPlayerPrefs::Md5(const std::string& s) {
   return StoreCipher::Md5Hex(s + secrets.SecretKey + secrets.DeviceIdentifier);
 }
 
+namespace {
+
+std::string Encipher(const std::string& s, const DesBlock& key, const DesBlock& iv) {
+  return StoreCipher::Base64Encode(StoreCipher::DesCbcEncrypt(StoreCipher::Utf8ToUtf16Le(s), key, iv));
+}
+
+}  // namespace
+
 std::string SPlayerPrefs::Encrypt(const std::string& s) {
   const StoreSecrets& secrets = StoreSecrets::Current();
-  return StoreCipher::Base64Encode(
-      StoreCipher::DesCbcEncrypt(StoreCipher::Utf8ToUtf16Le(s), secrets.Key, secrets.InitializationVector));
+  return Encipher(s, secrets.Key, secrets.InitializationVector);
 }
 
 std::string SPlayerPrefs::Decrypt(const std::string& s) {
@@ -38,6 +45,14 @@ bool SPlayerPrefs::Store(const std::string& key, const std::string& text) {
 }
 
 bool SPlayerPrefs::SetString(const std::string& key, const std::string& value) { return Store(key, value); }
+bool SPlayerPrefs::SetStringInBackground(const std::string& key, std::string value) {
+  // The writer thread sees no world: it gets the cipher's settings as they are now.
+  const StoreSecrets& secrets = StoreSecrets::Current();
+  PlayerPrefs::SetStringInBackground(
+      GetEncryptKey(key), std::move(value),
+      [key = secrets.Key, iv = secrets.InitializationVector](const std::string& text) { return Encipher(text, key, iv); });
+  return PlayerPrefs::Save();
+}
 bool SPlayerPrefs::SetInt(const std::string& key, int value) { return Store(key, ValueText::FormatInt(value)); }
 bool SPlayerPrefs::SetFloat(const std::string& key, float value) { return Store(key, ValueText::FormatFloat(value)); }
 bool SPlayerPrefs::SetBool(const std::string& key, bool value) { return Store(key, ValueText::FormatBool(value)); }

@@ -25,6 +25,9 @@ class SPlayerPrefs {
   static bool SetInt(const std::string& key, int value = 0);
   static bool SetFloat(const std::string& key, float value);
   static bool SetBool(const std::string& key, bool value);
+  // As SetString, with the enciphering and the write on the store's writer thread (for the
+  // save, whose cipher would otherwise cost the frame tens of microseconds).
+  static bool SetStringInBackground(const std::string& key, std::string value);
 
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static int GetInt(const std::string& key, int defaultValue = 0);

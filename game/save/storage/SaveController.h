@@ -19,7 +19,8 @@ class SaveController {
   static bool HasSaveGame(const std::string& prefKey) { return SPlayerPrefs::HasKey(prefKey); }
 
   // False when the store refuses the write (*failure then says why: "No space left on device");
-  // errors of the JSON writer (SaveWriteError) propagate.
+  // errors of the JSON writer (SaveWriteError) propagate. The text is enciphered and written on
+  // the store's writer thread; a write it is refused shows in the next answer.
   template <class T>
   static bool SavePrefData(const std::string& prefKey, const T& serializableObject, std::string* failure = nullptr);
 
@@ -65,7 +66,7 @@ class SaveController {
 
 template <class T>
 bool SaveController::SavePrefData(const std::string& prefKey, const T& serializableObject, std::string* failure) {
-  if (SPlayerPrefs::SetString(prefKey, WriteTaggedJson(serializableObject))) return true;
+  if (SPlayerPrefs::SetStringInBackground(prefKey, WriteTaggedJson(serializableObject))) return true;
   // The store keeps the value in memory and logs the failure; the next save tries again.
   if (failure) *failure = Engine::PlayerPrefs::WriteFailure().value_or("the store refused the write");
   return false;

@@ -29,15 +29,20 @@ class SaveFailureTest : public ::testing::Test {
     PlayerData::LoadSaves();
     PlayerData::Init();
   }
-  // The store writes on a thread of its own: what is on disk once it is done.
-  // The preferences file and its journal.
+  // The store writes the save on a thread of its own: what is on disk once it is done, the
+  // preferences file and its journal.
   std::string OnDisk() const {
+    Engine::PlayerPrefs::WaitForWrites();
     std::string all = Engine::ReadWholeFile(dir.path() / "prefs.json").value_or("");
     for (const auto& part : Engine::Journal::Files(dir.path() / "prefs.json"))
       all += Engine::ReadWholeFile(part.path).value_or("");
     return all;
   }
-  std::optional<std::string> Failure() { return PlayerData::GetSaveManager()->SaveFailure(); }
+  // Whether saves fail, once the writer has said how its last write went.
+  std::optional<std::string> Failure() {
+    Engine::PlayerPrefs::WaitForWrites();
+    return PlayerData::GetSaveManager()->SaveFailure();
+  }
 
   Testing::TempDir dir;
   Testing::TestWorld t;
@@ -75,6 +80,8 @@ TEST_F(SaveFailureTest, ThePlayerIsToldOnceWhileSavesFailAndTheNoticeGoesWhenOne
   {
     Engine::WriteFaults::Scope readOnly(EROFS);
     t.StepSeconds(9.2);
+    Engine::PlayerPrefs::WaitForWrites();  // the first refused save was the writer's
+    t.Step();
     EXPECT_TRUE(strip->activeSelf());
     EXPECT_EQ(notice->text->text, "Progress can't be saved: Read-only file system");
     EXPECT_EQ(log.Count("Progress can't be saved"), 1);

@@ -53,6 +53,25 @@ TEST_F(SaveStorageTest, NewInstallStartsWithFiveDiamondsAndCountsItsSaves) {
   EXPECT_EQ(log.Count("cannot be read"), 0);
 }
 
+// The save is enciphered on the store's writer thread; what it stores, and what a restart reads,
+// is the same text as enciphering it here.
+TEST_F(SaveStorageTest, ASaveEncipheredInTheBackgroundStoresTheSameText) {
+  ASSERT_TRUE(PlayerPrefs::SaveAndWait());  // the disk takes writes: the saves below are handed over
+  SaveData data;
+  data.ProgressData.currentLevel = 41;
+  for (int i = 0; i < 3; ++i) {
+    ++data.SaveCount;
+    ASSERT_TRUE(SaveController::SavePrefData("Data", data));
+  }
+  ASSERT_TRUE(PlayerPrefs::WaitForWrites());
+  const std::string expected = SPlayerPrefs::Encrypt(WriteTaggedJson(data));
+  EXPECT_EQ(StoredSave(), expected);
+  Testing::TestWorld restarted;
+  Engine::Application::SetDataPath((dir.path() / "data").string());
+  EXPECT_EQ(StoredSave(), expected);
+  EXPECT_EQ(SaveController::TryLoadPrefData<SaveData>("Data", nullptr)->SaveCount, 3u);
+}
+
 TEST_F(SaveStorageTest, FirstSaveTakesTheSynchronisedTimeOnce) {
   SaveManagerBase manager;
   manager.Load();
