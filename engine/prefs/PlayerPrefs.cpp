@@ -282,8 +282,7 @@ std::optional<std::string> PrefsStore::WriteFailure() {
   return failures.Reason();
 }
 
-void PrefsStore::SetStringInBackground(const std::string& key, std::string input,
-                                       DeferredValue::Transform transform) {
+void PrefsStore::SetStringInBackground(const std::string& key, std::string input, DeferredValue::Transform transform) {
   EnsureLoaded();
   Supersede(key);
   values.erase(key);
@@ -362,8 +361,7 @@ PrefsStore& Store() { return World::Current().Service<PrefsStore>(); }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
-void PlayerPrefs::SetStringInBackground(const std::string& key, std::string input,
-                                        DeferredValue::Transform transform) {
+void PlayerPrefs::SetStringInBackground(const std::string& key, std::string input, DeferredValue::Transform transform) {
   Store().SetStringInBackground(key, std::move(input), std::move(transform));
 }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {

@@ -92,7 +92,7 @@ class PrefsStore {
   bool deletedAll = false;
   std::mutex journalMutex;  // the writer thread appends deferred values too
   std::optional<Journal> journal;
-  bool journalWorks = false;  // the last append worked
+  bool journalWorks = false;                         // the last append worked
   std::map<std::string, DeferredValuePtr> deferred;  // keys whose stored text may not exist yet
   std::vector<DeferredValuePtr> unsent;              // set since the last Save
   DeferredHandover handover;

@@ -48,9 +48,10 @@ bool SPlayerPrefs::SetString(const std::string& key, const std::string& value) {
 bool SPlayerPrefs::SetStringInBackground(const std::string& key, std::string value) {
   // The writer thread sees no world: it gets the cipher's settings as they are now.
   const StoreSecrets& secrets = StoreSecrets::Current();
-  PlayerPrefs::SetStringInBackground(
-      GetEncryptKey(key), std::move(value),
-      [key = secrets.Key, iv = secrets.InitializationVector](const std::string& text) { return Encipher(text, key, iv); });
+  PlayerPrefs::SetStringInBackground(GetEncryptKey(key), std::move(value),
+                                     [key = secrets.Key, iv = secrets.InitializationVector](const std::string& text) {
+                                       return Encipher(text, key, iv);
+                                     });
   return PlayerPrefs::Save();
 }
 bool SPlayerPrefs::SetInt(const std::string& key, int value) { return Store(key, ValueText::FormatInt(value)); }

@@ -123,15 +123,17 @@ TEST_P(DeferredValueOvertaken, TheNewerChangeWinsInMemoryAndOnDisk) {
   EXPECT_EQ(PlayerPrefs::GetString("save"), want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, DeferredValueOvertaken,
-    ::testing::Values(NewerChange{"Set", [] { PlayerPrefs::SetString("save", "new"); }, "new"},
-                      NewerChange{"SetInBackground",
-                                  [] { PlayerPrefs::SetStringInBackground("save", "newer", [](auto& s) { return s; }); },
-                                  "newer"},
-                      NewerChange{"Delete", [] { PlayerPrefs::DeleteKey("save"); }, nullptr},
-                      NewerChange{"DeleteAll", [] { PlayerPrefs::DeleteAll(); }, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, DeferredValueOvertaken,
+                         ::testing::Values(NewerChange{"Set", [] { PlayerPrefs::SetString("save", "new"); }, "new"},
+                                           NewerChange{"SetInBackground",
+                                                       [] {
+                                                         PlayerPrefs::SetStringInBackground("save", "newer",
+                                                                                            [](auto& s) { return s; });
+                                                       },
+                                                       "newer"},
+                                           NewerChange{"Delete", [] { PlayerPrefs::DeleteKey("save"); }, nullptr},
+                                           NewerChange{"DeleteAll", [] { PlayerPrefs::DeleteAll(); }, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DeferredValuesTest, ARefusedWriteComesBackAndTheNextSaveWritesIt) {
   {
