@@ -20,6 +20,7 @@ const ARGS = [
   '--use-angle=swiftshader',
   '--enable-unsafe-swiftshader',
   '--ignore-gpu-blocklist',
+  '--lang=en-US', // the texts a test reads are English
 ];
 
 async function launchBrowser({ viewport = PHONE, args = [] } = {}) {
