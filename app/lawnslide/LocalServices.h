@@ -1,6 +1,9 @@
 #pragma once
-// --local-services: the game talks to a lawnslide-server on this machine instead of the
-// configured publisher and analytics servers.
+// Where the game's web services are when they are not the configured publisher and analytics
+// servers: --local-services (a lawnslide-server on this machine), and in the browser the page's
+// own server (lawnslide-server also serves the browser build), so no request goes to a host the
+// page cannot reach.
+#include <string>
 
 namespace Utilities {
 class SettingsStore;
@@ -14,5 +17,8 @@ inline constexpr int LocalServicesPort = 8765;
 
 // Points the publisher's endpoints and the analytics uploads at lawnslide-server on 127.0.0.1:port.
 void UseLocalServices(Utilities::SettingsStore& settings, int port = LocalServicesPort);
+// Points every one of those addresses that no setting names at origin (the page's
+// "http://host:port"); an empty origin changes nothing.
+void UsePageServices(Utilities::SettingsStore& settings, const std::string& origin);
 
 }  // namespace App

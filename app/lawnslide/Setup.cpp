@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/web/PageOrigin.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/Localizator.h"
@@ -129,7 +130,10 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   if (WantsAudioDevice(options)) InstallAudio(world, options);
   if (!options.language.empty())
     Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
-  if (options.localServices) UseLocalServices(world.Service<Utilities::SettingsStore>(), options.localPort);
+  if (options.localServices)
+    UseLocalServices(world.Service<Utilities::SettingsStore>(), options.localPort);
+  else
+    UsePageServices(world.Service<Utilities::SettingsStore>(), Engine::Web::PageOrigin());
   Platform::InstallNativeStandIns(world);
   Platform::Analytics::InstallAnalyticsClient(world);
   Content::InstallGame(world, SoundsFolder(options, world.Assets().Root()));
