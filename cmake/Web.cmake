@@ -34,9 +34,6 @@ endfunction()
 set(LAWNSLIDE_WEB_LEFT_OUT
     "/engine/device/Culture\\.cpp$"      # ICU
     "/engine/device/SystemInfo\\.cpp$"   # nettle's HMAC
-    "/engine/web/WebService\\.cpp$"      # libcurl
-    "/engine/web/WebTransfer\\.cpp$"     # libcurl
-    "/engine/web/WebWorkers\\.cpp$"      # threads
 )
 
 # Libraries that are desktop back ends through and through (SDL, the sound renderer): not built

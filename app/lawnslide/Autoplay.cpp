@@ -21,6 +21,14 @@ using GameLogic::LevelLogic::Enums::Direction;
 
 namespace {
 
+// The browser starts no threads: there each plan is made at once, on the main loop (the shipped
+// levels solve in milliseconds).
+#ifdef __EMSCRIPTEN__
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
 Engine::Vector2 ScreenDirection(Direction d) {
   switch (d) {
     case Direction::Left:
@@ -57,7 +65,7 @@ bool Autoplay::Plan(std::int64_t levelIndex) {
   auto* levels = Engine::FindObjectOfType<GameLogic::LevelLogic::LevelController>();
   if (!levels || !levels->LevelsDataBase()) return false;
   const auto& grid = levels->LevelsDataBase()->GetLevel(levelIndex);
-  if (!solveInBackground) {
+  if (!solveInBackground || !kThreads) {
     auto found = SolveLevel(grid, levelIndex);
     return TakePlan(levelIndex, found ? &*found : nullptr);
   }

@@ -23,7 +23,7 @@ class Autoplay : public Engine::Component {
   // False keeps the game running once done (a screenshot run shows the last win popup).
   bool quitWhenDone = true;
   // Solve each level on a worker thread (a window); headless runs solve in place, so their
-  // frames stay the same from run to run.
+  // frames stay the same from run to run. The browser always solves in place (it has no threads).
   bool solveInBackground = false;
 
   bool Finished() const { return finished; }

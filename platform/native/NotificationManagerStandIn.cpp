@@ -1,9 +1,5 @@
 #include "platform/native/NotificationManagerStandIn.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -11,7 +7,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -21,8 +16,6 @@
 #include "engine/native/NativeBridge.h"
 #include "game/localisation/Utf8Text.h"
 #include "game/sdk/Native/NativeContract.h"
-
-extern char** environ;
 
 namespace Platform::Native {
 
@@ -240,28 +233,6 @@ void NotificationManagerStandIn::Save() const {
   } catch (const std::exception& error) {
     Engine::Log::Error("Scheduled notifications could not be saved: {}", error.what());
   }
-}
-
-bool ShowDesktopNotification(const DesktopNotification& notification) {
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  for (int fd : {0, 1, 2}) posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
-  std::string program = "notify-send";
-  std::string appName = "--app-name=lawnslide";
-  std::string separator = "--";
-  std::string title = notification.title;
-  std::string message = notification.message;
-  char* argv[] = {program.data(), appName.data(), separator.data(), title.data(), message.data(), nullptr};
-  pid_t pid = 0;
-  int error = posix_spawnp(&pid, program.c_str(), &files, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&files);
-  if (error != 0) {
-    Engine::Log::Info("Notification {} is due; notify-send is not available to show it (error {})", notification.id,
-                      error);
-    return false;
-  }
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-  return true;
 }
 
 }  // namespace Platform::Native

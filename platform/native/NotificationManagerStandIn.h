@@ -7,10 +7,10 @@
 //   ClearAll()                   forgets the notifications already shown
 // Scheduled notifications are kept in "notifications.json" in the data folder (whole-file atomic
 // writes), so they survive the game closing. One falls due while the game runs (checked each
-// frame) or at the next start; it is then shown through the desktop's notify-send, started
-// without a shell. A start that finds notifications fell due while the game was closed counts as
-// opened from the latest of them: "fromNotification" is true, "key" is its key and
-// "notificationTime" its due time (milliseconds since 1970) in the launch intent.
+// frame) or at the next start; it is then shown (ShowDesktopNotification below). A start that
+// finds notifications fell due while the game was closed counts as opened from the latest of them:
+// "fromNotification" is true, "key" is its key and "notificationTime" its due time (milliseconds
+// since 1970) in the launch intent.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -77,8 +77,9 @@ class NotificationManagerStandIn {
   std::optional<DesktopNotification> launchedFrom;
 };
 
-// Starts notify-send with the title and message (after "--", so neither reads as an option);
-// false when it cannot be started.
+// Shows the notification: on the desktop through notify-send, started with the title and message
+// after "--" (so neither reads as an option); in the browser through its Notification API where
+// the player has granted it. False when it cannot be shown.
 bool ShowDesktopNotification(const DesktopNotification& notification);
 
 }  // namespace Platform::Native

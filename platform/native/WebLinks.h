@@ -1,7 +1,7 @@
 #pragma once
-// Opening web links from the desktop stand-ins. A link may have come from outside the game, so
-// only plain http(s) addresses are opened, and xdg-open is started directly (no shell), with the
-// address as its one argument.
+// Opening web links from the stand-ins. A link may have come from outside the game, so only plain
+// http(s) addresses are opened: on the desktop by xdg-open, started directly (no shell) with the
+// address as its one argument (desktop/); in the browser in a new tab (browser/).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,7 +12,7 @@ namespace Platform {
 // backslashes or control characters), at most 2048 characters.
 bool IsWebLink(std::string_view url);
 
-// Opens url in the desktop's browser; false when it is not a web link or xdg-open cannot start.
+// Opens url in the browser; false when it is not a web link or no browser window could be opened.
 bool OpenWebLink(const std::string& url);
 
 using WebLinkOpener = std::function<bool(const std::string& url)>;
