@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/files/WriteDone.h"
 #include "engine/files/WriteFaults.h"
 
 namespace Engine {
@@ -71,6 +71,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     Fail(path, "replace", error);
   }
   SyncFolder(folder);
+  DurableWriteDone(path);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
@@ -82,14 +83,6 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   text << in.rdbuf();
   if (in.bad()) throw std::runtime_error("cannot read " + path.string());
   return text.str();
-}
-
-std::filesystem::path DefaultDataDirectory() {
-  if (const char* dir = std::getenv("LAWNSLIDE_DATA_DIR"); dir && *dir) return dir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "lawnslide";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "lawnslide";
-  return std::filesystem::temp_directory_path() / "lawnslide";
 }
 
 }  // namespace Engine

@@ -29,7 +29,4 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 // The whole file, or nullopt when it does not exist; throws when it exists but cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// The game's data folder: LAWNSLIDE_DATA_DIR, else $XDG_DATA_HOME/lawnslide, else ~/.local/share/lawnslide.
-std::filesystem::path DefaultDataDirectory();
-
 }  // namespace Engine

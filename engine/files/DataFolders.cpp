@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace Engine {
@@ -19,12 +20,6 @@ std::filesystem::path Named(const std::filesystem::path& path, const std::string
 
 }  // namespace
 
-std::filesystem::path ExecutableFolder() {
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path{} : self.parent_path();
-}
-
 std::filesystem::path FindDataFolder(const DataFolderSearch& search) {
   if (!search.named.empty()) return Named(search.named, search.namedBy);
   for (const auto& variable : search.environment) {
@@ -32,12 +27,16 @@ std::filesystem::path FindDataFolder(const DataFolderSearch& search) {
     if (value && *value) return Named(value, "$" + variable);
   }
   std::string looked;
+  if (std::filesystem::path packed = PackagedDataFolder(); !packed.empty()) {
+    if (IsFolder(packed)) return packed;
+    looked = packed.string();
+  }
   if (!search.besideExecutable.empty()) {
     std::filesystem::path exe = search.executableFolder.empty() ? ExecutableFolder() : search.executableFolder;
     if (!exe.empty()) {
       std::filesystem::path beside = (exe / search.besideExecutable).lexically_normal();
       if (IsFolder(beside)) return beside;
-      looked = beside.string();
+      looked += (looked.empty() ? "" : ", ") + beside.string();
     }
   }
   if (!search.developmentTree.empty()) {

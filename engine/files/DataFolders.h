@@ -4,6 +4,9 @@
 // installation puts beside the executable (../share/lawnslide), and only in a development build
 // the source tree. A folder the player named that is not there is an error, never silently
 // replaced by another one: playing with the wrong data is worse than not starting.
+//
+// The browser has no executable folder and no environment of its own: its data is packed with the
+// page and sits at PackagedDataFolder(), searched after a named folder and the variables.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,8 +22,17 @@ struct DataFolderSearch {
   std::filesystem::path executableFolder;  // empty: the running program's folder
 };
 
-// The folder of the running program (/proc/self/exe), or empty when the system cannot tell.
+// The folder of the running program (/proc/self/exe), or empty when the system cannot tell (the
+// browser).
 std::filesystem::path ExecutableFolder();
+
+// Where the read-only data was packed with the program: the browser's preloaded files
+// (/lawnslide/assets). Empty on the desktop, whose data lives in folders of its own.
+std::filesystem::path PackagedDataFolder();
+
+// The player's data folder: on the desktop LAWNSLIDE_DATA_DIR, else $XDG_DATA_HOME/lawnslide,
+// else ~/.local/share/lawnslide; in the browser the persistent folder /lawnslide/data (IndexedDB).
+std::filesystem::path DefaultDataDirectory();
 
 // The first candidate of `search` that is a folder; throws std::runtime_error saying which folder
 // was named and missing, or where it looked.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/files/AtomicFile.h"
+#include "engine/files/WriteDone.h"
 #include "engine/files/WriteFaults.h"
 
 namespace Engine {
@@ -60,6 +61,7 @@ void Journal::Append(std::string_view text) {
     left -= static_cast<std::size_t>(n);
   }
   lines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  DurableWriteDone(current);
 }
 
 void Journal::Abandon() {
@@ -119,10 +121,12 @@ std::vector<std::string> Journal::Lines(const fs::path& file, bool* torn) {
 }
 
 void Journal::Remove(const fs::path& snapshot, std::uint64_t before) {
-  for (const File& file : Files(snapshot, before)) {
+  std::vector<File> files = Files(snapshot, before);
+  for (const File& file : files) {
     std::error_code error;
     fs::remove(file.path, error);
   }
+  if (!files.empty()) DurableWriteDone({});
 }
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "engine/files/AtomicFile.h"
+#include "engine/files/DataFolders.h"
 #include "platform/analytics/AnalyticsClientSettings.h"
 #include "platform/server/AnalyticsUploadCheck.h"
 
