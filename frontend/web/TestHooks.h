@@ -7,8 +7,8 @@
 
 namespace Frontend {
 
-// Installs window.lawnslideTest for the canvas `canvasSelector` names, whose drawing buffer is
-// the engine's screen.
+// Installs window.lawnslideTest for the canvas `canvasSelector` names, in whose backing store the
+// engine's screen (the field) is letterboxed.
 void InstallTestHooks(const std::string& canvasSelector);
 
 }  // namespace Frontend

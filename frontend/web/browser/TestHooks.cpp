@@ -12,7 +12,8 @@ EM_JS(void, PublishTestSnapshot, (const char* json), {
   window.lawnslideTest.latest = UTF8ToString(json);
 });
 
-// Screen pixels (origin bottom left, the canvas's drawing buffer) to the page's CSS pixels.
+// Screen pixels (the field's, origin bottom left) to the page's CSS pixels. The field sits centred
+// in the canvas's backing store (frontend/host/Letterbox.h), which the canvas box stretches.
 EM_JS(void, InstallTestHooksJs, (const char* selector), {
   const canvasSelector = UTF8ToString(selector);
   window.lawnslideTest = {
@@ -21,11 +22,13 @@ EM_JS(void, InstallTestHooksJs, (const char* selector), {
       Module["_lawnslide_test_snapshot"]();
       const shot = JSON.parse(window.lawnslideTest.latest);
       const canvas = document.querySelector(canvasSelector);
-      if (!shot || !canvas || !shot.screen.width || !shot.screen.height) return shot;
+      if (!shot || !canvas || !canvas.width || !canvas.height) return shot;
       const box = canvas.getBoundingClientRect();
-      const sx = box.width / shot.screen.width, sy = box.height / shot.screen.height;
+      const sx = box.width / canvas.width, sy = box.height / canvas.height;
+      const left = Math.floor((canvas.width - shot.screen.width) / 2);
+      const top = Math.floor((canvas.height - shot.screen.height) / 2);
       for (const b of shot.buttons) {
-        b.page = {left: box.left + b.x * sx, top: box.top + (shot.screen.height - b.y - b.height) * sy,
+        b.page = {left: box.left + (left + b.x) * sx, top: box.top + (top + shot.screen.height - b.y - b.height) * sy,
                   width: b.width * sx, height: b.height * sy};
       }
       return shot;
