@@ -2,42 +2,13 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/SyntheticSwipe.h"
-#include "engine/ui/FocusNavigator.h"
+#include "frontend/host/KeySwipe.h"
 #include "frontend/sdl/SdlKeys.h"
 #include "frontend/sdl/SdlWindow.h"
 
 namespace Frontend {
 using Engine::Key;
 using Engine::Vector2;
-
-namespace {
-
-// Screen direction of a swipe key or D-pad direction (x right, y up); zero for other keys.
-Vector2 SwipeDirection(Key key) {
-  switch (key) {
-    case Key::UpArrow:
-    case Key::W:
-    case Key::GamepadDPadUp:
-      return {0, 1};
-    case Key::DownArrow:
-    case Key::S:
-    case Key::GamepadDPadDown:
-      return {0, -1};
-    case Key::LeftArrow:
-    case Key::A:
-    case Key::GamepadDPadLeft:
-      return {-1, 0};
-    case Key::RightArrow:
-    case Key::D:
-    case Key::GamepadDPadRight:
-      return {1, 0};
-    default:
-      return {0, 0};
-  }
-}
-
-}  // namespace
 
 SdlInput::SdlInput(Engine::World& w, SdlWindow& win, InputActions a) : world(w), window(win), actions(std::move(a)) {}
 
@@ -120,17 +91,8 @@ void SdlInput::OnPadAxis(const SDL_ControllerAxisEvent& axis) {
 void SdlInput::PushKey(Key key, bool down) {
   if (key == Key::None) return;
   world.Service<Engine::Input>().PushKey(key, down);
-  Vector2 direction = SwipeDirection(key);
-  if (down && direction.SqrMagnitude() > 0) Swipe(direction);
-}
-
-void SdlInput::Swipe(Vector2 direction) {
-  auto* navigator = world.FindService<Engine::UI::FocusNavigator>();
-  if (navigator && navigator->ConsumesDirections()) return;
-  auto& synthetic = world.Service<Engine::SyntheticSwipe>();
-  if (synthetic.Busy()) return;
   SDL_Rect vp = window.Viewport();
-  synthetic.Queue(direction, {static_cast<float>(vp.w) / 2, static_cast<float>(vp.h) / 2});
+  if (down) SwipeOnKey(world, key, {static_cast<float>(vp.w) / 2, static_cast<float>(vp.h) / 2});
 }
 
 void SdlInput::OnWindow(const SDL_WindowEvent& event) {

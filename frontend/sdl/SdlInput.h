@@ -42,8 +42,6 @@ class SdlInput {
   void OnPadAxis(const SDL_ControllerAxisEvent& axis);
   void OnWindow(const SDL_WindowEvent& event);
   void PushKey(Engine::Key key, bool down);
-  // A direction pressed: a swipe unless the focus takes it.
-  void Swipe(Engine::Vector2 direction);
   Engine::Vector2 ToScreen(int windowX, int windowY) const;
 
   Engine::World& world;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/render/Texture2D.h"
+#include "frontend/host/Letterbox.h"
 #include "frontend/sdl/PngFile.h"
 
 namespace Frontend {
@@ -61,12 +62,8 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::UpdateViewport() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
-  int vw = w, vh = static_cast<int>(static_cast<float>(w) / def.aspect + 0.5f);
-  if (vh > h) {
-    vh = h;
-    vw = static_cast<int>(static_cast<float>(h) * def.aspect + 0.5f);
-  }
-  viewport = {(w - vw) / 2, (h - vh) / 2, std::max(vw, 1), std::max(vh, 1)};
+  PixelRect field = LetterboxViewport(w, h, def.aspect);
+  viewport = {field.x, field.y, field.width, field.height};
 }
 
 Vector2 SdlWindow::ToGamePixels(int windowX, int windowY) const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/host/FrameLoop.h"
 #include "frontend/host/VideoFrontEnd.h"
@@ -19,6 +20,8 @@ namespace Frontend {
 struct WebFrontEndDef {
   std::string canvasSelector = "#game";
   float aspect = 9.0f / 16.0f;  // width / height of the letterboxed field
+  // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are looked for in the page's file system.
+  std::vector<std::filesystem::path> fontDirs = {"/assets/fonts", "/fonts"};
 };
 
 class WebFrontEnd final : public IVideoFrontEnd {

@@ -1,53 +1,101 @@
 #include "frontend/web/WebFrontEnd.h"
 
-#include <GLES3/gl3.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <stdexcept>
 
 #include "engine/core/World.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/RenderFrame.h"
+#include "frontend/web/WebInput.h"
+#include "frontend/web/browser/PageEvents.h"
+#include "frontend/web/browser/WebCanvas.h"
 
 namespace Frontend {
+namespace {
 
-struct WebFrontEnd::State {
-  WebFrontEndDef def;
-  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
-};
+// The canvas's place in the page's viewport and its CSS size; 0 × 0 when it is not there.
+EM_JS(void, lawnslide_canvas_box, (const char* selector, double* box), {
+  var canvas = document.querySelector(UTF8ToString(selector));
+  var r = canvas ? canvas.getBoundingClientRect() : {left : 0, top : 0, width : 0, height : 0};
+  HEAPF64[box >> 3] = r.left;
+  HEAPF64[(box >> 3) + 1] = r.top;
+  HEAPF64[(box >> 3) + 2] = r.width;
+  HEAPF64[(box >> 3) + 3] = r.height;
+});
 
-WebFrontEnd::WebFrontEnd(Engine::World&, WebFrontEndDef def) : state(std::make_unique<State>()) {
-  state->def = std::move(def);
+bool HasContent(const Engine::RenderFrame& frame) { return frame.hasCamera || !frame.ui.empty(); }
+
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext(const std::string& selector) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
-  attributes.alpha = false;
-  attributes.antialias = true;
-  state->context = emscripten_webgl_create_context(state->def.canvasSelector.c_str(), &attributes);
-  if (state->context <= 0) throw std::runtime_error("no WebGL 2 context on " + state->def.canvasSelector);
-  emscripten_webgl_make_context_current(state->context);
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;  // the page behind never shows through
+  attributes.depth = EM_FALSE;
+  attributes.stencil = EM_FALSE;
+  attributes.antialias = EM_TRUE;
+  attributes.preserveDrawingBuffer = EM_TRUE;  // the picture can be read back between frames (tests, screenshots)
+  attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(selector.c_str(), &attributes);
+  if (context <= 0) throw std::runtime_error("no WebGL 2 context on the canvas " + selector);
+  emscripten_webgl_make_context_current(context);
+  return context;
 }
 
-WebFrontEnd::~WebFrontEnd() {
-  if (state->context > 0) emscripten_webgl_destroy_context(state->context);
-}
+}  // namespace
+
+struct WebFrontEnd::State {
+  State(Engine::World& world, WebFrontEndDef frontEndDef)
+      : def(std::move(frontEndDef)),
+        context(CreateContext(def.canvasSelector)),
+        input(world),
+        events(def.canvasSelector, input),
+        canvas(def.fontDirs) {}
+  ~State() { emscripten_webgl_destroy_context(context); }
+
+  WebFrontEndDef def;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context;
+  CanvasLayout layout;
+  WebInput input;
+  PageEvents events;
+  WebCanvas canvas;
+  Engine::RenderFrame frame;
+  bool firstFrameMarked = false;
+};
+
+WebFrontEnd::WebFrontEnd(Engine::World& world, WebFrontEndDef def)
+    : state(std::make_unique<State>(world, std::move(def))) {}
+
+WebFrontEnd::~WebFrontEnd() = default;
 
 void WebFrontEnd::BeginFrame(Engine::World& world) {
-  double cssW = 0, cssH = 0;
-  emscripten_get_element_css_size(state->def.canvasSelector.c_str(), &cssW, &cssH);
-  double ratio = emscripten_get_device_pixel_ratio();
-  int w = static_cast<int>(cssW * ratio + 0.5), h = static_cast<int>(cssH * ratio + 0.5);
-  emscripten_set_canvas_element_size(state->def.canvasSelector.c_str(), w, h);
-  world.App().screenWidth = w;
-  world.App().screenHeight = h;
+  double box[4] = {0, 0, 0, 0};
+  lawnslide_canvas_box(state->def.canvasSelector.c_str(), box);
+  CanvasLayout layout = FitCanvas(box[2], box[3], emscripten_get_device_pixel_ratio(), state->def.aspect);
+  if (layout.canvasWidth != state->layout.canvasWidth || layout.canvasHeight != state->layout.canvasHeight)
+    emscripten_set_canvas_element_size(state->def.canvasSelector.c_str(), layout.canvasWidth, layout.canvasHeight);
+  state->layout = layout;
+  state->events.SetCanvasOrigin(box[0], box[1]);
+  state->input.SetLayout(layout);
+  world.App().screenWidth = layout.viewport.width;
+  world.App().screenHeight = layout.viewport.height;
 }
 
-void WebFrontEnd::EndFrame(Engine::World&) {
-  glClearColor(12 / 255.0f, 18 / 255.0f, 14 / 255.0f, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+void WebFrontEnd::EndFrame(Engine::World& world) {
+  CollectFrame(world, state->frame);
+  state->canvas.Draw(state->frame, state->layout);
+  if (!state->firstFrameMarked && HasContent(state->frame) && state->canvas.TextReady()) {
+    state->firstFrameMarked = true;
+    EM_ASM({ performance.mark("lawnslide-first-frame"); });
+  }
 }
 
 void WebFrontEnd::SaveScreenshot(const std::filesystem::path& path) {
-  throw std::runtime_error("cannot write " + path.string() + ": screenshots are not written in the browser yet");
+  state->canvas.Draw(state->frame, state->layout);  // what was presented may be gone
+  const PixelRect& field = state->layout.viewport;
+  Engine::WritePngFile(path, {field.width, field.height, state->canvas.ReadField(state->layout)});
 }
 
 }  // namespace Frontend

@@ -1,0 +1,31 @@
+#pragma once
+// How a label's text is broken into lines and how large its picture is, by the desktop's text
+// rules, so a label sits where it sits on the desktop: lines break at '\n' and, given a wrap
+// width, after the last space that keeps the line within it (a word longer than the width breaks
+// where it must); lines start at the left. A wrapped text of several lines is as wide as the wrap
+// width, one line as wide as its own text; each line is lineHeight tall.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Frontend {
+
+struct TextBlock {
+  std::vector<std::string> lines;
+  int width = 0, height = 0;  // pixels; 0 × 0 for an empty text
+};
+
+// measure: the width in pixels of a run of the text in the label's font.
+TextBlock LayOutText(std::string_view text, int wrapWidth, int lineHeight,
+                     const std::function<double(std::string_view)>& measure);
+
+// DejaVu Sans (regular and bold) at a pixel size, from the fonts' own metrics, rounded up as the
+// desktop's font renderer does: the height of a line and the baseline's depth below its top.
+struct LineMetrics {
+  int lineHeight;
+  int ascent;
+};
+LineMetrics DejaVuLineMetrics(int pixelSize);
+
+}  // namespace Frontend

@@ -1,0 +1,142 @@
+#include "frontend/web/browser/GlText.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+#include "frontend/web/TextLayout.h"
+
+namespace Frontend {
+namespace {
+
+// Font faces from the files' bytes (copied: the heap may grow under them). `ready` is set once
+// both have loaded or failed; a failure falls back to the browser's sans-serif.
+EM_JS(void, lawnslide_text_load_fonts, (const std::uint8_t* regular, int regularSize, const std::uint8_t* bold,
+                                        int boldSize), {
+  var text = Module.lawnslideText = Module.lawnslideText || {};
+  text.family = '"LawnslideDejaVu", "DejaVu Sans", sans-serif';
+  text.ready = false;
+  var faces = [];
+  function add(ptr, size, weight) {
+    if (!size) return;
+    var face = new FontFace("LawnslideDejaVu", HEAPU8.slice(ptr, ptr + size), {weight : weight});
+    document.fonts.add(face);
+    faces.push(face.load());
+  }
+  add(regular, regularSize, "400");
+  add(bold, boldSize, "700");
+  Promise.all(faces).then(function() { text.ready = true; }, function(e) {
+    console.error("The game's font cannot be used: " + e);
+    text.ready = true;
+  });
+});
+
+EM_JS(void, lawnslide_text_no_fonts, (), {
+  var text = Module.lawnslideText = Module.lawnslideText || {};
+  text.family = '"DejaVu Sans", sans-serif';
+  text.ready = true;
+});
+
+EM_JS(int, lawnslide_text_ready, (), { return Module.lawnslideText && Module.lawnslideText.ready ? 1 : 0; });
+
+// Chooses the font of the next measures and the next draw.
+EM_JS(void, lawnslide_text_font, (int pixelSize, int bold), {
+  var text = Module.lawnslideText;
+  if (!text.canvas) {
+    text.canvas = document.createElement("canvas");
+    text.context = text.canvas.getContext("2d");
+  }
+  text.font = (bold ? "700 " : "400 ") + pixelSize + "px " + text.family;
+  text.context.font = text.font;
+});
+
+EM_JS(double, lawnslide_text_measure, (const char* run, int size), {
+  var text = Module.lawnslideText;
+  return text.context.measureText(UTF8ToString(run, size)).width;
+});
+
+// Draws the lines ('\n' between them) white into a width × height canvas and uploads it to the
+// texture bound to TEXTURE_2D.
+EM_JS(void, lawnslide_text_upload, (const char* lines, int width, int height, int lineHeight, int ascent), {
+  var text = Module.lawnslideText;
+  var canvas = text.canvas, context = text.context;
+  canvas.width = width;
+  canvas.height = height;
+  context.font = text.font;
+  context.fillStyle = "#fff";
+  context.textBaseline = "alphabetic";
+  UTF8ToString(lines).split("\n").forEach(function(line, i) { context.fillText(line, 0, i * lineHeight + ascent); });
+  GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, canvas);
+});
+
+bool ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !bytes.empty();
+}
+
+}  // namespace
+
+GlText::GlText(const std::vector<std::filesystem::path>& fontDirs) {
+  std::vector<std::uint8_t> regular, bold;
+  for (const auto& dir : fontDirs) {
+    if (!ReadAll(dir / "DejaVuSans.ttf", regular)) continue;
+    if (!ReadAll(dir / "DejaVuSans-Bold.ttf", bold))
+      Engine::Log::Warning("No DejaVuSans-Bold.ttf in {}: bold text is drawn by the browser", dir.string());
+    lawnslide_text_load_fonts(regular.data(), static_cast<int>(regular.size()), bold.data(),
+                              static_cast<int>(bold.size()));
+    return;
+  }
+  Engine::Log::Error("No DejaVuSans.ttf in the game's data: text is drawn with the browser's own font");
+  lawnslide_text_no_fonts();
+}
+
+GlText::~GlText() {
+  for (auto& [key, entry] : entries) glDeleteTextures(1, &entry.texture);
+}
+
+bool GlText::Ready() const { return lawnslide_text_ready() != 0; }
+
+const GlText::Entry* GlText::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+  if (text.empty()) return nullptr;
+  pixelSize = std::clamp(pixelSize, 4, 400);
+  auto key = std::make_tuple(text, pixelSize, bold, wrapWidth);
+  if (auto it = entries.find(key); it != entries.end()) {
+    it->second.lastUsed = frame;
+    return &it->second;
+  }
+  lawnslide_text_font(pixelSize, bold ? 1 : 0);
+  LineMetrics metrics = DejaVuLineMetrics(pixelSize);
+  TextBlock block = LayOutText(text, wrapWidth, metrics.lineHeight, [](std::string_view run) {
+    return lawnslide_text_measure(run.data(), static_cast<int>(run.size()));
+  });
+  std::string joined;
+  for (const std::string& line : block.lines) joined += (joined.empty() ? "" : "\n") + line;
+  Entry entry{0, block.width, block.height, frame};
+  glGenTextures(1, &entry.texture);
+  glBindTexture(GL_TEXTURE_2D, entry.texture);
+  lawnslide_text_upload(joined.c_str(), block.width, block.height, metrics.lineHeight, metrics.ascent);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return &(entries[key] = entry);
+}
+
+void GlText::EndFrame() {
+  if (++frame % 120 != 0) return;
+  for (auto it = entries.begin(); it != entries.end();) {
+    if (frame - it->second.lastUsed > 300) {
+      glDeleteTextures(1, &it->second.texture);
+      it = entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace Frontend
