@@ -74,8 +74,10 @@ void WebService::Finish(Running& done) {
   });
 }
 
+bool WebService::CanWaitForNetwork() { return Web::TransportCanWait(); }
+
 void WebService::WaitForNetwork(std::chrono::milliseconds longest) {
-  if (running.empty()) return;
+  if (running.empty() || !Web::TransportCanWait()) return;
   inbox->WaitFor(longest);
 }
 

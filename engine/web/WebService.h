@@ -34,8 +34,11 @@ class WebService {
   // Completes the requests whose transfers have ended; the frame hook calls it.
   void Poll();
   // Blocks until a transfer has ended or the wait is over, for loops that have no other reason to
-  // wait between frames (the headless runner, tests). Does not poll.
+  // wait between frames (the headless runner, tests). Does not poll. Returns at once where no wait
+  // can see a transfer end (CanWaitForNetwork).
   void WaitForNetwork(std::chrono::milliseconds longest);
+  // False in the browser: its transfers end between frames only, so nothing may loop waiting.
+  static bool CanWaitForNetwork();
   // Requests that have not completed yet (aborted ones are complete).
   std::size_t RunningCount() const { return running.size(); }
 

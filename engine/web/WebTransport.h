@@ -94,5 +94,8 @@ TransferOutcome TakeOutcome(Transfer& transfer);
 void TransportBegins();
 void TransportEnds();
 void FlushTransfers();
+// Whether a caller may block waiting for transfers to end: not in the browser, whose transfers
+// end only in callbacks between frames, so a wait there would hold the page and never see one.
+bool TransportCanWait();
 
 }  // namespace Engine::Web

@@ -219,6 +219,12 @@ void AnalyticsClient::FlushBeforeQuit(std::chrono::milliseconds limit) {
   auto deadline = std::chrono::steady_clock::now() + limit;
   std::size_t failuresBefore = failures;
   Engine::WebService& web = world.Service<Engine::WebService>();
+  if (!Engine::WebService::CanWaitForNetwork()) {
+    // The browser: the upload goes out and ends after this frame if the page lives on; what it
+    // carries stays queued on disk until the server has taken it.
+    if (CanSend() && !upload && !queue.Empty() && Now() >= pausedUntil) StartUpload();
+    return;
+  }
   while (std::chrono::steady_clock::now() < deadline) {
     if (!CanSend() || failures != failuresBefore) return;
     if (!upload) {

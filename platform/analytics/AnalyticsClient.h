@@ -70,7 +70,8 @@ class AnalyticsClient final : public Kestrova::Analytics::IAmplitudeService {
   // Starts an upload when one is due; runs after every frame.
   void Pump();
   // For the last moments before quitting: uploads what it can within `limit` of real time, waiting
-  // for the network but not for a pause after a failure. What is not accepted stays queued.
+  // for the network but not for a pause after a failure. What is not accepted stays queued. Where
+  // nothing may wait for the network (the browser) it only starts the upload that is due.
   void FlushBeforeQuit(std::chrono::milliseconds limit);
 
   bool CanSend() const { return consentStepOver && !optedOut && !apiKey.empty(); }

@@ -182,6 +182,7 @@ TransferOutcome TakeOutcome(Transfer& transfer) { return transfer.TakeOutcome();
 void TransportBegins() {}
 void TransportEnds() {}
 void FlushTransfers() {}
+bool TransportCanWait() { return false; }
 
 }  // namespace Engine::Web
 

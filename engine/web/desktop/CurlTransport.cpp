@@ -29,4 +29,6 @@ void TransportEnds() { StopBackgroundWorkers(); }
 
 void FlushTransfers() { FlushBackgroundWork(); }
 
+bool TransportCanWait() { return true; }
+
 }  // namespace Engine::Web
