@@ -13,12 +13,14 @@
 #include "engine/files/WriteDone.h"
 
 // Both report back through the exported functions below. Errors are kept as text on Module so the
-// C++ side can log them without passing strings across.
+// C++ side can log them without passing strings across. (JavaScript: kept from clang-format, which
+// would split its operators.)
+// clang-format off
 EM_JS(void, lawnslide_idbfs_mount, (const char* folder), {
   var path = UTF8ToString(folder);
   var loaded = function(error) {
-    Module['lawnslideStorageError'] = error ? String(error.message || error) : "";
-    Module['_lawnslide_persistent_folder_loaded'](error ? 0 : 1);
+    Module["lawnslideStorageError"] = error ? String(error.message || error) : "";
+    Module["_lawnslide_persistent_folder_loaded"](error ? 0 : 1);
   };
   try {
     FS.mkdirTree(path);
@@ -28,10 +30,10 @@ EM_JS(void, lawnslide_idbfs_mount, (const char* folder), {
     loaded(error);
     return;
   }
-  var flush = function() { Module['_lawnslide_persistent_folder_flush'](); };
-  window.addEventListener('pagehide', flush);
-  document.addEventListener('visibilitychange', function() {
-    if (document.visibilityState === 'hidden') flush();
+  var flush = function() { Module["_lawnslide_persistent_folder_flush"](); };
+  window.addEventListener("pagehide", flush);
+  document.addEventListener("visibilitychange", function() {
+    if (document.visibilityState === "hidden") flush();
   });
 });
 
@@ -39,11 +41,11 @@ EM_JS(void, lawnslide_idbfs_mount, (const char* folder), {
 // at once when the page is going and no later task may come.
 EM_JS(void, lawnslide_idbfs_sync, (int now), {
   var run = function() {
-    Module['lawnslideSyncTimer'] = 0;
-    Module['_lawnslide_persistent_folder_began']();
+    Module["lawnslideSyncTimer"] = 0;
+    Module["_lawnslide_persistent_folder_began"]();
     var ended = function(error) {
-      Module['lawnslideStorageError'] = error ? String(error.message || error) : "";
-      Module['_lawnslide_persistent_folder_synced'](error ? 0 : 1);
+      Module["lawnslideStorageError"] = error ? String(error.message || error) : "";
+      Module["_lawnslide_persistent_folder_synced"](error ? 0 : 1);
     };
     try {
       FS.syncfs(false, ended);
@@ -51,13 +53,14 @@ EM_JS(void, lawnslide_idbfs_sync, (int now), {
       setTimeout(function() { ended(error); }, 0);
     }
   };
-  if (Module['lawnslideSyncTimer']) clearTimeout(Module['lawnslideSyncTimer']);
+  if (Module["lawnslideSyncTimer"]) clearTimeout(Module["lawnslideSyncTimer"]);
   if (now) {
     run();
   } else {
-    Module['lawnslideSyncTimer'] = setTimeout(run, 0);
+    Module["lawnslideSyncTimer"] = setTimeout(run, 0);
   }
 });
+// clang-format on
 
 namespace Engine {
 namespace {
@@ -106,9 +109,9 @@ void DurableWriteDone(const std::filesystem::path& file) {
   if (!file.empty()) {
     // IDBFS copies a file whose time differs from its stored copy's; a time in milliseconds
     // repeats for two writes in one millisecond, so each write gets one of its own.
-    auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-                   .count();
+    auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::int64_t stamp = folder.schedule.Stamp(now);
     timespec times[2];
     times[0].tv_sec = times[1].tv_sec = static_cast<time_t>(stamp / 1000);

@@ -50,9 +50,14 @@ TEST(PersistScheduleTest, AFramesWritesGoInOneSyncAndWritesDuringASyncQueueExact
   Play("one write", {{'w', Next::Sync}, {'b', Next::Nothing}, {'+', Next::Nothing}});
   Play("writes before the sync begins go with it",
        {{'w', Next::Sync}, {'w', Next::Nothing}, {'w', Next::Nothing}, {'b', Next::Nothing}, {'+', Next::Nothing}});
-  Play("writes while it runs",
-       {{'w', Next::Sync}, {'b', Next::Nothing}, {'w', Next::Nothing}, {'w', Next::Nothing}, {'+', Next::Sync},
-        {'b', Next::Nothing}, {'+', Next::Nothing}, {'w', Next::Sync}});
+  Play("writes while it runs", {{'w', Next::Sync},
+                                {'b', Next::Nothing},
+                                {'w', Next::Nothing},
+                                {'w', Next::Nothing},
+                                {'+', Next::Sync},
+                                {'b', Next::Nothing},
+                                {'+', Next::Nothing},
+                                {'w', Next::Sync}});
   Play("an end without a running sync changes nothing",
        {{'+', Next::Nothing}, {'w', Next::Sync}, {'-', Next::Nothing}, {'w', Next::Nothing}, {'b', Next::Nothing}});
 }
@@ -61,8 +66,8 @@ TEST(PersistScheduleTest, AFailedSyncIsRetriedAFewTimesThenLeftUntilTheNextWrite
   static_assert(PersistSchedule::kRetries == 3);
   const Step w{'w', Next::Sync}, b{'b', Next::Nothing}, retry{'-', Next::Sync};
   Play("storage comes back", {w, b, retry, b, {'+', Next::Nothing}});
-  Play("storage stays broken", {w, b, retry, b, retry, b, {'-', Next::GiveUp}, w, b, retry, b, retry, b,
-                                {'-', Next::GiveUp}});
+  Play("storage stays broken",
+       {w, b, retry, b, retry, b, {'-', Next::GiveUp}, w, b, retry, b, retry, b, {'-', Next::GiveUp}});
   Play("a success resets the count",
        {w, b, retry, b, retry, b, {'+', Next::Nothing}, w, b, retry, b, retry, b, {'-', Next::GiveUp}});
   Play("a write queued behind a failure", {w, b, {'w', Next::Nothing}, retry, b, {'+', Next::Nothing}});
