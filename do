@@ -54,9 +54,23 @@ npm_deps() {
   echo "$want" >"$stamp"
 }
 
+# The modules the browser tests load beside the game's page (the back-end round trip's browser
+# half), built by the web preset in build/wasm.
+build_web_test_modules() {
+  install_missing
+  export NODE_PATH=/usr/share/nodejs
+  if [ ! -f build/wasm/build.ninja ]; then
+    log "configuring (web)"
+    cmake --preset web
+  fi
+  log "building the browser tests' modules (web)"
+  cmake --build build/wasm -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target backend-answers
+}
+
 # The browser tests (tests/web/*.test.js) in headless Chromium; ARGS go to node's test runner.
 web_tests() {
   npm_deps
+  build_web_test_modules
   log "browser tests (headless chromium)"
   LAWNSLIDE_BUILD_DIR="${BUILD_DIR}" node --test --test-reporter=spec "$@" tests/web/
 }
@@ -78,6 +92,7 @@ build() {
 # The web build: the game compiled by emscripten (preset web) in build/wasm.
 build_web() {
   install_missing
+  npm_deps  # the page bundles node-forge from node_modules
   export NODE_PATH=/usr/share/nodejs
   if [ ! -f build/wasm/build.ninja ]; then
     log "configuring (web)"

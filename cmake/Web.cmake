@@ -32,8 +32,6 @@ endfunction()
 # Desktop files that still sit outside a desktop/ folder and do not compile for the web: left out of
 # the web build (regexes on the path) until their owners split them into desktop/ and browser/.
 set(LAWNSLIDE_WEB_LEFT_OUT
-    "/engine/device/Culture\\.cpp$"      # ICU
-    "/engine/device/SystemInfo\\.cpp$"   # nettle's HMAC
 )
 
 # Libraries that are desktop back ends through and through (SDL, the sound renderer): not built

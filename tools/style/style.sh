@@ -25,7 +25,8 @@ log() { printf '\033[1;32m==>\033[0m %s\n' "$*"; }
 cxx_files() { git ls-files -- '*.h' '*.cpp' '*.c' ':!:tests/fuzz/corpus/*'; }
 
 # The sources clang-tidy reads: everything that is built, except tests and benchmarks.
-lint_sources() { cxx_files | grep -E '\.(cpp|c)$' | grep -vE '^(tests|bench)/'; }
+# browser/ back ends compile only in the web build, so the desktop's compile database has none.
+lint_sources() { cxx_files | grep -E '\.(cpp|c)$' | grep -vE '^(tests|bench)/' | grep -v '/browser/'; }
 
 format() {
   if [ "${1:-}" = "--check" ]; then
@@ -49,7 +50,7 @@ changed_sources() {
   { git diff --name-only "$base" -- '*.h' '*.cpp' '*.c'; git ls-files --others --exclude-standard -- '*.h' '*.cpp'; } |
     sort -u | while read -r f; do
       case "$f" in
-        tests/* | bench/*) ;;
+        tests/* | bench/* | */browser/*) ;;
         *.h) [ -f "${f%.h}.cpp" ] && echo "${f%.h}.cpp" ;;
         *) [ -f "$f" ] && echo "$f" ;;
       esac
