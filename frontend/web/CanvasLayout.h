@@ -12,7 +12,7 @@ namespace Frontend {
 inline constexpr int kMaxCanvasPixels = 4096;
 
 struct CanvasLayout {
-  double cssWidth = 1, cssHeight = 1;  // the canvas on the page
+  double cssWidth = 1, cssHeight = 1;     // the canvas on the page
   int canvasWidth = 1, canvasHeight = 1;  // its backing store, in device pixels
   PixelRect viewport;                     // the field, in backing pixels from the top-left
 };

@@ -72,8 +72,7 @@ bool WebInput::Key(std::string_view key, std::string_view code, bool down, bool 
   if (engineKey != Engine::Key::None && !repeat) {
     world.Service<Engine::Input>().PushKey(engineKey, down);
     const PixelRect& field = layout.viewport;
-    if (down)
-      SwipeOnKey(world, engineKey, {static_cast<float>(field.width) / 2, static_cast<float>(field.height) / 2});
+    if (down) SwipeOnKey(world, engineKey, {static_cast<float>(field.width) / 2, static_cast<float>(field.height) / 2});
   }
   return PageTakesKey(engineKey, ctrlAltOrMeta);
 }

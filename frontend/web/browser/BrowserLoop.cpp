@@ -17,6 +17,16 @@ struct Running {
 
 Running* running = nullptr;
 
+// The last 600 frames' own time in milliseconds (input, the world's frame, drawing), for the
+// page's tests and anyone measuring: Module.lawnslideStepTimes.
+// clang-format off
+EM_JS(void, lawnslide_note_step, (double milliseconds), {
+  var times = Module.lawnslideStepTimes = Module.lawnslideStepTimes || [];
+  times.push(milliseconds);
+  if (times.length > 600) times.shift();
+});
+// clang-format on
+
 void Finish() {
   emscripten_cancel_main_loop();
   std::function<void()> done = std::move(running->done);
@@ -40,6 +50,7 @@ void Tick() {
     if (TooSoon(now, running->loop->RealTimeFps())) return;
     running->lastStep = now;
     running->loop->Step();
+    lawnslide_note_step(emscripten_performance_now() - now);
   } catch (const std::exception& e) {
     // Nothing above this frame can catch it: say so and stop rather than abort the page.
     Engine::Log::Error("The game stopped: {}", e.what());

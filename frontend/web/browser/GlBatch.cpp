@@ -53,9 +53,7 @@ GLuint Link() {
 
 }  // namespace
 
-std::uint8_t ColorByte(float value) {
-  return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+std::uint8_t ColorByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 GlBatch::GlBatch() {
   program = Link();
@@ -97,8 +95,7 @@ void GlBatch::Begin(int canvasW, int canvasH, const PixelRect& fieldRect, Engine
   int bottom = canvasHeight - field.y - field.height;
   glEnable(GL_SCISSOR_TEST);
   glScissor(field.x, bottom, field.width, field.height);
-  glClearColor(ColorByte(background.r) / 255.0f, ColorByte(background.g) / 255.0f, ColorByte(background.b) / 255.0f,
-               1);
+  glClearColor(ColorByte(background.r) / 255.0f, ColorByte(background.g) / 255.0f, ColorByte(background.b) / 255.0f, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glViewport(field.x, bottom, field.width, field.height);
   glUseProgram(program);

@@ -14,6 +14,7 @@ namespace {
 
 // Font faces from the files' bytes (copied: the heap may grow under them). `ready` is set once
 // both have loaded or failed; a failure falls back to the browser's sans-serif.
+// clang-format off
 EM_JS(void, lawnslide_text_load_fonts, (const std::uint8_t* regular, int regularSize, const std::uint8_t* bold,
                                         int boldSize), {
   var text = Module.lawnslideText = Module.lawnslideText || {};
@@ -71,6 +72,7 @@ EM_JS(void, lawnslide_text_upload, (const char* lines, int width, int height, in
   UTF8ToString(lines).split("\n").forEach(function(line, i) { context.fillText(line, 0, i * lineHeight + ascent); });
   GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, canvas);
 });
+// clang-format on
 
 bool ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
   std::ifstream in(file, std::ios::binary);

@@ -42,7 +42,7 @@ EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* user) {
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
   bool modifiers = e->ctrlKey || e->altKey || e->metaKey;
   return Of(user).Input().Key(e->key, e->code, type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat, modifiers) ? EM_TRUE
-                                                                                                        : EM_FALSE;
+                                                                                                       : EM_FALSE;
 }
 
 EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* user) {

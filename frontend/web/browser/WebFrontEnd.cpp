@@ -16,6 +16,7 @@ namespace Frontend {
 namespace {
 
 // The canvas's place in the page's viewport and its CSS size; 0 × 0 when it is not there.
+// clang-format off
 EM_JS(void, lawnslide_canvas_box, (const char* selector, double* box), {
   var canvas = document.querySelector(UTF8ToString(selector));
   var r = canvas ? canvas.getBoundingClientRect() : {left : 0, top : 0, width : 0, height : 0};
@@ -24,6 +25,7 @@ EM_JS(void, lawnslide_canvas_box, (const char* selector, double* box), {
   HEAPF64[(box >> 3) + 2] = r.width;
   HEAPF64[(box >> 3) + 3] = r.height;
 });
+// clang-format on
 
 bool HasContent(const Engine::RenderFrame& frame) { return frame.hasCamera || !frame.ui.empty(); }
 
@@ -35,7 +37,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext(const std::string& selector) {
   attributes.alpha = EM_FALSE;  // the page behind never shows through
   attributes.depth = EM_FALSE;
   attributes.stencil = EM_FALSE;
-  attributes.antialias = EM_TRUE;
+  attributes.antialias = EM_FALSE;             // as the desktop draws; multisampling costs a software GL dearly
   attributes.preserveDrawingBuffer = EM_TRUE;  // the picture can be read back between frames (tests, screenshots)
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(selector.c_str(), &attributes);

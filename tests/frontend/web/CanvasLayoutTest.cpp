@@ -1,9 +1,9 @@
-#include "frontend/web/CanvasLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "frontend/web/CanvasLayout.h"
 
 namespace {
 using Frontend::CanvasLayout;
@@ -21,7 +21,7 @@ TEST(CanvasLayoutTest, TheCanvasTakesThePixelRatioAndTheFieldIsLetterboxedInIt) 
       {844, 390, 3, 2532, 1170, {937, 0, 658, 1170}},   // the same phone on its side
       {1280, 800, 1, 1280, 800, {415, 0, 450, 800}},    // a desktop window: bars left and right
       {1280, 800, 1.25, 1600, 1000, {518, 0, 563, 1000}},
-      {360, 640, 2, 720, 1280, {0, 0, 720, 1280}},      // exactly 9:16: no bars
+      {360, 640, 2, 720, 1280, {0, 0, 720, 1280}},  // exactly 9:16: no bars
   };
   for (const Case& c : cases) {
     CanvasLayout layout = FitCanvas(c.cssW, c.cssH, c.ratio, kPortrait);
@@ -38,8 +38,8 @@ TEST(CanvasLayoutTest, NonsenseSizesAndRatiosGiveAUsableCanvasWithinWebGlLimits)
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   struct Case {
     double cssW, cssH, ratio;
-  } cases[] = {{0, 0, 1}, {-5, 100, 2}, {nan, 300, 1}, {300, 500, 0}, {300, 500, -2}, {300, 500, nan},
-               {300, 500, inf}, {3000, 2000, 4}, {1e7, 10, 1}};
+  } cases[] = {{0, 0, 1},       {-5, 100, 2},    {nan, 300, 1},   {300, 500, 0}, {300, 500, -2},
+               {300, 500, nan}, {300, 500, inf}, {3000, 2000, 4}, {1e7, 10, 1}};
   for (const Case& c : cases) {
     CanvasLayout layout = FitCanvas(c.cssW, c.cssH, c.ratio, kPortrait);
     EXPECT_GE(layout.canvasWidth, 1);

@@ -1,6 +1,6 @@
-#include "frontend/web/DomKeys.h"
-
 #include <gtest/gtest.h>
+
+#include "frontend/web/DomKeys.h"
 
 namespace {
 using Engine::Key;
@@ -13,17 +13,27 @@ TEST(DomKeysTest, PageKeysBecomeTheKeysTheDesktopGives) {
     const char* code;
     Key expected;
   } cases[] = {
-      {"ArrowUp", "ArrowUp", Key::UpArrow},  {"ArrowLeft", "ArrowLeft", Key::LeftArrow},
-      {"w", "KeyW", Key::W},                 {"W", "KeyW", Key::W},  // with Shift
-      {"a", "KeyQ", Key::A},                 // an AZERTY layout: the letter, as the desktop reads it
-      {"m", "KeyM", Key::M},                 {"\xd1\x8c", "KeyM", Key::M},  // a Cyrillic layout: the key's place
-      {"\xd1\x86", "KeyW", Key::W},          {"7", "Digit7", Key::Alpha7},
-      {"Escape", "Escape", Key::Escape},     {"Enter", "Enter", Key::Return},
-      {"Enter", "NumpadEnter", Key::Return}, {" ", "Space", Key::Space},
-      {"Tab", "Tab", Key::Tab},              {"Shift", "ShiftLeft", Key::LeftShift},
-      {"F12", "F12", Key::F12},              {"F1", "F1", Key::F1},
-      {"Unidentified", "F13", Key::None},    {"ä", "Quote", Key::None},
-      {"", "", Key::None},                   {"Dead", "Backquote", Key::None},
+      {"ArrowUp", "ArrowUp", Key::UpArrow},
+      {"ArrowLeft", "ArrowLeft", Key::LeftArrow},
+      {"w", "KeyW", Key::W},
+      {"W", "KeyW", Key::W},  // with Shift
+      {"a", "KeyQ", Key::A},  // an AZERTY layout: the letter, as the desktop reads it
+      {"m", "KeyM", Key::M},
+      {"\xd1\x8c", "KeyM", Key::M},  // a Cyrillic layout: the key's place
+      {"\xd1\x86", "KeyW", Key::W},
+      {"7", "Digit7", Key::Alpha7},
+      {"Escape", "Escape", Key::Escape},
+      {"Enter", "Enter", Key::Return},
+      {"Enter", "NumpadEnter", Key::Return},
+      {" ", "Space", Key::Space},
+      {"Tab", "Tab", Key::Tab},
+      {"Shift", "ShiftLeft", Key::LeftShift},
+      {"F12", "F12", Key::F12},
+      {"F1", "F1", Key::F1},
+      {"Unidentified", "F13", Key::None},
+      {"ä", "Quote", Key::None},
+      {"", "", Key::None},
+      {"Dead", "Backquote", Key::None},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyFromDom(c.key, c.code), c.expected) << c.key << " / " << c.code;
 }

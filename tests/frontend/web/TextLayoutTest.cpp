@@ -1,6 +1,6 @@
-#include "frontend/web/TextLayout.h"
-
 #include <gtest/gtest.h>
+
+#include "frontend/web/TextLayout.h"
 
 namespace {
 using Frontend::LayOutText;
@@ -20,14 +20,17 @@ TEST(TextLayoutTest, LinesBreakAsTheDesktopsTextDoes) {
     std::vector<std::string> lines;
     int width;
   } cases[] = {
-      {"one two", 150, {"one two"}, 70},                // fits: as wide as itself
-      {"aaa bbb ccc", 75, {"aaa bbb", "ccc"}, 75},      // several lines: as wide as the wrap
-      {"aaa bbb ccc", 0, {"aaa bbb ccc"}, 110},         // no wrapping
+      {"one two", 150, {"one two"}, 70},                   // fits: as wide as itself
+      {"aaa bbb ccc", 75, {"aaa bbb", "ccc"}, 75},         // several lines: as wide as the wrap
+      {"aaa bbb ccc", 0, {"aaa bbb ccc"}, 110},            // no wrapping
       {"abcdefghij", 35, {"abc", "def", "ghi", "j"}, 35},  // a word too long breaks where it must
-      {"a\nbb", 0, {"a", "bb"}, 20},                    // '\n' always breaks
+      {"a\nbb", 0, {"a", "bb"}, 20},                       // '\n' always breaks
       {"a\n\nb", 100, {"a", "", "b"}, 100},
-      {"\xc3\xa9\xc3\xa9\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9", 35, {"\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9\xc3\xa9"}, 35},
-      {"wide", 5, {"w", "i", "d", "e"}, 5},             // narrower than a character: one a line
+      {"\xc3\xa9\xc3\xa9\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9",
+       35,
+       {"\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9\xc3\xa9"},
+       35},
+      {"wide", 5, {"w", "i", "d", "e"}, 5},  // narrower than a character: one a line
   };
   for (const Case& c : cases) {
     TextBlock block = LayOutText(c.text, c.wrap, 24, Mono);

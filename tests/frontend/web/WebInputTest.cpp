@@ -1,14 +1,13 @@
 // The browser's input routing end to end without a browser: page events as the DOM reports them
 // (CSS pixels, the browser's own touch numbers), through the engine's input, UI event system and
 // focus, to the game's swipe detector and to a popup's buttons.
-#include "frontend/web/WebInput.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
+#include "frontend/web/WebInput.h"
 #include "game/gameplay/SwipeDetector.h"
 #include "tests/support/TestWorld.h"
 
@@ -97,7 +96,9 @@ TEST_F(WebInputTest, ATouchFlickSwipesTheWayItMovesWhateverNumberTheBrowserGaveT
     long touchId;
     double dx, dy;  // CSS pixels, y down
     Direction expected;
-  } cases[] = {{0, 30, 0, Direction::Right}, {7, -30, 0, Direction::Left}, {123456, 0, -30, Direction::Top},
+  } cases[] = {{0, 30, 0, Direction::Right},
+               {7, -30, 0, Direction::Left},
+               {123456, 0, -30, Direction::Top},
                {-4, 0, 30, Direction::Down}};
   for (const Case& c : cases) {
     directions.clear();
