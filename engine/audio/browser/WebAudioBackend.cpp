@@ -140,6 +140,9 @@ void WebAudioBackend::SetListener(const std::optional<ListenerPose>& listener) {
 
 void WebAudioBackend::Advance(double realSeconds) {
   model.Advance(realSeconds);
+  // The element starts a little after it is told and keeps its own clock: the music's play head
+  // is the element's while it plays, so a track ends when its last note has sounded.
+  if (double heard = music ? WebAudioPage::MusicTime() : -1; heard >= 0) model.Seek(music, heard);
   std::vector<VoiceId> ended;
   for (const auto& [voice, clip] : sounding)
     if (!model.IsActive(voice)) ended.push_back(voice);

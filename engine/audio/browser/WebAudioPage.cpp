@@ -7,6 +7,7 @@
 // clang-format, which would split its operators.)
 // clang-format off
 EM_JS(void, la_init, (), {
+  if (Module["lawnslideAudio"]) return;  // one context and one set of listeners for the page
   var a = Module["lawnslideAudio"] = {ctx : null, master : null, gain : 1, clips : {}, voices : {}, music : null};
   var unlock = function() {
     if (a.ctx) {
@@ -161,6 +162,13 @@ EM_JS(void, la_seek_music, (double seconds), {
   if (m) m.el.currentTime = seconds;
 });
 
+EM_JS(double, la_music_time, (), {
+  var m = Module["lawnslideAudio"].music;
+  if (!m || !m.playing) return -1;
+  if (m.el.ended) return 1e9;
+  return m.el.paused ? -1 : m.el.currentTime;
+});
+
 EM_JS(void, la_stop_music, (), {
   var a = Module["lawnslideAudio"];
   if (!a.music) return;
@@ -208,6 +216,7 @@ bool StartMusic(const std::string& file, double offset, const Mix& mix, bool pla
 }
 void MixMusic(const Mix& mix, bool playing) { la_mix_music(mix.gain, mix.rate, mix.loop, playing); }
 void SeekMusic(double seconds) { la_seek_music(seconds); }
+double MusicTime() { return la_music_time(); }
 void StopMusic() { la_stop_music(); }
 void SetMaster(float gain) { la_set_master(gain); }
 

@@ -33,6 +33,9 @@ void StopVoice(unsigned voice);
 bool StartMusic(const std::string& file, double offset, const Mix& mix, bool playing);
 void MixMusic(const Mix& mix, bool playing);
 void SeekMusic(double seconds);
+// Where the element plays: seconds into the file, a huge number once it ended, or negative while
+// it does not play (held, or waiting for the first activation).
+double MusicTime();
 void StopMusic();
 
 void SetMaster(float gain);

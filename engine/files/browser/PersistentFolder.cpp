@@ -144,6 +144,12 @@ EMSCRIPTEN_KEEPALIVE void lawnslide_persistent_folder_synced(int ok) {
   Engine::Start(folder.schedule.Ended(ok != 0));
 }
 
+// For the browser test: 1 once every change so far is in IndexedDB (no sync waiting or running).
+EMSCRIPTEN_KEEPALIVE int lawnslide_persistent_folder_idle() {
+  const Engine::PersistSchedule& schedule = Engine::TheFolder().schedule;
+  return schedule.Waiting() || schedule.Running() ? 0 : 1;
+}
+
 EMSCRIPTEN_KEEPALIVE void lawnslide_persistent_folder_began() { Engine::TheFolder().schedule.Began(); }
 
 // The page is going (or hidden, and perhaps never shown again): a sync waiting for the end of
