@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Application.h"
+#include "engine/core/StartupGate.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "frontend/host/FrameLoop.h"
 #include "frontend/sdl/SdlFrontEnd.h"
@@ -74,16 +75,19 @@ int Run(const Options& options) {
   Engine::SteadyClock steady;
   Engine::ManualClock manual;
   Engine::World world(handClock ? static_cast<Engine::IClock&>(manual) : steady);
+  // Background threads open their libraries once the first frame is shown (StartupGate.h).
+  if (!options.headless) Engine::StartupGate::Hold();
   // The window first, so the player sees it while the world is set up.
   std::unique_ptr<Frontend::IVideoFrontEnd> frontEnd = MakeFrontEnd(world, manual, options);
   SetUpWorld(world, options);
   StartupTimes::Mark("world");
-  if (options.timeStartup) frontEnd = StartupTimes::MarkingFirstFrame(std::move(frontEnd));
+  frontEnd = StartupTimes::MarkingFirstFrame(std::move(frontEnd));
   Frontend::FrameLoopDef loop{.frames = screenshotRun ? std::max(options.frames, 1) : options.frames,
                               .manualClock = handClock ? &manual : nullptr,
                               .stopFlag = &stopSignal};
   loop.realTimeFps = RealTimeRate(world, options);
   Frontend::FrameLoop(world, *frontEnd, std::move(loop)).Run();
+  Engine::StartupGate::Release();  // a run that ended before its first frame holds nothing back
   if (screenshotRun) {
     frontEnd->SaveScreenshot(options.screenshot);
     std::printf("screenshot: %s\n", options.screenshot.c_str());

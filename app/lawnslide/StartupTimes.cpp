@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/core/StartupGate.h"
+
 namespace App::StartupTimes {
 namespace {
 
@@ -46,6 +48,7 @@ void MarkFirstFrame() {
   if (firstFrameSeen) return;
   firstFrameSeen = true;
   Mark("first-frame");
+  Engine::StartupGate::Release();
 }
 
 std::unique_ptr<Frontend::IVideoFrontEnd> MarkingFirstFrame(std::unique_ptr<Frontend::IVideoFrontEnd> frontEnd) {

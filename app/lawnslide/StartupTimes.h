@@ -11,7 +11,7 @@ namespace App::StartupTimes {
 void Start();                  // first thing in main(): the clock starts here
 void SetPrinting(bool print);  // prints nothing unless set
 void Mark(const char* stage);
-void MarkFirstFrame();  // once; later calls do nothing
+void MarkFirstFrame();  // once, and releases the start-up gate; later calls do nothing
 // The front end, marking the first frame once it has been shown.
 std::unique_ptr<Frontend::IVideoFrontEnd> MarkingFirstFrame(std::unique_ptr<Frontend::IVideoFrontEnd> frontEnd);
 

@@ -20,12 +20,16 @@ void CountMixed(int, void*, int length, void* counter) {
 }  // namespace
 
 SdlAudioBackend::Converted::~Converted() {
-  if (chunk) Mix_FreeChunk(chunk);  // halts any channel still playing it
+  if (chunk) Mixer().Mix_FreeChunk(chunk);  // halts any channel still playing it
 }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const SdlAudioDef& def, std::string& why) {
   if (deviceOpen.exchange(true)) {
     why = "the audio device is already open";
+    return nullptr;
+  }
+  if (!MixerLibrary::Get(&why)) {
+    deviceOpen = false;
     return nullptr;
   }
   QuietAlsaErrors();
@@ -36,7 +40,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const SdlAudioDef& def, s
   }
   // A fixed device format: SDL converts if the hardware wants another, and recordings of the
   // output (SDL_AUDIODRIVER=disk) always read the same way. Float, for the limiter's sake.
-  if (Mix_OpenAudioDevice(def.frequency, AUDIO_F32SYS, 2, def.bufferFrames, nullptr, 0) != 0) {
+  if (Mixer().Mix_OpenAudioDevice(def.frequency, AUDIO_F32SYS, 2, def.bufferFrames, nullptr, 0) != 0) {
     why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
@@ -44,29 +48,29 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const SdlAudioDef& def, s
   }
   SdlAudio::DeviceFormat device;
   Uint16 format = AUDIO_F32SYS;
-  Mix_QuerySpec(&device.frequency, &format, &device.channels);
+  Mixer().Mix_QuerySpec(&device.frequency, &format, &device.channels);
   device.format = format;
   // The music's decoder: without it the effects still play and the music stays silent.
-  bool canStream = (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) != 0;
+  bool canStream = (Mixer().Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) != 0;
   return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(def, device, canStream));
 }
 
 SdlAudioBackend::SdlAudioBackend(const SdlAudioDef& def, const SdlAudio::DeviceFormat& device, bool canStream)
     : def(def), device(device), canStream(canStream), limiter(device.frequency) {
-  int channels = Mix_AllocateChannels(std::max(1, def.mixerChannels));
+  int channels = Mixer().Mix_AllocateChannels(std::max(1, def.mixerChannels));
   owners.assign(static_cast<std::size_t>(channels), 0);
   mixedBytes = std::make_unique<std::atomic<std::int64_t>[]>(static_cast<std::size_t>(channels));
-  if (device.format == AUDIO_F32SYS) Mix_SetPostMix(&SdlAudioBackend::PostMix, this);
+  if (device.format == AUDIO_F32SYS) Mixer().Mix_SetPostMix(&SdlAudioBackend::PostMix, this);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-  Mix_SetPostMix(nullptr, nullptr);
-  Mix_HaltChannel(-1);
+  Mixer().Mix_SetPostMix(nullptr, nullptr);
+  Mixer().Mix_HaltChannel(-1);
   stream.Stop();
   voices.clear();
   converted.clear();
-  Mix_CloseAudio();
-  if (canStream) Mix_Quit();
+  Mixer().Mix_CloseAudio();
+  if (canStream) Mixer().Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   deviceOpen = false;
 }
@@ -92,7 +96,7 @@ std::shared_ptr<SdlAudioBackend::Converted> SdlAudioBackend::ConvertedFor(const 
   c->source = data;
   c->pitch = pitch;
   c->bytes = SdlAudio::ToDevice(*data, device, pitch);
-  c->chunk = Mix_QuickLoad_RAW(c->bytes.data(), static_cast<Uint32>(c->bytes.size()));
+  c->chunk = Mixer().Mix_QuickLoad_RAW(c->bytes.data(), static_cast<Uint32>(c->bytes.size()));
   if (!c->chunk) throw std::runtime_error(std::string("cannot make a mixer chunk: ") + Mix_GetError());
   converted.push_back(c);
   return c;
@@ -152,23 +156,23 @@ bool SdlAudioBackend::PlayFrom(Voice& voice, double seconds) {
     at = 0;
   }
   int ch = voice.channel;
-  if (Mix_Playing(ch)) Mix_HaltChannel(ch);  // also drops the channel's effects
+  if (Mixer().Mix_Playing(ch)) Mixer().Mix_HaltChannel(ch);  // also drops the channel's effects
   voice.tail.reset();
   // Everything is set up before the channel starts, so its first block already sounds right.
   mixedBytes[static_cast<std::size_t>(ch)] = 0;
-  Mix_RegisterEffect(ch, CountMixed, nullptr, &mixedBytes[static_cast<std::size_t>(ch)]);
+  Mixer().Mix_RegisterEffect(ch, CountMixed, nullptr, &mixedBytes[static_cast<std::size_t>(ch)]);
   ApplyMix(voice);
   Mix_Chunk* chunk = voice.sound->chunk;
   int loops = voice.params.loop ? -1 : 0;
   voice.loopAfterTail = false;
   if (offset > 0) {
-    voice.tail.reset(Mix_QuickLoad_RAW(chunk->abuf + offset, total - offset));
+    voice.tail.reset(Mixer().Mix_QuickLoad_RAW(chunk->abuf + offset, total - offset));
     chunk = voice.tail.get();
     voice.loopAfterTail = voice.params.loop;
     loops = 0;
   }
-  if (!chunk || Mix_PlayChannel(ch, chunk, loops) < 0) {
-    Mix_UnregisterAllEffects(ch);  // a later start on this channel registers its own counter
+  if (!chunk || Mixer().Mix_PlayChannel(ch, chunk, loops) < 0) {
+    Mixer().Mix_UnregisterAllEffects(ch);  // a later start on this channel registers its own counter
     Log::Warning("The mixer could not play a sound: {}", Mix_GetError());
     return false;
   }
@@ -182,22 +186,24 @@ float SdlAudioBackend::Gain(const VoiceParams& params) const {
 }
 
 void SdlAudioBackend::ApplyMix(Voice& voice) {
-  Mix_Volume(voice.channel, static_cast<int>(std::lround(Gain(voice.params) * MIX_MAX_VOLUME)));
+  Mixer().Mix_Volume(voice.channel, static_cast<int>(std::lround(Gain(voice.params) * MIX_MAX_VOLUME)));
   if (voice.params.spatialBlend <= 0) return;
   StereoGains sides = PanGains(Spatialize(voice.params, pose).pan);
-  Mix_SetPanning(voice.channel, static_cast<Uint8>(std::lround(sides.left * 255)),
-                 static_cast<Uint8>(std::lround(sides.right * 255)));
+  Mixer().Mix_SetPanning(voice.channel, static_cast<Uint8>(std::lround(sides.left * 255)),
+                         static_cast<Uint8>(std::lround(sides.right * 255)));
   voice.pan = sides;
 }
 
 void SdlAudioBackend::ApplyPause(const Voice& voice) {
   if (voice.paused || voice.params.pitch <= 0)
-    Mix_Pause(voice.channel);
+    Mixer().Mix_Pause(voice.channel);
   else
-    Mix_Resume(voice.channel);
+    Mixer().Mix_Resume(voice.channel);
 }
 
-bool SdlAudioBackend::Sounding(const Voice& voice) const { return voice.loopAfterTail || Mix_Playing(voice.channel); }
+bool SdlAudioBackend::Sounding(const Voice& voice) const {
+  return voice.loopAfterTail || Mixer().Mix_Playing(voice.channel);
+}
 
 double SdlAudioBackend::Elapsed(const Voice& voice) const {
   double frames =
@@ -210,7 +216,7 @@ void SdlAudioBackend::Forget(std::map<VoiceId, Voice>::iterator it) {
   int ch = it->second.channel;
   if (owners[static_cast<std::size_t>(ch)] == it->first) {
     owners[static_cast<std::size_t>(ch)] = 0;
-    if (Mix_Playing(ch)) Mix_HaltChannel(ch);
+    if (Mixer().Mix_Playing(ch)) Mixer().Mix_HaltChannel(ch);
   }
   voices.erase(it);
 }
@@ -252,12 +258,13 @@ void SdlAudioBackend::Update(VoiceId id, const VoiceParams& params) {
     // Without a restart: a loop that is switched off ends with this pass; one switched on is
     // started again from the top when this pass ends.
     if (params.loop) {
-      Mix_ExpireChannel(voice.channel, -1);
+      Mixer().Mix_ExpireChannel(voice.channel, -1);
       voice.loopAfterTail = true;
     } else {
       voice.loopAfterTail = false;
       double left = (voice.data->Seconds() - at) / PlayPitch(params.pitch);
-      if (!voice.tail) Mix_ExpireChannel(voice.channel, std::max(1, static_cast<int>(std::lround(left * 1000))));
+      if (!voice.tail)
+        Mixer().Mix_ExpireChannel(voice.channel, std::max(1, static_cast<int>(std::lround(left * 1000))));
     }
   }
   ApplyMix(voice);
@@ -300,7 +307,7 @@ void SdlAudioBackend::Advance(double) {
   }
   for (auto it = voices.begin(); it != voices.end();) {
     Voice& voice = it->second;
-    if (voice.loopAfterTail && !Mix_Playing(voice.channel) && PlayFrom(voice, 0)) {
+    if (voice.loopAfterTail && !Mixer().Mix_Playing(voice.channel) && PlayFrom(voice, 0)) {
       ++it;
       continue;
     }
@@ -323,9 +330,9 @@ std::shared_ptr<const AudioData> SdlAudioBackend::Decode(const std::filesystem::
 }
 
 int SdlAudioBackend::ChannelVolume(VoiceId id) const {
-  if (id && id == streamVoice) return Mix_VolumeMusic(-1);
+  if (id && id == streamVoice) return Mixer().Mix_VolumeMusic(-1);
   auto it = voices.find(id);
-  return it == voices.end() ? 0 : Mix_Volume(it->second.channel, -1);
+  return it == voices.end() ? 0 : Mixer().Mix_Volume(it->second.channel, -1);
 }
 
 std::optional<StereoGains> SdlAudioBackend::Panning(VoiceId id) const {

@@ -13,7 +13,6 @@
 // Only one can be open at a time (SDL_mixer has one device). Everything but the frame counter
 // runs on the main thread.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <atomic>
 #include <map>
@@ -25,6 +24,7 @@
 #include "engine/audio/IAudioBackend.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Spatial.h"
+#include "engine/audio/sdl/MixerLibrary.h"
 #include "engine/audio/sdl/SdlConvert.h"
 #include "engine/audio/sdl/SdlMusicStream.h"
 
@@ -73,7 +73,7 @@ class SdlAudioBackend final : public IAudioBackend {
     ~Converted();
   };
   struct ChunkDeleter {
-    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+    void operator()(Mix_Chunk* c) const { Mixer().Mix_FreeChunk(c); }
   };
   struct Voice {
     std::shared_ptr<const AudioData> data;

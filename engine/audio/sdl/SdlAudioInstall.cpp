@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupGate.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -46,6 +47,7 @@ class PendingDevice {
 
   void Begin(const SdlAudioDef& def, std::function<void(bool)> onInstalled) {
     opening = std::async(std::launch::async, [def] {
+      StartupGate::WaitUntilReleased();  // the device's libraries load after the first frame
       Opening opened = Open(def);
       SDL_TLSCleanup();  // SDL keeps its error text per thread; a thread SDL did not make frees it here
       return opened;

@@ -9,7 +9,7 @@ namespace Engine::SdlAudio {
 
 bool MusicStream::Start(const AudioData& data, const VoiceParams& voiceParams, double seconds, float gain) {
   Stop();
-  music = Mix_LoadMUS(data.stream.string().c_str());
+  music = Mixer().Mix_LoadMUS(data.stream.string().c_str());
   if (!music) {
     Log::Warning("The mixer cannot stream {}: {}", data.stream.string(), Mix_GetError());
     return false;
@@ -17,7 +17,7 @@ bool MusicStream::Start(const AudioData& data, const VoiceParams& voiceParams, d
   params = voiceParams;
   length = data.Seconds();
   paused = false;
-  Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mixer().Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   if (!PlayFrom(seconds)) {
     Stop();
     return false;
@@ -33,7 +33,7 @@ bool MusicStream::PlayFrom(double seconds) {
   }
   // Loops are counted here rather than by the mixer, so switching the loop flag takes effect at
   // the end of the pass that is playing.
-  if (Mix_FadeInMusicPos(music, 0, 0, at) != 0) {
+  if (Mixer().Mix_FadeInMusicPos(music, 0, 0, at) != 0) {
     Log::Warning("The mixer could not play a music stream: {}", Mix_GetError());
     return false;
   }
@@ -43,24 +43,24 @@ bool MusicStream::PlayFrom(double seconds) {
 
 void MusicStream::Stop() {
   if (!music) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(music);
+  Mixer().Mix_HaltMusic();
+  Mixer().Mix_FreeMusic(music);
   music = nullptr;
 }
 
-bool MusicStream::Active() const { return music && Mix_PlayingMusic(); }
+bool MusicStream::Active() const { return music && Mixer().Mix_PlayingMusic(); }
 
 double MusicStream::Position() const {
   if (!Active()) return 0.0;
-  double at = Mix_GetMusicPosition(music);
+  double at = Mixer().Mix_GetMusicPosition(music);
   return at < 0 ? 0.0 : std::min(at, length);
 }
 
 void MusicStream::ApplyHold() {
   if (paused || params.pitch <= 0)
-    Mix_PauseMusic();
+    Mixer().Mix_PauseMusic();
   else
-    Mix_ResumeMusic();
+    Mixer().Mix_ResumeMusic();
 }
 
 void MusicStream::SetPaused(bool value) {
@@ -70,7 +70,7 @@ void MusicStream::SetPaused(bool value) {
 
 void MusicStream::Update(const VoiceParams& voiceParams, float gain) {
   params = voiceParams;
-  Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mixer().Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   if (Active()) ApplyHold();
 }
 
@@ -82,7 +82,7 @@ bool MusicStream::Seek(double seconds) {
 }
 
 void MusicStream::Advance() {
-  if (music && params.loop && !Mix_PlayingMusic()) PlayFrom(0);
+  if (music && params.loop && !Mixer().Mix_PlayingMusic()) PlayFrom(0);
 }
 
 }  // namespace Engine::SdlAudio

@@ -6,10 +6,9 @@
 // holds it); a looping stream starts again from the top in the frame after it ended.
 //
 // Main thread only, like the rest of SdlAudioBackend.
-#include <SDL_mixer.h>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioBackend.h"
+#include "engine/audio/sdl/MixerLibrary.h"
 
 namespace Engine::SdlAudio {
 

@@ -1,8 +1,4 @@
 // The desktop's transport: each transfer runs libcurl on a pooled worker thread (WebWorkers.h).
-#include <curl/curl.h>
-
-#include <mutex>
-
 #include "engine/web/WebTransport.h"
 #include "engine/web/desktop/WebTransfer.h"
 #include "engine/web/desktop/WebWorkers.h"
@@ -19,11 +15,8 @@ void StopTransfer(Transfer& transfer, bool wake) { transfer.Stop(wake); }
 
 TransferOutcome TakeOutcome(Transfer& transfer) { return transfer.TakeOutcome(); }
 
-void TransportBegins() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  StartBackgroundWorkers();
-}
+// libcurl is opened and initialised by the first transfer, on its worker (CurlLibrary.h).
+void TransportBegins() { StartBackgroundWorkers(); }
 
 void TransportEnds() { StopBackgroundWorkers(); }
 

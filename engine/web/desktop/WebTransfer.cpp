@@ -1,6 +1,6 @@
 #include "engine/web/desktop/WebTransfer.h"
 
-#include <curl/curl.h>
+#include "engine/web/desktop/CurlLibrary.h"
 
 namespace Engine::Web {
 
@@ -15,48 +15,48 @@ std::size_t Transfer::Write(char* data, std::size_t size, std::size_t count, voi
 
 void Transfer::Configure(void* handle, void*& headers) {
   CURL* easy = static_cast<CURL*>(handle);
-  curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
+  curl->easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
   if (spec.method == "POST") {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, spec.body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
+    curl->easy_setopt(easy, CURLOPT_POST, 1L);
+    curl->easy_setopt(easy, CURLOPT_POSTFIELDS, spec.body.data());
+    curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
     std::string type = "Content-Type: " + spec.contentType;
-    curl_slist* list = curl_slist_append(nullptr, type.c_str());
+    curl_slist* list = curl->slist_append(nullptr, type.c_str());
     // No "100 Continue" round trip: servers that skip it would cost a second per request.
-    list = curl_slist_append(list, "Expect:");
+    list = curl->slist_append(list, "Expect:");
     headers = list;
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+    curl->easy_setopt(easy, CURLOPT_HTTPHEADER, list);
   } else {
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   }
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+  curl->easy_setopt(easy, CURLOPT_WRITEDATA, this);
   // An announced length past the cap is refused before anything is read.
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(spec.maxAnswerBytes));
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  if (spec.timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(spec.timeoutSeconds));
+  curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(spec.maxAnswerBytes));
+  curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+  curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  if (spec.timeoutSeconds > 0) curl->easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(spec.timeoutSeconds));
   // Addresses come from settings and servers: only web protocols, also after a redirect.
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl->easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+  curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
 int Transfer::Perform(void* handle) {
   CURLM* m = static_cast<CURLM*>(handle);
   int running = 1;
   while (!stopped.load()) {
-    curl_multi_perform(m, &running);
+    curl->multi_perform(m, &running);
     if (running == 0) break;
     // Stop is seen within a tenth of a second; waking the transfer would cost the main thread.
-    curl_multi_poll(m, nullptr, 0, 100, nullptr);
+    curl->multi_poll(m, nullptr, 0, 100, nullptr);
   }
   int queued = 0;
   int code = CURLE_ABORTED_BY_CALLBACK;
-  while (CURLMsg* message = curl_multi_info_read(m, &queued))
+  while (CURLMsg* message = curl->multi_info_read(m, &queued))
     if (message->msg == CURLMSG_DONE) code = message->data.result;
   return code;
 }
@@ -72,14 +72,21 @@ void Transfer::End(int result, long status) {
   else if (stopped.load())
     ending.Fail(Failure::Stopped, {}, status);
   else
-    ending.Fail(Failure::Other, errorBuffer[0] ? errorBuffer : curl_easy_strerror(code), status);
+    ending.Fail(Failure::Other, errorBuffer[0] ? errorBuffer : curl->easy_strerror(code), status);
 }
 
 void Transfer::Run() {
-  CURL* easy = curl_easy_init();
-  CURLM* m = easy ? curl_multi_init() : nullptr;
+  std::string unavailable;
+  curl = CurlLibrary::Get(&unavailable);
+  if (!curl) {
+    ending.Fail(Failure::Other, unavailable);
+    inbox->Post(id);
+    return;
+  }
+  CURL* easy = curl->easy_init();
+  CURLM* m = easy ? curl->multi_init() : nullptr;
   void* headers = nullptr;
-  if (!m || (Configure(easy, headers), curl_multi_add_handle(m, easy)) != CURLM_OK) {
+  if (!m || (Configure(easy, headers), curl->multi_add_handle(m, easy)) != CURLM_OK) {
     ending.Fail(Failure::Other, "Cannot start the transfer");
   } else {
     {
@@ -88,18 +95,18 @@ void Transfer::Run() {
     }
     int code = Perform(m);
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     {
       std::lock_guard guard(multiLock);
       multi = nullptr;
     }
     // This may wait for a name lookup to end: here, on this thread, it holds up nobody.
-    curl_multi_remove_handle(m, easy);
+    curl->multi_remove_handle(m, easy);
     End(code, status);  // a write past the cap has ended it already, as TooLarge
   }
-  curl_easy_cleanup(easy);
-  curl_multi_cleanup(m);
-  curl_slist_free_all(static_cast<curl_slist*>(headers));
+  curl->easy_cleanup(easy);
+  curl->multi_cleanup(m);
+  curl->slist_free_all(static_cast<curl_slist*>(headers));
   inbox->Post(id);
 }
 
@@ -107,7 +114,7 @@ void Transfer::Stop(bool wake) {
   stopped.store(true);
   if (!wake) return;
   std::lock_guard guard(multiLock);
-  if (multi) curl_multi_wakeup(static_cast<CURLM*>(multi));
+  if (multi) curl->multi_wakeup(static_cast<CURLM*>(multi));
 }
 
 }  // namespace Engine::Web

@@ -13,6 +13,8 @@
 
 namespace Engine::Web {
 
+struct CurlLibrary;
+
 class Transfer {
  public:
   Transfer(std::uint64_t id, TransferSpec spec, std::shared_ptr<Inbox> inbox)
@@ -38,10 +40,11 @@ class Transfer {
   const TransferSpec spec;
   const std::shared_ptr<Inbox> inbox;
   std::atomic<bool> stopped{false};
-  std::mutex multiLock;        // guards multi against a wake-up while it is freed
-  void* multi = nullptr;       // CURLM*, while the transfer runs
-  char errorBuffer[256] = {};  // CURL_ERROR_SIZE
-  TransferEnding ending;       // written by the thread before it posts, read after
+  std::mutex multiLock;               // guards multi against a wake-up while it is freed
+  void* multi = nullptr;              // CURLM*, while the transfer runs
+  const CurlLibrary* curl = nullptr;  // set by the transfer's thread before multi
+  char errorBuffer[256] = {};         // CURL_ERROR_SIZE
+  TransferEnding ending;              // written by the thread before it posts, read after
 };
 
 }  // namespace Engine::Web
