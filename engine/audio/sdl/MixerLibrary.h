@@ -7,13 +7,15 @@
 #include <string>
 
 // Every function the back end calls.
-#define LAWNSLIDE_MIXER_FUNCTIONS(X)                                                                               \
-  X(Mix_OpenAudioDevice) X(Mix_QuerySpec) X(Mix_Init) X(Mix_Quit) X(Mix_CloseAudio) X(Mix_AllocateChannels)        \
-  X(Mix_SetPostMix) X(Mix_QuickLoad_RAW) X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel)               \
-  X(Mix_ExpireChannel) X(Mix_Playing) X(Mix_Pause) X(Mix_Resume) X(Mix_Volume) X(Mix_SetPanning)                   \
-  X(Mix_RegisterEffect) X(Mix_UnregisterAllEffects) X(Mix_LoadMUS) X(Mix_FreeMusic) X(Mix_FadeInMusicPos)          \
-  X(Mix_HaltMusic) X(Mix_PlayingMusic) X(Mix_PauseMusic) X(Mix_ResumeMusic) X(Mix_VolumeMusic)                     \
-  X(Mix_GetMusicPosition)
+// clang-format off
+#define LAWNSLIDE_MIXER_FUNCTIONS(X)                                                              \
+  X(Mix_OpenAudioDevice) X(Mix_QuerySpec) X(Mix_Init) X(Mix_Quit) X(Mix_CloseAudio)               \
+  X(Mix_AllocateChannels) X(Mix_SetPostMix) X(Mix_QuickLoad_RAW) X(Mix_FreeChunk)                 \
+  X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_ExpireChannel) X(Mix_Playing) X(Mix_Pause)          \
+  X(Mix_Resume) X(Mix_Volume) X(Mix_SetPanning) X(Mix_RegisterEffect) X(Mix_UnregisterAllEffects) \
+  X(Mix_LoadMUS) X(Mix_FreeMusic) X(Mix_FadeInMusicPos) X(Mix_HaltMusic) X(Mix_PlayingMusic)      \
+  X(Mix_PauseMusic) X(Mix_ResumeMusic) X(Mix_VolumeMusic) X(Mix_GetMusicPosition)
+// clang-format on
 
 namespace Engine {
 

@@ -19,18 +19,17 @@ bool Find(void* library, const char* name, F& function, std::string& error) {
 }
 
 bool FindAll(void* library, CurlLibrary& c, std::string& e) {
-  bool ok = Find(library, "curl_easy_init", c.easy_init, e) & Find(library, "curl_easy_setopt", c.easy_setopt, e) &
-            Find(library, "curl_easy_getinfo", c.easy_getinfo, e) &
-            Find(library, "curl_easy_cleanup", c.easy_cleanup, e) &
-            Find(library, "curl_easy_strerror", c.easy_strerror, e) & Find(library, "curl_multi_init", c.multi_init, e) &
-            Find(library, "curl_multi_add_handle", c.multi_add_handle, e) &
-            Find(library, "curl_multi_remove_handle", c.multi_remove_handle, e) &
-            Find(library, "curl_multi_perform", c.multi_perform, e) & Find(library, "curl_multi_poll", c.multi_poll, e) &
-            Find(library, "curl_multi_wakeup", c.multi_wakeup, e) &
-            Find(library, "curl_multi_info_read", c.multi_info_read, e) &
-            Find(library, "curl_multi_cleanup", c.multi_cleanup, e) &
-            Find(library, "curl_slist_append", c.slist_append, e) &
-            Find(library, "curl_slist_free_all", c.slist_free_all, e);
+  bool ok =
+      Find(library, "curl_easy_init", c.easy_init, e) & Find(library, "curl_easy_setopt", c.easy_setopt, e) &
+      Find(library, "curl_easy_getinfo", c.easy_getinfo, e) & Find(library, "curl_easy_cleanup", c.easy_cleanup, e) &
+      Find(library, "curl_easy_strerror", c.easy_strerror, e) & Find(library, "curl_multi_init", c.multi_init, e) &
+      Find(library, "curl_multi_add_handle", c.multi_add_handle, e) &
+      Find(library, "curl_multi_remove_handle", c.multi_remove_handle, e) &
+      Find(library, "curl_multi_perform", c.multi_perform, e) & Find(library, "curl_multi_poll", c.multi_poll, e) &
+      Find(library, "curl_multi_wakeup", c.multi_wakeup, e) &
+      Find(library, "curl_multi_info_read", c.multi_info_read, e) &
+      Find(library, "curl_multi_cleanup", c.multi_cleanup, e) & Find(library, "curl_slist_append", c.slist_append, e) &
+      Find(library, "curl_slist_free_all", c.slist_free_all, e);
   decltype(&::curl_global_init) globalInit = nullptr;
   if (!ok || !Find(library, "curl_global_init", globalInit, e)) return false;
   if (CURLcode code = globalInit(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
