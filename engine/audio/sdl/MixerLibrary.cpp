@@ -1,38 +1,22 @@
 #include "engine/audio/sdl/MixerLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/core/LoadedLibrary.h"
+
 namespace Engine {
-namespace {
-
-constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
-
-template <class F>
-void Find(void* library, const char* name, F& function, std::string& error) {
-  function = reinterpret_cast<F>(dlsym(library, name));
-  if (!function && error.empty()) error = std::string(kLibrary) + " has no " + name;
-}
-
-}  // namespace
 
 const MixerLibrary* MixerLibrary::Get(std::string* error) {
   static MixerLibrary library;
   static std::string failure;
   static std::once_flag once;
   std::call_once(once, [] {
-    // Kept open for the rest of the run: the mixer's thread may outlive any one owner.
-    void* handle = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      const char* why = dlerror();
-      failure = std::string("cannot open ") + kLibrary + ": " + (why ? why : "unknown reason");
-      return;
-    }
-#define LAWNSLIDE_MIXER_FIND(name) Find(handle, #name, library.name, failure);
+    static LoadedLibrary loaded("libSDL2_mixer-2.0.so.0");
+#define LAWNSLIDE_MIXER_FIND(name) loaded.Find(#name, library.name);
     LAWNSLIDE_MIXER_FUNCTIONS(LAWNSLIDE_MIXER_FIND)
 #undef LAWNSLIDE_MIXER_FIND
+    failure = loaded.Failure();
   });
   if (!failure.empty() && error) *error = failure;
   return failure.empty() ? &library : nullptr;

@@ -20,6 +20,7 @@
 namespace Engine {
 
 struct MixerLibrary {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a declarator, not an expression
 #define LAWNSLIDE_MIXER_POINTER(name) decltype(&::name) name = nullptr;
   LAWNSLIDE_MIXER_FUNCTIONS(LAWNSLIDE_MIXER_POINTER)
 #undef LAWNSLIDE_MIXER_POINTER
