@@ -9,11 +9,12 @@
 EM_JS(int, lawnslide_case_map, (const char* text, int length, const char* locale, int upper), {
   var input = new TextDecoder().decode(HEAPU8.subarray(text, text + length));
   var tag = UTF8ToString(locale).split("_").join("-");
-  var mapped;
+  // No tag means the neutral rules: toLocale*Case() without one would take the browser's own
+  // language (a Turkish browser would dot the capital I of every text).
+  var mapped = upper ? input.toUpperCase() : input.toLowerCase();
   try {
-    mapped = upper ? input.toLocaleUpperCase(tag || undefined) : input.toLocaleLowerCase(tag || undefined);
-  } catch (e) {  // a tag the browser does not know: the language-neutral rules
-    mapped = upper ? input.toUpperCase() : input.toLowerCase();
+    if (tag) mapped = upper ? input.toLocaleUpperCase(tag) : input.toLocaleLowerCase(tag);
+  } catch (e) {  // a malformed tag: the neutral rules
   }
   Module.lawnslideCaseMapped = new TextEncoder().encode(mapped);
   return Module.lawnslideCaseMapped.length;

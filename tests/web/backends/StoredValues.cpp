@@ -27,7 +27,7 @@ const std::string kPassPhrase = "lawnslide";
 // Multilingual Plane (UTF-16 surrogate pairs).
 std::string SaveText() {
   std::string levels;
-  for (int i = 1; i <= 400; ++i) levels += (i > 1 ? "," : "") + std::to_string(i * 7 % 97);
+  for (int i = 1; i <= 2500; ++i) levels += (i > 1 ? "," : "") + std::to_string(i * 7 % 97);
   return R"({"level":4,"coins":1250,"name":"Ёлка İstanbul straße 🌱","moves":[)" + levels + "]}";
 }
 

@@ -16,9 +16,9 @@ struct CaseInput {
 
 // The languages whose rules differ from the neutral ones, and a few that do not.
 const CaseInput kCases[] = {
-    {"istanbul IŞIK", "tr"}, {"straße", "de"},     {"ΟΔΟΣ οδός", "el"},    {"Ёлка їжак", "ru"},
-    {"Ёлка їжак", "uk"},     {"ŁÓDŹ nível", "pl"}, {"école", "fr"},        {"ﬁx ǆ", ""},
-    {"Mow the lawn", "en"},  {"草を刈る", "ja"},   {"lithuanian i̇̀", "lt"}, {"Iİıi", "az"},
+    {"istanbul IŞIK", "tr"}, {"straße", "de"},       {"ΟΔΟΣ οδός", "el"}, {"Ёлка їжак", "ru"}, {"Ёлка їжак", "uk"},
+    {"ŁÓDŹ nível", "pl"},    {"école", "fr"},        {"ﬁx ǆ", ""},        {"istanbul", ""},    {"Mow the lawn", "en"},
+    {"草を刈る", "ja"},      {"lithuanian i̇̀", "lt"}, {"Iİıi", "az"},
 };
 
 // Locales whose decimal mark the data of every current browser and ICU agree on.
