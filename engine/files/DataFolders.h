@@ -27,7 +27,7 @@ struct DataFolderSearch {
 std::filesystem::path ExecutableFolder();
 
 // Where the read-only data was packed with the program: the browser's preloaded files
-// (/lawnslide/assets). Empty on the desktop, whose data lives in folders of its own.
+// (/assets). Empty on the desktop, whose data lives in folders of its own.
 std::filesystem::path PackagedDataFolder();
 
 // The player's data folder: on the desktop LAWNSLIDE_DATA_DIR, else $XDG_DATA_HOME/lawnslide,

@@ -1,7 +1,7 @@
 #pragma once
 // The one search for the game's data folder that every binary uses (see Engine::FindDataFolder):
 // --assets, $LAWNSLIDE_ASSETS (or the older $LAWNSLIDE_ASSETS_DIR), the data packed with the
-// program (the browser's preloaded /lawnslide/assets), the installed share/lawnslide beside the
+// program (the browser's preloaded /assets), the installed share/lawnslide beside the
 // executable, and in a development build the source tree's assets/.
 // Header-only on purpose: the build defines the two locations for the binaries only.
 #include <filesystem>

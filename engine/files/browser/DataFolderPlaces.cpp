@@ -3,12 +3,12 @@
 namespace Engine {
 
 // The page's file system is emscripten's own: the web build preloads the game's data at
-// /lawnslide/assets (--preload-file ...@/lawnslide/assets) and the boot mounts the persistent
+// /assets (--preload-file ...@/assets) and the boot mounts the persistent
 // folder at /lawnslide/data (MountPersistentFolder). The environment there is emscripten's
 // made-up one, so neither place depends on it.
 std::filesystem::path ExecutableFolder() { return {}; }
 
-std::filesystem::path PackagedDataFolder() { return "/lawnslide/assets"; }
+std::filesystem::path PackagedDataFolder() { return "/assets"; }
 
 std::filesystem::path DefaultDataDirectory() { return "/lawnslide/data"; }
 
