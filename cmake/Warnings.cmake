@@ -2,7 +2,8 @@
 add_library(lawnslide_options INTERFACE)
 target_compile_definitions(lawnslide_options INTERFACE LAWNSLIDE_VERSION="${PROJECT_VERSION}")
 # -Wrestrict: GCC 12 reports false positives inside std::string at -O2/-O3.
-target_compile_options(lawnslide_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict)
+target_compile_options(lawnslide_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+                       $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(LAWNSLIDE_WERROR)
   target_compile_options(lawnslide_options INTERFACE -Werror)
 endif()

@@ -6,6 +6,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${LAWNSLIDE_NODE
 
 # The game throws and catches: emscripten leaves exceptions out unless asked at both steps.
 add_compile_options(-fexceptions)
+# The coroutine shim (cmake/web-include) takes the experimental types on purpose.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 # Standard headers the emscripten library lacks, ahead of its own.
@@ -31,8 +33,7 @@ endfunction()
 
 # Desktop files that still sit outside a desktop/ folder and do not compile for the web: left out of
 # the web build (regexes on the path) until their owners split them into desktop/ and browser/.
-set(LAWNSLIDE_WEB_LEFT_OUT
-)
+set(LAWNSLIDE_WEB_LEFT_OUT)
 
 # Libraries that are desktop back ends through and through (SDL, the sound renderer): not built
 # for the web unless something there asks for them.

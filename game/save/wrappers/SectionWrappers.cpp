@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string>
 
 #include "game/save/wrappers/PlayerProgressDataWrapper.h"
 #include "game/save/wrappers/PlayerStatisticDataWrapper.h"
