@@ -14,7 +14,7 @@ add_link_options(-fexceptions)
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-include)
 
 # JavaScript files put in front of the module (--pre-js): libraries from node_modules and our own
-# glue. A back end appends its file with list(APPEND LAWNSLIDE_WEB_PRE_JS ...) in the web build.
+# glue. A back end adds its file with lawnslide_web_pre_js(FILE) in the web build.
 set(LAWNSLIDE_WEB_PRE_JS "" CACHE INTERNAL "JavaScript files handed to the game's link with --pre-js")
 
 # lawnslide_web_pre_js(FILE...): adds FILEs to the list the game's link puts in front of the module.

@@ -1,16 +1,14 @@
 #include "app/lawnslide/Setup.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
+#include "app/lawnslide/AudioInstall.h"
 #include "app/lawnslide/Autoplay.h"
 #include "app/lawnslide/ConsentAnswer.h"
 #include "app/lawnslide/LocalServices.h"
 #include "app/lawnslide/OpenAtStart.h"
 #include "app/lawnslide/SdkTestOpener.h"
-#include "app/lawnslide/StartupTimes.h"
 #include "content/Scenes.h"
-#include "engine/audio/sdl/SdlAudioInstall.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/device/UrlOpener.h"
@@ -48,24 +46,6 @@ void StartScene(Engine::World& world, const Options& options) {
     if (index < 0) throw std::runtime_error("no scene named '" + options.scene + "'");
   }
   world.Scenes().Load(index);
-}
-
-// --mute keeps the silent backend, and so does a headless run unless SDL_AUDIODRIVER names a
-// driver (disk, to record what would be heard): test runs stay off the machine's speakers.
-bool WantsAudioDevice(const Options& options) {
-  if (options.mute) return false;
-  const char* driver = std::getenv("SDL_AUDIODRIVER");
-  return !options.headless || (driver && *driver);
-}
-
-// A window opens the device in the background, so its first frame never waits for it; a headless
-// run opens it at once, since whether it keeps to real time depends on having one.
-void InstallAudio(Engine::World& world, const Options& options) {
-  if (options.headless) {
-    Engine::InstallSdlAudio(world);
-    return;
-  }
-  Engine::InstallSdlAudioInBackground(world, {}, [](bool) { StartupTimes::Mark("audio-device"); });
 }
 
 // --sounds, else the "sounds_dir" setting (LAWNSLIDE_SOUNDS_DIR), else the installed sounds/ of the
@@ -127,7 +107,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
   world.App().screenHeight = options.height.value_or(960);
   world.Assets().SetRoot(FindAssets(options));
   world.Service<Engine::UrlOpener>().SetHandler(&Platform::OpenWebLink);
-  if (WantsAudioDevice(options)) InstallAudio(world, options);
+  InstallAudio(world, options);
   if (!options.language.empty())
     Kestrova::Localizator::ForceLanguageForRun(Kestrova::LanguageFromOption(options.language));
   if (options.localServices)
