@@ -9,8 +9,8 @@
 
 #include "app/lawnslide/Setup.h"
 #include "app/lawnslide/StartupTimes.h"
-#include "app/lawnslide/browser/DataMount.h"
 #include "engine/core/Log.h"
+#include "engine/files/browser/PersistentFolder.h"
 #include "frontend/host/FrameLoop.h"
 #include "frontend/web/WebFrontEnd.h"
 
@@ -50,7 +50,7 @@ int Run(const Options& options) {
   game = new Game{options};
   if (game->options.assetsDir.empty()) game->options.assetsDir = kPackagedAssets;
   // No log file: the page's console is the log, and a file would be mirrored to IndexedDB.
-  MountDataFolder(DataFolder(game->options), &Start);
+  Engine::MountPersistentFolder(DataFolder(game->options), &Start);
   return 0;
 }
 
