@@ -28,7 +28,14 @@ endif()
 file(GLOB_RECURSE packaged_files CONFIGURE_DEPENDS ${assets}/levels/* ${assets}/settings/* ${LAWNSLIDE_WEB_SOUNDS}/*)
 set_property(TARGET lawnslide APPEND PROPERTY LINK_DEPENDS ${packaged_files} ${assets}/translations.txt)
 
-lawnslide_web_pre_js(${CMAKE_CURRENT_SOURCE_DIR}/lawnslide/browser/query-options.js)
+# The game's own page glue (not the shared LAWNSLIDE_WEB_PRE_JS list, which test modules load too):
+# the query as options, and the service worker.
+set(LAWNSLIDE_GAME_PRE_JS ${CMAKE_CURRENT_SOURCE_DIR}/lawnslide/browser/query-options.js
+    ${CMAKE_CURRENT_SOURCE_DIR}/lawnslide/browser/service-worker-register.js)
+foreach(file IN LISTS LAWNSLIDE_GAME_PRE_JS)
+  target_link_options(lawnslide PRIVATE "SHELL:--pre-js ${file}")
+  set_property(TARGET lawnslide APPEND PROPERTY LINK_DEPENDS ${file})
+endforeach()
 
 # Link flags: memory grows with the levels; IndexedDB for the data folder (IDBFS); the runtime
 # stays after main returns (the frame loop runs from the browser's animation frames); a page only.
@@ -47,3 +54,15 @@ function(lawnslide_web_link_pre_js target)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${file})
   endforeach()
 endfunction()
+
+# The site (./do web): build/web by default, what any static web host can serve as it is.
+set(LAWNSLIDE_WEB_SITE "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Folder the browser site is put together in")
+set(LAWNSLIDE_WEB_ICONS "${CMAKE_BINARY_DIR}/generated/icons" CACHE PATH
+    "The icon drawn by a native build's lawnslide-icon (./do web draws it)")
+add_custom_target(site ALL
+  COMMAND ${CMAKE_COMMAND} -DSITE=${LAWNSLIDE_WEB_SITE} -DMODULE=$<TARGET_FILE_DIR:lawnslide>
+          -DPAGE=${PROJECT_SOURCE_DIR}/frontend/web/page -DSITE_SOURCES=${CMAKE_CURRENT_SOURCE_DIR}/lawnslide/browser/site
+          -DICONS=${LAWNSLIDE_WEB_ICONS} -P ${PROJECT_SOURCE_DIR}/cmake/WebSite.cmake
+  DEPENDS lawnslide
+  COMMENT "Putting the site together in ${LAWNSLIDE_WEB_SITE}"
+  VERBATIM)

@@ -1,13 +1,17 @@
 #include "app/lawnslide/AudioInstall.h"
 
-#include "engine/core/Log.h"
+#include <memory>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/browser/WebAudioBackend.h"
 
 namespace App {
 
-// Stands in until the page's Web Audio back end is there: the game plays silent.
-void InstallAudio(Engine::World&, const Options& options) {
+// The page's Web Audio device. It makes nothing until the player first touches the page (as
+// browsers ask), so installing it at start costs nothing and warns of nothing.
+void InstallAudio(Engine::World& world, const Options& options) {
   if (options.mute) return;
-  Engine::Log::Info("Sound is not available in the browser yet; playing silent");
+  world.Service<Engine::AudioSystem>().SetBackend(std::make_unique<Engine::WebAudioBackend>());
 }
 
 }  // namespace App
