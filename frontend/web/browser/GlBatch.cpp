@@ -78,6 +78,7 @@ GlBatch::GlBatch() {
 }
 
 GlBatch::~GlBatch() {
+  if (!program) return;
   glDeleteTextures(1, &white);
   glDeleteBuffers(1, &buffer);
   glDeleteVertexArrays(1, &arrays);

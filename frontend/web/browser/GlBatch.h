@@ -34,6 +34,8 @@ class GlBatch {
   std::vector<GlVertex>& Vertices() { return vertices; }
   void Quad(const Engine::Rect& rect, const Engine::Rect& uv, Engine::Color color);
   void Flush();
+  // The context was lost: its objects are gone, so none is deleted.
+  void Forget() { program = buffer = arrays = white = 0; }
 
  private:
   GLuint program = 0, buffer = 0, arrays = 0, white = 0;

@@ -22,6 +22,8 @@ class GlPictures {
   // 0 when the picture has no pixels. Rows go up as stored: texture v 0 is the picture's bottom.
   GLuint Get(const Engine::Texture2D& picture);
   void EndFrame();
+  // The context was lost: its textures are gone, so none is deleted.
+  void Forget() { entries.clear(); }
 
  private:
   struct Entry {

@@ -18,6 +18,8 @@ namespace {
 EM_JS(void, lawnslide_text_load_fonts, (const std::uint8_t* regular, int regularSize, const std::uint8_t* bold,
                                         int boldSize), {
   var text = Module.lawnslideText = Module.lawnslideText || {};
+  if (text.loading) return;  // the faces stay in the page when the canvas is made anew
+  text.loading = true;
   text.family = '"LawnslideDejaVu", "DejaVu Sans", sans-serif';
   text.ready = false;
   var faces = [];

@@ -35,6 +35,8 @@ class GlText {
   // White text wrapped at wrapWidth pixels (0 = no wrapping); null for an empty text.
   const Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth);
   void EndFrame();
+  // The context was lost: its textures are gone, so none is deleted.
+  void Forget() { entries.clear(); }
 
  private:
   std::map<std::tuple<std::string, int, bool, int>, Entry> entries;

@@ -24,6 +24,12 @@ class WebCanvas {
   void Draw(const Engine::RenderFrame& frame, const CanvasLayout& layout);
   // The field's pixels as last drawn (read before the browser presents them), top row first.
   std::vector<std::uint8_t> ReadField(const CanvasLayout& layout) const;
+  // The context was lost: nothing of the old one is deleted when this goes.
+  void Forget() {
+    batch.Forget();
+    pictures.Forget();
+    text.Forget();
+  }
 
  private:
   void DrawWorld(const Engine::RenderFrame& frame);

@@ -54,17 +54,44 @@ struct WebFrontEnd::State {
         context(CreateContext(def.canvasSelector)),
         input(world),
         events(def.canvasSelector, input),
-        canvas(def.fontDirs) {}
-  ~State() { emscripten_webgl_destroy_context(context); }
+        canvas(std::make_unique<WebCanvas>(def.fontDirs)) {
+    // A phone takes the GPU from a page in the background; asking for it back (true) lets the
+    // browser restore the context, with every GL object gone.
+    emscripten_set_webglcontextlost_callback(def.canvasSelector.c_str(), this, EM_FALSE,
+                                             [](int, const void*, void*) -> EM_BOOL { return EM_TRUE; });
+    emscripten_set_webglcontextrestored_callback(def.canvasSelector.c_str(), this, EM_FALSE,
+                                                 [](int, const void*, void* self) -> EM_BOOL {
+                                                   static_cast<State*>(self)->restored = true;
+                                                   return EM_TRUE;
+                                                 });
+  }
+  ~State() {
+    emscripten_set_webglcontextlost_callback(def.canvasSelector.c_str(), nullptr, EM_FALSE, nullptr);
+    emscripten_set_webglcontextrestored_callback(def.canvasSelector.c_str(), nullptr, EM_FALSE, nullptr);
+    canvas.reset();
+    emscripten_webgl_destroy_context(context);
+  }
+  // False while the context is lost; after a restore the canvas's GL objects are made anew.
+  bool CanDraw() {
+    if (emscripten_is_webgl_context_lost(context)) return false;
+    if (restored) {
+      restored = false;
+      emscripten_webgl_make_context_current(context);
+      canvas->Forget();
+      canvas = std::make_unique<WebCanvas>(def.fontDirs);
+    }
+    return true;
+  }
 
   WebFrontEndDef def;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context;
   CanvasLayout layout;
   WebInput input;
   PageEvents events;
-  WebCanvas canvas;
+  std::unique_ptr<WebCanvas> canvas;
   Engine::RenderFrame frame;
   bool firstFrameMarked = false;
+  bool restored = false;
 };
 
 WebFrontEnd::WebFrontEnd(Engine::World& world, WebFrontEndDef def)
@@ -87,17 +114,19 @@ void WebFrontEnd::BeginFrame(Engine::World& world) {
 
 void WebFrontEnd::EndFrame(Engine::World& world) {
   CollectFrame(world, state->frame);
-  state->canvas.Draw(state->frame, state->layout);
-  if (!state->firstFrameMarked && HasContent(state->frame) && state->canvas.TextReady()) {
+  if (!state->CanDraw()) return;
+  state->canvas->Draw(state->frame, state->layout);
+  if (!state->firstFrameMarked && HasContent(state->frame) && state->canvas->TextReady()) {
     state->firstFrameMarked = true;
     EM_ASM({ performance.mark("lawnslide-first-frame"); });
   }
 }
 
 void WebFrontEnd::SaveScreenshot(const std::filesystem::path& path) {
-  state->canvas.Draw(state->frame, state->layout);  // what was presented may be gone
+  if (!state->CanDraw()) throw std::runtime_error("cannot write " + path.string() + ": the WebGL context is lost");
+  state->canvas->Draw(state->frame, state->layout);  // what was presented may be gone
   const PixelRect& field = state->layout.viewport;
-  Engine::WritePngFile(path, {field.width, field.height, state->canvas.ReadField(state->layout)});
+  Engine::WritePngFile(path, {field.width, field.height, state->canvas->ReadField(state->layout)});
 }
 
 }  // namespace Frontend
