@@ -15,23 +15,14 @@ std::string SPlayerPrefs::Md5(const std::string& s) {
   return StoreCipher::Md5Hex(s + secrets.SecretKey + secrets.DeviceIdentifier);
 }
 
-namespace {
-
-std::string Encipher(const std::string& s, const DesBlock& key, const DesBlock& iv) {
-  return StoreCipher::Base64Encode(StoreCipher::DesCbcEncrypt(StoreCipher::Utf8ToUtf16Le(s), key, iv));
-}
-
-}  // namespace
-
 std::string SPlayerPrefs::Encrypt(const std::string& s) {
   const StoreSecrets& secrets = StoreSecrets::Current();
-  return Encipher(s, secrets.Key, secrets.InitializationVector);
+  return StoreCipher::EncipherText(s, secrets.Key, secrets.InitializationVector);
 }
 
 std::string SPlayerPrefs::Decrypt(const std::string& s) {
   const StoreSecrets& secrets = StoreSecrets::Current();
-  return StoreCipher::Utf16LeToUtf8(
-      StoreCipher::DesCbcDecrypt(StoreCipher::Base64Decode(s), secrets.Key, secrets.InitializationVector));
+  return StoreCipher::DecipherText(s, secrets.Key, secrets.InitializationVector);
 }
 
 bool SPlayerPrefs::HasKey(const std::string& key) { return PlayerPrefs::HasKey(GetEncryptKey(key)); }
@@ -50,7 +41,7 @@ bool SPlayerPrefs::SetStringInBackground(const std::string& key, std::string val
   const StoreSecrets& secrets = StoreSecrets::Current();
   PlayerPrefs::SetStringInBackground(GetEncryptKey(key), std::move(value),
                                      [key = secrets.Key, iv = secrets.InitializationVector](const std::string& text) {
-                                       return Encipher(text, key, iv);
+                                       return StoreCipher::EncipherText(text, key, iv);
                                      });
   return PlayerPrefs::Save();
 }

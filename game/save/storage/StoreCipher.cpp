@@ -38,6 +38,14 @@ std::string DesCbcDecrypt(std::string_view cipher, const DesBlock& key, const De
   return Engine::Crypto::DesCbcDecrypt(cipher, key, iv);
 }
 
+std::string EncipherText(std::string_view text, const DesBlock& key, const DesBlock& iv) {
+  return Base64Encode(DesCbcEncrypt(Utf8ToUtf16Le(text), key, iv));
+}
+
+std::string DecipherText(std::string_view stored, const DesBlock& key, const DesBlock& iv) {
+  return Utf16LeToUtf8(DesCbcDecrypt(Base64Decode(stored), key, iv));
+}
+
 std::string Utf8ToUtf16Le(std::string_view utf8) {
   std::string bytes;
   bytes.reserve(utf8.size() * 2);

@@ -30,6 +30,12 @@ std::string DesCbcEncrypt(std::string_view plain, const DesBlock& key, const Des
 // Throws CipherError for a length that is not whole blocks or for bad padding.
 std::string DesCbcDecrypt(std::string_view cipher, const DesBlock& key, const DesBlock& iv);
 
+// A stored value: Base64 of DES-CBC (PKCS#7) over the text's UTF-16LE bytes. Throws
+// std::invalid_argument for text that is not UTF-8.
+std::string EncipherText(std::string_view text, const DesBlock& key, const DesBlock& iv);
+// Throws CipherError for a value that does not decipher back to text.
+std::string DecipherText(std::string_view stored, const DesBlock& key, const DesBlock& iv);
+
 // Throws std::invalid_argument for text that is not UTF-8.
 std::string Utf8ToUtf16Le(std::string_view utf8);
 // Throws CipherError for an odd length or unpaired surrogates.

@@ -51,14 +51,10 @@ std::string AllBytes() {
   return bytes;
 }
 
-// The steps of SPlayerPrefs (which reads its secrets from a running world).
+// SPlayerPrefs's key names and values, with these secrets instead of a running world's.
 std::string PrefKey(const std::string& name) { return StoreCipher::Md5Hex(name + kSecret + kDeviceId); }
-std::string PrefValue(const std::string& text) {
-  return StoreCipher::Base64Encode(StoreCipher::DesCbcEncrypt(StoreCipher::Utf8ToUtf16Le(text), kKey, kIv));
-}
-std::string ReadPrefValue(const std::string& stored) {
-  return StoreCipher::Utf16LeToUtf8(StoreCipher::DesCbcDecrypt(StoreCipher::Base64Decode(stored), kKey, kIv));
-}
+std::string PrefValue(const std::string& text) { return StoreCipher::EncipherText(text, kKey, kIv); }
+std::string ReadPrefValue(const std::string& stored) { return StoreCipher::DecipherText(stored, kKey, kIv); }
 
 std::string DerivedId() {
   return Engine::Crypto::LowerHex(
@@ -92,7 +88,9 @@ json WriteAll() {
           {"crypt", crypt},
           {"deviceId", Engine::AppSpecificIdFromMachineId(kMachineId)},
           {"derivedId", DerivedId()},
-          {"bytes", Engine::Crypto::Base64Encode(AllBytes())}};
+          {"bytes", Engine::Crypto::Base64Encode(AllBytes())},
+          // A save file (SaveController): the text as UTF-16LE, carried here as Base64.
+          {"saveFile", Engine::Crypto::Base64Encode(StoreCipher::Utf8ToUtf16Le(SaveText()))}};
 }
 
 std::vector<std::string> Faults(const json& written) {
@@ -120,6 +118,9 @@ std::vector<std::string> Faults(const json& written) {
            Engine::AppSpecificIdFromMachineId(kMachineId));
     Expect(faults, "derived id", written.at("derivedId").get<std::string>(), DerivedId());
     Expect(faults, "bytes", Engine::Crypto::Base64Decode(written.at("bytes").get<std::string>()), AllBytes());
+    Expect(faults, "save file",
+           StoreCipher::Utf16LeToUtf8(Engine::Crypto::Base64Decode(written.at("saveFile").get<std::string>())),
+           SaveText());
   });
   return faults;
 }
