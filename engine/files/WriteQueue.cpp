@@ -18,6 +18,16 @@ std::pair<std::string, WriteQueue::Job> WriteQueue::TakeNext() {
   return {std::move(name), std::move(job)};
 }
 
+void WriteQueue::RunWaiting() {
+  if (running) return;  // inside a job: the loop below takes what it handed in
+  running = true;
+  while (!Empty()) {
+    auto [name, job] = TakeNext();
+    Finish(name, Run(job));
+  }
+  running = false;
+}
+
 WriteQueue::Result WriteQueue::Run(const Job& job) {
   try {
     job();

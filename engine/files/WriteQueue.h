@@ -30,6 +30,10 @@ class WriteQueue {
   void Finish(const std::string& name, Result result) { results[name] = std::move(result); }
   std::map<std::string, Result> TakeResults() { return std::exchange(results, {}); }
 
+  // Runs every waiting job here and now, in order, keeping each result (the browser's writer, which
+  // has no thread). A job that hands in another from inside runs it after itself, in this call.
+  void RunWaiting();
+
   // Runs a job, turning what it throws into a failed result (FileWriteError as it is, any other
   // std::exception as an I/O error with its text).
   static Result Run(const Job& job);
@@ -38,6 +42,7 @@ class WriteQueue {
   std::deque<std::string> order;
   std::map<std::string, Job> pending;
   std::map<std::string, Result> results;
+  bool running = false;
 };
 
 }  // namespace Engine

@@ -11,30 +11,19 @@ namespace Engine {
 // would.
 struct BackgroundWriter::State {
   WriteQueue queue;
-  bool running = false;
-
-  void RunAll() {
-    if (running) return;  // a job that hands in another: it runs when this one is done
-    running = true;
-    while (!queue.Empty()) {
-      auto [name, job] = queue.TakeNext();
-      queue.Finish(name, WriteQueue::Run(job));
-    }
-    running = false;
-  }
 };
 
 BackgroundWriter::BackgroundWriter() : state(std::make_unique<State>()) {}
 
-BackgroundWriter::~BackgroundWriter() { state->RunAll(); }
+BackgroundWriter::~BackgroundWriter() { state->queue.RunWaiting(); }
 
 void BackgroundWriter::Submit(const std::string& name, Job job) {
   state->queue.Add(name, std::move(job));
-  state->RunAll();
+  state->queue.RunWaiting();
 }
 
 std::map<std::string, BackgroundWriter::Result> BackgroundWriter::TakeResults() { return state->queue.TakeResults(); }
 
-void BackgroundWriter::Drain() { state->RunAll(); }
+void BackgroundWriter::Drain() { state->queue.RunWaiting(); }
 
 }  // namespace Engine

@@ -68,6 +68,25 @@ TEST(WriteQueueTest, RunTurnsWhatAJobThrowsIntoAResultAndEachNameKeepsItsLast) {
   EXPECT_TRUE(queue.TakeResults().empty()) << "results are read once";
 }
 
+TEST(WriteQueueTest, RunningWithoutAThreadTakesJobsHandedInFromInsideAJobAfterIt) {
+  WriteQueue queue;
+  std::vector<std::string> done;
+  queue.Add("compact", [&] {
+    done.push_back("compact");
+    queue.Add("sync", [&] { done.push_back("sync"); });
+    queue.RunWaiting();  // what a Submit from inside a job does: nothing yet
+    done.push_back("compact done");
+  });
+  queue.Add("fold", [&] { throw std::runtime_error("fold failed"); });
+  queue.RunWaiting();
+  EXPECT_EQ(done, (std::vector<std::string>{"compact", "compact done", "sync"}));
+  EXPECT_TRUE(queue.Empty());
+  auto results = queue.TakeResults();
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_TRUE(results.at("compact").ok && results.at("sync").ok);
+  EXPECT_FALSE(results.at("fold").ok);
+}
+
 TEST(BackgroundWriterTest, EveryJobHandedInRunsInOrderAndReportsBack) {
   std::vector<std::string> done;
   {
