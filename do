@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# lawnslide's one entry point: ./do play | test | web-test | build | bench | serve | fuzz | format | lint | package | npm | help
+# lawnslide's one entry point: ./do play | test | web-test | build | bench | serve | web | web-zip | fuzz | format | lint | package | npm | help
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,9 +8,9 @@ PACKAGES=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev libcpp-httplib-dev
-  libcurl4-openssl-dev nettle-dev libicu-dev libstb-dev
+  libcurl4-openssl-dev zlib1g-dev nettle-dev libicu-dev libstb-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core
-  xvfb xauth sox
+  xvfb xauth sox zip
   emscripten node-acorn
   clang-format clang-tidy
   strace desktop-file-utils appstream groff-base dpkg-dev
@@ -89,17 +89,39 @@ build() {
   cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}"
 }
 
-# The web build: the game compiled by emscripten (preset web) in build/wasm.
+# The web build: the game compiled by emscripten (preset web) in build/wasm, the site put together
+# in build/web. The sounds and the icon come from our own tools, so they are built natively first
+# (in the desktop preset's folder).
 build_web() {
   install_missing
   npm_deps  # the page bundles node-forge from node_modules
-  export NODE_PATH=/usr/share/nodejs
-  if [ ! -f build/wasm/build.ninja ]; then
-    log "configuring (web)"
-    cmake --preset web
+  local native="${BUILD_DIR}"
+  [ "${PRESET}" = "web" ] && native=build/dev
+  if [ ! -f "${native}/build.ninja" ]; then
+    log "configuring (${native#build/}, for the native tools)"
+    cmake --preset "${native#build/}"
   fi
+  log "rendering the sounds and the icon natively (${native})"
+  cmake --build "${native}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target sounds lawnslide-icon
+  "${native}/app/lawnslide-icon" --out build/wasm/generated/icons --sizes 192,512 --name lawnslide
+  export NODE_PATH=/usr/share/nodejs
+  log "configuring (web)"
+  cmake --preset web -DLAWNSLIDE_WEB_SOUNDS="${PWD}/${native}/generated/sounds" >/dev/null
   log "building (web)"
   cmake --build build/wasm -j "${LAWNSLIDE_JOBS:-$(nproc)}"
+  web_sizes
+}
+
+# What a browser downloads: each file of the site raw and as gzip -9 (what a server sends).
+web_sizes() {
+  local total=0 packed=0 raw gz f
+  for f in $(cd build/web && find . -type f | sort); do
+    raw=$(stat -c %s "build/web/$f")
+    gz=$(gzip -9c "build/web/$f" | wc -c)
+    total=$((total + raw)) packed=$((packed + gz))
+    printf '  %-32s %9d bytes  %9d gzip -9\n' "${f#./}" "$raw" "$gz"
+  done
+  printf '  %-32s %9d bytes  %9d gzip -9\n' "total" "$total" "$packed"
 }
 
 # Only what a game needs: the binary and its rendered sounds; no tests, no benchmarks.
@@ -251,7 +273,21 @@ case "${1:-help}" in
   serve)
     shift
     build
-    exec "${BUILD_DIR}/app/lawnslide-server" "$@"
+    site=()
+    if [ -f build/web/index.html ]; then
+      site=(--site build/web)
+      log "the browser game: http://127.0.0.1:8765/ (another port: --port N; a phone: --host 0.0.0.0)"
+    else
+      log "no browser build to serve (./do web makes build/web); serving the endpoints only"
+    fi
+    exec "${BUILD_DIR}/app/lawnslide-server" "${site[@]}" "$@"
+    ;;
+  web-zip)
+    shift
+    build_web
+    rm -f build/lawnslide-web.zip
+    (cd build/web && zip -qr -X ../lawnslide-web.zip .)
+    log "build/lawnslide-web.zip: the site for any static web host (unpack it at the site's root or a folder)"
     ;;
   fuzz)
     shift
@@ -285,12 +321,14 @@ usage: ./do COMMAND [ARGS]
   npm           install the npm packages of package-lock.json into node_modules/ (npm ci)
   build         install what is missing and build (preset from LAWNSLIDE_PRESET, default dev)
   bench [ARGS]  build the release preset and run every benchmark
-  serve [ARGS]  run lawnslide-server, the local stand-in for the publisher's web endpoints
+  serve [ARGS]  run lawnslide-server, the local stand-in for the publisher's web endpoints, and
+                the browser build (build/web) at http://127.0.0.1:8765/
   fuzz [SECONDS] [TARGET...]  build the libFuzzer targets (clang) and run each for SECONDS (60)
   format [--check]  clang-format every C++ file (--check: list unformatted files, change nothing)
   lint [--changed [BASE] | FILE...]  the format check, then clang-tidy over the non-test sources
                 (or only those changed since BASE, default the merge base with main)
-  web           build the game for the browser (WebAssembly, emscripten) in build/wasm
+  web           build the game for the browser (WebAssembly, emscripten): the site in build/web
+  web-zip       ./do web, then build/lawnslide-web.zip of the site for a static web host
   package       build the game alone (package preset) and make a .deb of it in build/package/
 Environment: LAWNSLIDE_PRESET=dev|release|asan|tsan|fuzz (tsan: test only the suites that run
   threads, under ThreadSanitizer), LAWNSLIDE_SANITIZE=1 (test the engine, game and

@@ -31,7 +31,7 @@ target_include_directories(stb SYSTEM INTERFACE ${LAWNSLIDE_WEB_INCLUDE}/stb)
 # Libraries with no WebAssembly build: their targets name nothing here. The code that needs them
 # sits in desktop/ folders, which the web build leaves out; browser/ folders hold what replaces it.
 foreach(missing CURL::libcurl PkgConfig::NETTLE ICU::uc ICU::i18n PkgConfig::SDL2 PkgConfig::VORBISENC
-                Threads::Threads httplib::httplib)
+                Threads::Threads httplib::httplib ZLIB::ZLIB)
   string(MAKE_C_IDENTIFIER "lawnslide_web_none_${missing}" none)
   add_library(${none} INTERFACE)
   add_library(${missing} ALIAS ${none})

@@ -3,6 +3,7 @@
 #include "platform/server/AnalyticsEndpoint.h"
 #include "platform/server/CurrencyEndpoint.h"
 #include "platform/server/PlacementPriceEndpoint.h"
+#include "platform/server/StaticSite.h"
 #include "platform/server/TimeEndpoint.h"
 
 namespace LocalServices {
@@ -14,6 +15,8 @@ std::vector<std::unique_ptr<ServerModule>> MakeServerModules() {
   modules.push_back(std::make_unique<CurrencyEndpoint>());
   modules.push_back(std::make_unique<PlacementPriceEndpoint>());
   modules.push_back(std::make_unique<AnalyticsEndpoint>());
+  // Last: its catch-all GET must not shadow the endpoints above.
+  modules.push_back(std::make_unique<StaticSite>());
   return modules;
 }
 

@@ -1,0 +1,91 @@
+#include "platform/server/StaticSite.h"
+
+#include <httplib.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+
+#include "platform/server/Gzip.h"
+#include "platform/server/SitePath.h"
+
+namespace LocalServices {
+
+// Compressed bodies kept while their file stays the same (size and modification time).
+class GzipCache {
+ public:
+  std::string Get(const std::filesystem::path& file, const std::string& body) {
+    std::error_code error;
+    auto stamp = std::filesystem::last_write_time(file, error);
+    std::lock_guard lock(mutex);
+    Entry& entry = entries[file];
+    if (entry.gzipped.empty() || entry.size != body.size() || entry.stamp != stamp) {
+      entry = {body.size(), stamp, Gzip(body)};
+    }
+    return entry.gzipped;
+  }
+
+ private:
+  struct Entry {
+    std::size_t size = 0;
+    std::filesystem::file_time_type stamp{};
+    std::string gzipped;
+  };
+  std::mutex mutex;
+  std::map<std::filesystem::path, Entry> entries;
+};
+
+namespace {
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream body;
+  body << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(body).str();
+}
+
+void Answer(const std::filesystem::path& root, GzipCache& cache, const httplib::Request& request,
+            httplib::Response& response) {
+  std::optional<std::filesystem::path> file = SiteFile(root, request.path);
+  std::optional<std::string> body = file ? ReadWhole(*file) : std::nullopt;
+  if (!body) {
+    response.status = 404;
+    response.set_content("Not found\n", "text/plain");
+    return;
+  }
+  std::string type = SiteContentType(*file);
+  // A development server: the browser asks again each time, so a new build shows at once.
+  response.set_header("Cache-Control", "no-cache");
+  if (SiteTypeWantsGzip(type)) {
+    response.set_header("Vary", "Accept-Encoding");
+    if (AcceptsGzip(request.get_header_value("Accept-Encoding"))) {
+      *body = cache.Get(*file, *body);
+      response.set_header("Content-Encoding", "gzip");
+    }
+  }
+  response.set_content(std::move(*body), type);
+}
+
+}  // namespace
+
+StaticSite::StaticSite() : cache(std::make_shared<GzipCache>()) {}
+StaticSite::~StaticSite() = default;
+
+void StaticSite::AddOptions(CLI::App& app) {
+  app.add_option("--site", folder, "folder of files served for every other GET (the browser build: build/web)")
+      ->check(CLI::ExistingDirectory);
+}
+
+void StaticSite::AddRoutes(httplib::Server& server, const ServerConfig&) {
+  if (folder.empty()) return;
+  server.Get(R"(/.*)", [root = folder, cache = cache](const httplib::Request& request, httplib::Response& response) {
+    Answer(root, *cache, request, response);
+  });
+}
+
+}  // namespace LocalServices

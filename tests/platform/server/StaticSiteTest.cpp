@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <fstream>
+
+#include "platform/server/Gzip.h"
+#include "platform/server/LocalServer.h"
+#include "platform/server/StaticSite.h"
+#include "platform/server/TimeEndpoint.h"
+#include "tests/support/TestWorld.h"
+
+namespace LocalServices {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// A site beside a file it must never hand out, reachable only by climbing or through a link.
+class StaticSiteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    site = temp.path() / "site";
+    Write(site / "index.html", "<p>home</p>");
+    Write(site / "sub" / "index.html", "<p>sub</p>");
+    Write(site / "game.wasm", std::string("\0asm", 4) + std::string(4000, 'w'));
+    Write(site / "game.js", "var x = 1;");
+    Write(site / ".hidden", "hidden");
+    Write(temp.path() / "secret.txt", "SECRET");
+    fs::create_symlink(temp.path() / "secret.txt", site / "link-out");
+    auto staticSite = std::make_unique<StaticSite>();
+    staticSite->folder = site;
+    std::vector<std::unique_ptr<ServerModule>> modules;
+    modules.push_back(std::make_unique<TimeEndpoint>());
+    modules.push_back(std::move(staticSite));
+    ServerConfig config;
+    config.port = 0;
+    config.now = [] { return std::int64_t{1234}; };
+    server = std::make_unique<LocalServer>(config, std::move(modules));
+    ASSERT_TRUE(server->Start());
+    client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());
+    client->set_read_timeout(5, 0);
+    client->set_decompress(false);
+  }
+
+  httplib::Result Get(const std::string& path, const std::string& encoding = "identity") {
+    return client->Get(path, httplib::Headers{{"Accept-Encoding", encoding}});
+  }
+
+  Testing::TempDir temp;
+  fs::path site;
+  std::unique_ptr<LocalServer> server;
+  std::unique_ptr<httplib::Client> client;
+};
+
+struct Served {
+  const char* path;
+  const char* body;
+  const char* type;
+};
+
+TEST_F(StaticSiteTest, ServesFilesWithTheirTypesAndAFoldersIndex) {
+  for (const Served& c : {Served{"/", "<p>home</p>", "text/html; charset=utf-8"},
+                          Served{"/index.html?level=3", "<p>home</p>", "text/html; charset=utf-8"},
+                          Served{"/sub/", "<p>sub</p>", "text/html; charset=utf-8"},
+                          Served{"/sub", "<p>sub</p>", "text/html; charset=utf-8"},
+                          Served{"/game.js", "var x = 1;", "text/javascript; charset=utf-8"}}) {
+    auto response = Get(c.path);
+    ASSERT_TRUE(response) << c.path;
+    EXPECT_EQ(response->status, 200) << c.path;
+    EXPECT_EQ(response->body, c.body) << c.path;
+    EXPECT_EQ(response->get_header_value("Content-Type"), c.type) << c.path;
+  }
+  auto wasm = Get("/game.wasm");
+  ASSERT_TRUE(wasm);
+  EXPECT_EQ(wasm->get_header_value("Content-Type"), "application/wasm");
+  EXPECT_EQ(wasm->body.size(), 4004u);
+}
+
+TEST_F(StaticSiteTest, NothingOutsideTheFolderOrHiddenIsServed) {
+  for (const char* path : {"/../secret.txt", "/%2e%2e/secret.txt", "/sub/..%2f..%2fsecret.txt", "/sub/../../secret.txt",
+                           "/link-out", "/.hidden", "/missing.js", "/..", "/sub/%00index.html", "/..\\secret.txt"}) {
+    auto response = Get(path);
+    ASSERT_TRUE(response) << path;
+    EXPECT_EQ(response->status, 404) << path;
+    EXPECT_EQ(response->body.find("SECRET"), std::string::npos) << path;
+  }
+}
+
+TEST_F(StaticSiteTest, BinaryFilesGoGzippedOnlyToAClientThatAcceptsIt) {
+  auto plain = Get("/game.wasm");
+  auto packed = Get("/game.wasm", "br, gzip;q=0.8");
+  ASSERT_TRUE(plain && packed);
+  EXPECT_FALSE(plain->has_header("Content-Encoding"));
+  EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
+  EXPECT_EQ(packed->get_header_value("Vary"), "Accept-Encoding");
+  EXPECT_LT(packed->body.size(), plain->body.size() / 10);
+  // Decompressed, it is the file itself.
+  httplib::Client unpacking("127.0.0.1", server->Port());
+  auto unpacked = unpacking.Get("/game.wasm", httplib::Headers{{"Accept-Encoding", "gzip"}});
+  ASSERT_TRUE(unpacked);
+  EXPECT_EQ(unpacked->body, plain->body);
+}
+
+TEST_F(StaticSiteTest, TheEndpointsStillAnswerTheirOwnPaths) {
+  auto response = Get("/timestamp.php");
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->body, "1234");
+}
+
+TEST(AcceptsGzipTest, ReadsTheHeadersListAndItsWeights) {
+  struct Case {
+    const char* header;
+    bool accepts;
+  };
+  for (const Case& c : {Case{"gzip", true}, Case{"br, gzip;q=0.8", true}, Case{" GZIP ", true}, Case{"*", true},
+                        Case{"gzip;q=0", false}, Case{"gzip; q=0.0", false}, Case{"identity", false}, Case{"", false},
+                        Case{"x-gzip2", false}, Case{"deflate, br", false}}) {
+    EXPECT_EQ(AcceptsGzip(c.header), c.accepts) << c.header;
+  }
+}
+
+}  // namespace
+}  // namespace LocalServices
