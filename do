@@ -55,7 +55,7 @@ npm_deps() {
 }
 
 # The modules the browser tests load beside the game's page (the back-end round trip's browser
-# half), built by the web preset in build/wasm.
+# half, the transport page), built by the web preset in build/wasm.
 build_web_test_modules() {
   install_missing
   export NODE_PATH=/usr/share/nodejs
@@ -64,7 +64,7 @@ build_web_test_modules() {
     cmake --preset web
   fi
   log "building the browser tests' modules (web)"
-  cmake --build build/wasm -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target backend-answers
+  cmake --build build/wasm -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target backend-answers transport-answers
 }
 
 # The browser tests (tests/web/*.test.js) in headless Chromium; ARGS go to node's test runner.
