@@ -286,7 +286,7 @@ case "${1:-help}" in
     shift
     build_web
     rm -f build/lawnslide-web.zip
-    (cd build/web && zip -qr -X ../lawnslide-web.zip .)
+    (cd build/web && zip -qr -X ../lawnslide-web.zip . -x .lawnslide-site)
     log "build/lawnslide-web.zip: the site for any static web host (unpack it at the site's root or a folder)"
     ;;
   fuzz)

@@ -2,13 +2,22 @@
 # manifest and a service worker whose version is the hash of everything it caches.
 #   -DSITE=<folder to fill> -DMODULE=<folder with lawnslide.js/.wasm/.data> -DPAGE=<page sources>
 #   -DSITE_SOURCES=<manifest and service worker sources> -DICONS=<lawnslide-icon output>
+cmake_minimum_required(VERSION 3.25)
 foreach(required SITE MODULE PAGE SITE_SOURCES ICONS)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "WebSite.cmake needs -D${required}=...")
   endif()
 endforeach()
 
+# The folder is this build's own (its stale files get removed below): a folder with other files
+# and no mark of ours (nor an earlier site's module) is refused rather than cleared.
+set(mark ${SITE}/.lawnslide-site)
+file(GLOB anything ${SITE}/*)
+if(anything AND NOT EXISTS ${mark} AND NOT EXISTS ${SITE}/lawnslide.js)
+  message(FATAL_ERROR "${SITE} holds files this build did not put there; name an empty or new folder")
+endif()
 file(MAKE_DIRECTORY ${SITE}/icons)
+file(TOUCH ${mark})
 set(files)
 # Copies FROM to SITE/NAME only when it changed (so a rebuild leaves the mtimes of the rest).
 function(site_copy from name)
@@ -45,4 +54,12 @@ foreach(name IN LISTS files)
   string(APPEND LAWNSLIDE_SITE_FILES ", \"${name}\"")
 endforeach()
 configure_file(${SITE_SOURCES}/service-worker.js.in ${SITE}/service-worker.js @ONLY)
+
+# Files of an earlier build that this one no longer has would be served and zipped: removed.
+file(GLOB_RECURSE present RELATIVE ${SITE} ${SITE}/*)
+foreach(name IN LISTS present)
+  if(NOT name IN_LIST files AND NOT name MATCHES "^(service-worker\\.js|\\.lawnslide-site)$")
+    file(REMOVE ${SITE}/${name})
+  endif()
+endforeach()
 message(STATUS "Site in ${SITE} (version ${LAWNSLIDE_SITE_VERSION})")
