@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "frontend/host/ForgetUnused.h"
 
 namespace Frontend {
 namespace {
@@ -133,16 +134,7 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, b
 }
 
 void TextCache::EndFrame() {
-  ++frame;
-  if (frame % 120 != 0) return;
-  for (auto it = entries.begin(); it != entries.end();) {
-    if (frame - it->second.lastUsed > 300) {
-      SDL_DestroyTexture(it->second.texture);
-      it = entries.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  ForgetUnused(entries, ++frame, 120, 300, [](Entry& entry) { SDL_DestroyTexture(entry.texture); });
 }
 
 }  // namespace Frontend

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Texture2D.h"
+#include "frontend/host/ForgetUnused.h"
 
 namespace Frontend {
 
@@ -44,15 +45,7 @@ SDL_Texture* TextureCache::Get(const Engine::Texture2D& picture) {
 }
 
 void TextureCache::EndFrame() {
-  if (++frame % 120 != 0) return;
-  for (auto it = entries.begin(); it != entries.end();) {
-    if (frame - it->second.lastUsed > 240) {
-      SDL_DestroyTexture(it->second.texture);
-      it = entries.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  ForgetUnused(entries, ++frame, 120, 240, [](Entry& entry) { SDL_DestroyTexture(entry.texture); });
 }
 
 }  // namespace Frontend

@@ -1,6 +1,7 @@
 #include "frontend/web/browser/GlPictures.h"
 
 #include "engine/render/Texture2D.h"
+#include "frontend/host/ForgetUnused.h"
 
 namespace Frontend {
 
@@ -28,15 +29,7 @@ GLuint GlPictures::Get(const Engine::Texture2D& picture) {
 }
 
 void GlPictures::EndFrame() {
-  if (++frame % 120 != 0) return;
-  for (auto it = entries.begin(); it != entries.end();) {
-    if (frame - it->second.lastUsed > 240) {
-      glDeleteTextures(1, &it->second.texture);
-      it = entries.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  ForgetUnused(entries, ++frame, 120, 240, [](Entry& entry) { glDeleteTextures(1, &entry.texture); });
 }
 
 }  // namespace Frontend

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "frontend/host/ForgetUnused.h"
 #include "frontend/web/TextLayout.h"
 
 namespace Frontend {
@@ -132,15 +133,7 @@ const GlText::Entry* GlText::Get(const std::string& text, int pixelSize, bool bo
 }
 
 void GlText::EndFrame() {
-  if (++frame % 120 != 0) return;
-  for (auto it = entries.begin(); it != entries.end();) {
-    if (frame - it->second.lastUsed > 300) {
-      glDeleteTextures(1, &it->second.texture);
-      it = entries.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  ForgetUnused(entries, ++frame, 120, 300, [](Entry& entry) { glDeleteTextures(1, &entry.texture); });
 }
 
 }  // namespace Frontend

@@ -14,6 +14,7 @@
 #include "frontend/sdl/SdlFrontEnd.h"
 #include "frontend/sdl/SdlInput.h"
 #include "game/gameplay/SwipeDetector.h"
+#include "tests/support/SwipeField.h"
 #include "tests/support/TestWorld.h"
 
 using namespace Engine;
@@ -42,29 +43,14 @@ class SdlInputTest : public ::testing::Test {
                                  .screenshots = shots.path() / "screenshots",
                                  .screenshotNotice = [](const std::string& name) { return "saved " + name; }});
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    BuildField();
-    // One flick fires its direction once per fast drag step; a run starts on the first of them.
-    swipes = Helpers::Detectors::SwipeDetector::SwipingEvent().Add([this](Direction d) {
-      if (d != Direction::None && d != last) directions.push_back(d);
-      last = d;
-    });
+    BuildPopup();
     Frames(2);
   }
-  ~SdlInputTest() override {
-    Helpers::Detectors::SwipeDetector::SwipingEvent().Remove(swipes);
-    Log::SetConsoleEnabled(true);
-  }
+  ~SdlInputTest() override { Log::SetConsoleEnabled(true); }
 
-  // A full-screen canvas whose background takes swipes, and a hidden modal popup with two buttons.
-  void BuildField() {
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<RectTransform>();
-    canvas->AddComponent<Canvas>();
-    GameObject* field = GameObject::Create("Field", canvas);
-    field->AddComponent<RectTransform>()->Stretch();
-    field->AddComponent<Image>()->color = Color::Clear();
-    field->AddComponent<Helpers::Detectors::SwipeDetector>();
-    popup.root = GameObject::Create("Popup", canvas);
+  // A hidden modal popup with two buttons over the field.
+  void BuildPopup() {
+    popup.root = GameObject::Create("Popup", field.Canvas());
     popup.root->AddComponent<RectTransform>()->Stretch();
     popup.root->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);  // the shade over the field
     popup.root->AddComponent<FocusScope>();
@@ -151,9 +137,8 @@ class SdlInputTest : public ::testing::Test {
   std::unique_ptr<Frontend::SdlFrontEnd> frontEnd;
   Popup popup{};
   int yesPresses = 0, noPresses = 0;
-  std::vector<Direction> directions;
-  Direction last = Direction::None;
-  SubscriptionId swipes = 0;
+  Testing::SwipeField field;  // after the world: it is built in it
+  std::vector<Direction>& directions = field.directions;
   Engine::LogCapture quiet;  // the swipe threshold's settings asset is not loaded here
 };
 

@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
 #include "frontend/web/WebInput.h"
-#include "game/gameplay/SwipeDetector.h"
+#include "tests/support/SwipeField.h"
 #include "tests/support/TestWorld.h"
 
 using namespace Engine;
@@ -27,27 +27,14 @@ class WebInputTest : public ::testing::Test {
     Log::SetConsoleEnabled(false);
     input.SetLayout(Frontend::FitCanvas(kCssWidth, kCssHeight, kRatio, 9.0f / 16.0f));
     Screen::SetSize(input.Layout().viewport.width, input.Layout().viewport.height);
-    BuildField();
-    swipes = Helpers::Detectors::SwipeDetector::SwipingEvent().Add([this](Direction d) {
-      if (d != Direction::None && d != last) directions.push_back(d);
-      last = d;
-    });
+    BuildPopup();
     t.Step(2);
   }
-  ~WebInputTest() override {
-    Helpers::Detectors::SwipeDetector::SwipingEvent().Remove(swipes);
-    Log::SetConsoleEnabled(true);
-  }
+  ~WebInputTest() override { Log::SetConsoleEnabled(true); }
 
-  void BuildField() {
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<RectTransform>();
-    canvas->AddComponent<Canvas>();
-    GameObject* field = GameObject::Create("Field", canvas);
-    field->AddComponent<RectTransform>()->Stretch();
-    field->AddComponent<Image>()->color = Color::Clear();
-    field->AddComponent<Helpers::Detectors::SwipeDetector>();
-    popup = GameObject::Create("Popup", canvas);
+  // A hidden modal popup with one button over the field.
+  void BuildPopup() {
+    popup = GameObject::Create("Popup", field.Canvas());
     popup->AddComponent<RectTransform>()->Stretch();
     popup->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
     popup->AddComponent<FocusScope>();
@@ -83,11 +70,10 @@ class WebInputTest : public ::testing::Test {
 
   Testing::TestWorld t;
   Frontend::WebInput input;
+  Testing::SwipeField field;  // after the world: it is built in it
+  std::vector<Direction>& directions = field.directions;
   GameObject* popup = nullptr;
   int presses = 0;
-  std::vector<Direction> directions;
-  Direction last = Direction::None;
-  SubscriptionId swipes = 0;
   Engine::LogCapture quiet;  // the swipe threshold's settings asset is not loaded here
 };
 
