@@ -79,7 +79,7 @@ bool TransferEnding::Fail(Failure why, std::string_view detail, long status) {
   if (ended) return false;
   ended = true;
   outcome.answered = false;
-  outcome.status = status;
+  outcome.status = status != 0 ? status : began;
   outcome.body.clear();
   outcome.error = FailureText(why, cap, detail);
   return true;

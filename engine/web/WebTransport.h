@@ -61,6 +61,8 @@ class TransferEnding {
  public:
   explicit TransferEnding(std::size_t maxAnswerBytes) : cap(maxAnswerBytes) {}
 
+  // The answer's status line has arrived: a failure after it (a cap, a time-out) still reports it.
+  void Began(long status) { began = status; }
   // false when an announced body length is past the cap; the transfer has then ended TooLarge.
   bool Announce(std::uint64_t length);
   // Room for the next bytes of the body, or null when they would pass the cap (or the transfer
@@ -69,6 +71,7 @@ class TransferEnding {
   bool Append(const char* data, std::size_t bytes);
   // Each returns false, changing nothing, when the transfer had already ended.
   bool Answer(long status);
+  // status 0: the one Began recorded, if any.
   bool Fail(Failure why, std::string_view detail = {}, long status = 0);
   bool Ended() const { return ended; }
   TransferOutcome Take() { return std::move(outcome); }
@@ -76,6 +79,7 @@ class TransferEnding {
  private:
   std::size_t cap;
   bool ended = false;
+  long began = 0;
   TransferOutcome outcome;
 };
 

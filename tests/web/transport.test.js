@@ -38,8 +38,8 @@ test('web requests in the browser end as on the desktop, inside a frame', { time
   const r = seen.requests;
   const expect = {
     ok: { result: 'Success', code: 200, text: '1640995200\n', error: '' },
-    capAnnounced: { result: 'ConnectionError', size: 0, error: 'Answer larger than 1000 bytes' },
-    capStreamed: { result: 'ConnectionError', size: 0, error: 'Answer larger than 1000 bytes' },
+    capAnnounced: { result: 'ConnectionError', code: 200, size: 0, error: 'Answer larger than 1000 bytes' },
+    capStreamed: { result: 'ConnectionError', code: 200, size: 0, error: 'Answer larger than 1000 bytes' },
     fits: { result: 'Success', size: 100000 },
     post: { result: 'Success', code: 201, text: '{"a":1}' },
     timeout: { result: 'ConnectionError', size: 0, error: 'Request timeout' },

@@ -42,6 +42,8 @@ EM_JS(void, LawnslideFetchStart,
         };
         fetch(UTF8ToString(url), init)
             .then(function(response) {
+              if (!live()) return;
+              _lawnslide_fetch_began(handle, response.status);
               var announced = response.headers.get("Content-Length");
               if (announced !== null && !_lawnslide_fetch_announce(handle, Number(announced))) {
                 end(2, response.status, "");
@@ -188,6 +190,10 @@ bool TransportCanWait() { return false; }
 
 // The page's callbacks (exported to the module's JavaScript).
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void lawnslide_fetch_began(int handle, int status) {
+  if (auto* transfer = Engine::Web::Find(handle)) transfer->Ending().Began(status);
+}
 
 EMSCRIPTEN_KEEPALIVE int lawnslide_fetch_announce(int handle, double length) {
   auto* transfer = Engine::Web::Find(handle);

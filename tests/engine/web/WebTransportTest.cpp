@@ -44,10 +44,13 @@ TEST(TransferEndingTest, AnAnnouncedLengthPastTheCapEndsItBeforeAnyByte) {
   EXPECT_TRUE(fits.Announce(100));
   EXPECT_FALSE(fits.Ended());
   TransferEnding past(100);
+  past.Began(200);
   EXPECT_FALSE(past.Announce(101));
   EXPECT_TRUE(past.Ended());
   EXPECT_EQ(past.Room(1), nullptr);
-  EXPECT_EQ(past.Take().error, "Answer larger than 100 bytes");
+  auto refused = past.Take();
+  EXPECT_EQ(refused.error, "Answer larger than 100 bytes");
+  EXPECT_EQ(refused.status, 200);  // the answer's status, as the desktop reports it
   TransferEnding huge(100);
   huge.Append("x", 1);
   EXPECT_EQ(huge.Room(SIZE_MAX), nullptr);  // a length that would wrap round the cap is refused
