@@ -67,10 +67,19 @@ build_web_test_modules() {
   cmake --build build/wasm -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target backend-answers transport-answers
 }
 
+# The native programs the browser tests run beside the page, in the current preset's build: the
+# level tool (the moves), the local server and the back-end round trip's desktop half. Already
+# there after `./do build`.
+BROWSER_TEST_TOOLS=(lawnslide-levels lawnslide-server lawnslide-backend-answers)
+
 # The browser tests (tests/web/*.test.js) in headless Chromium; ARGS go to node's test runner.
+# Exits non-zero when any of them fails.
 web_tests() {
   npm_deps
   build_web_test_modules
+  configure
+  log "building the native tools of the browser tests (${PRESET})"
+  cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target "${BROWSER_TEST_TOOLS[@]}"
   log "browser tests (headless chromium)"
   LAWNSLIDE_BUILD_DIR="${BUILD_DIR}" node --test --test-reporter=spec "$@" tests/web/
 }

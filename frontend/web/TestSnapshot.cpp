@@ -43,9 +43,9 @@ Engine::Json TestSnapshot(Engine::World& world) {
                            {"buttons", Buttons(world)},
                            {"texts", Texts(world)},
                            {"player", nullptr}};
-  if (Engine::GameObject* player = world.Find(kSnapshotPlayer)) {
+  if (Engine::GameObject* player = world.FindWithTag(kSnapshotPlayerTag)) {
     Engine::Vector3 at = player->transform().position();
-    snapshot["player"] = {{"x", at.x}, {"y", at.y}};
+    snapshot["player"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}};
   }
   return snapshot;
 }

@@ -10,13 +10,14 @@ class World;
 
 namespace Frontend {
 
-// The name of the object whose position the snapshot reports as "player".
-inline constexpr const char* kSnapshotPlayer = "Player";
+// The tag of the object whose position the snapshot reports as "player" (an instance of a
+// template is named after it with "(Clone)", its tag stays).
+inline constexpr const char* kSnapshotPlayerTag = "Player";
 
 // {"frame": N, "screen": {"width", "height"}, "buttons": [{"name", "interactable", "order", "x",
-// "y", "width", "height"}], "texts": [{"name", "text"}], "player": {"x", "y"} or null}. Rectangles
-// are screen pixels with the origin at the bottom left; "order" is the sort order of the button's
-// canvas (higher is drawn above).
+// "y", "width", "height"}], "texts": [{"name", "text"}], "player": {"x", "y", "z"} (world position) or null}.
+// Rectangles are screen pixels with the origin at the bottom left; "order" is the sort order of the button's canvas
+// (higher is drawn above).
 Engine::Json TestSnapshot(Engine::World& world);
 
 }  // namespace Frontend

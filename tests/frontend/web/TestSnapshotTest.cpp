@@ -18,7 +18,9 @@ TEST_F(TestSnapshotTest, ListsActiveButtonsWhereTheyAreAndTheTextsAndThePlayer) 
   off->interactable = false;
   MakeImage("Hidden", root, {0, 0}, {10, 10})->gameObject().AddComponent<Button>()->gameObject().SetActive(false);
   MakeRect("Caption", root, {0, 800}, {900, 120})->AddComponent<Text>()->text = "Level 3";
-  GameObject::Create("Player")->transform().SetPosition({2, -1, 0});
+  GameObject* player = GameObject::Create("Player(Clone)");
+  player->SetTag("Player");
+  player->transform().SetPosition({2, -1, 4});
   t.Step();
 
   Json snapshot = Frontend::TestSnapshot(t.world());
@@ -34,7 +36,7 @@ TEST_F(TestSnapshotTest, ListsActiveButtonsWhereTheyAreAndTheTextsAndThePlayer) 
   EXPECT_FLOAT_EQ(accept["height"].get<float>(), 200);
   EXPECT_EQ(snapshot["buttons"][1]["interactable"], false);
   EXPECT_EQ(snapshot["texts"], (Json::array({{{"name", "Caption"}, {"text", "Level 3"}}})));
-  EXPECT_EQ(snapshot["player"], (Json{{"x", 2.0f}, {"y", -1.0f}}));
+  EXPECT_EQ(snapshot["player"], (Json{{"x", 2.0f}, {"y", -1.0f}, {"z", 4.0f}}));
   EXPECT_GT(snapshot["frame"].get<std::uint64_t>(), 0u);
 }
 

@@ -77,15 +77,16 @@ async function run(context, options, body) {
   context.record = watchPage(context.page, context.browser);
   context.url = context.server.url;
   const result = await body(context);
-  checkClean(context.record);
+  if (options.failOnProblems !== false) checkClean(context.record);
   return result;
 }
 
 // Runs `body(context)` with context = { page, browser, server, url, record }. Options: name (for
 // the evidence files), folder or server ({ command, args } of a program that prints "listening on
 // http://127.0.0.1:PORT"), viewport (PHONE by default), browserArgs, timeoutMs (60 s), artifacts
-// (build/web-test). Resolves to what `body` returns; rejects on a failure, a console error or
-// warning, or the time-out, always after closing the browser and the server.
+// (build/web-test), failOnProblems (true; false leaves judging `record.problems()` to the caller,
+// as a benchmark that counts them does). Resolves to what `body` returns; rejects on a failure, a
+// console error or warning, or the time-out, always after closing the browser and the server.
 async function withPage(options, body) {
   const context = {};
   const name = options.name || 'browser-test';

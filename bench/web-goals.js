@@ -1,0 +1,108 @@
+#!/usr/bin/env node
+'use strict';
+// The browser build's goal figures, measured in headless Chromium on this machine:
+//   transfer     bytes a first visit fetches, gzip-compressed as a web server sends them (<= 5 MB)
+//   first frame  ms from navigation to performance.mark('lawnslide-first-frame') (<= 1500 ms)
+//   fps          game frames a second on the largest level while the mower runs (60)
+// and no console error or warning in any run (the harness fails the run on one). Each figure is
+// min/median/max over RUNS fresh browsers.
+//
+// usage: node bench/web-goals.js [RUNS] (default 5; the site from ./do web in build/web, the level
+// tool from build/dev or LAWNSLIDE_BUILD_DIR)
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const lib = require('../tests/web/lib');
+const game = require('../tests/web/lib/game');
+const { levelTool, LEVELS_FILE, solveLevel } = require('../tests/web/lib/levels');
+
+const SITE = path.resolve(lib.ROOT, process.env.LAWNSLIDE_WEB_SITE || 'build/web');
+const FPS_SECONDS = 5;
+// Console errors and warnings are counted and shown, not a reason to stop measuring.
+const PAGE = { folder: SITE, timeoutMs: 120000, failOnProblems: false };
+
+function spread(values, digits = 0) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const median = sorted.length % 2 ? sorted[(sorted.length - 1) / 2] : (sorted[sorted.length / 2 - 1] + sorted[sorted.length / 2]) / 2;
+  const f = (v) => v.toFixed(digits);
+  return `${f(sorted[0])} / ${f(median)} / ${f(sorted.at(-1))}`;
+}
+
+// The level with the most cells (then the most grass), from the level tool's check.
+function largestLevel() {
+  const out = execFileSync(levelTool(), ['check', LEVELS_FILE], { encoding: 'utf8' });
+  let best = null;
+  for (const m of out.matchAll(/level "(\d+)": (\d+)x(\d+), (\d+) grass/g)) {
+    const [number, cells, grass] = [Number(m[1]), Number(m[2]) * Number(m[3]), Number(m[4])];
+    if (!best || cells > best.cells || (cells === best.cells && grass > best.grass)) best = { number, cells, grass, size: `${m[2]}x${m[3]}` };
+  }
+  return best;
+}
+
+// One fresh browser: the first visit's transfer and first frame.
+async function firstVisit(run) {
+  return lib.withPage({ ...PAGE, name: `goals-visit-${run}` }, async ({ page, url, server, record }) => {
+    await page.goto(url, { waitUntil: 'networkidle0' });
+    const firstFrame = await page.evaluate(() => {
+      const mark = performance.getEntriesByName('lawnslide-first-frame')[0];
+      return mark ? mark.startTime : null;
+    });
+    if (firstFrame === null) throw new Error("the page set no performance.mark('lawnslide-first-frame')");
+    await game.acceptConsent(page);
+    await page.waitForNetworkIdle({ idleTime: 1000, timeout: 30000 });
+    const encoded = server.sent.reduce((sum, f) => sum + f.encoded, 0);
+    const raw = server.sent.reduce((sum, f) => sum + f.raw, 0);
+    return { firstFrame, encoded, raw, files: [...server.sent], problems: record.problems() };
+  });
+}
+
+// Game frames a second over FPS_SECONDS on `level` while the mower keeps running.
+async function fpsRun(run, level) {
+  return lib.withPage({ ...PAGE, name: `goals-fps-${run}` }, async ({ page, url, record }) => {
+    await page.goto(`${url}index.html?level=${level.number}`, { waitUntil: 'load' });
+    await game.acceptConsent(page);
+    await game.waitFor(page, `level ${level.number}`, (s) => (s.player && /\d+$/.test(game.text(s, 'Caption') || '') ? s : null));
+    const from = await game.canvasCentre(page);
+    const moves = solveLevel(level.number).slice(0, -1); // never the winning swipe: no popup over the field
+    const start = await game.snapshot(page);
+    const began = Date.now();
+    for (let i = 0; Date.now() - began < FPS_SECONDS * 1000; i++) await lib.swipe(page, from, moves[i % moves.length]);
+    const end = await game.snapshot(page);
+    // Each frame's own work (input, the world, drawing) in ms, as the loop keeps it.
+    const steps = await page.evaluate(() => (window.Module && Module.lawnslideStepTimes ? [...Module.lawnslideStepTimes] : []));
+    steps.sort((a, b) => a - b);
+    return {
+      fps: ((end.frame - start.frame) * 1000) / (Date.now() - began),
+      stepMedian: steps.length ? steps[Math.floor(steps.length / 2)] : NaN,
+      stepP95: steps.length ? steps[Math.floor(steps.length * 0.95)] : NaN,
+      problems: record.problems(),
+    };
+  });
+}
+
+async function main() {
+  const runs = Number(process.argv[2] || 5);
+  const level = largestLevel();
+  const visits = [], fps = [];
+  for (let run = 1; run <= runs; run++) visits.push(await firstVisit(run));
+  for (let run = 1; run <= runs; run++) fps.push(await fpsRun(run, level));
+  const mb = (b) => b / 1e6;
+  console.log(`browser goals, ${runs} runs each, headless Chromium (software WebGL), min / median / max`);
+  console.log(`  transfer, gzip as sent (MB):  ${spread(visits.map((v) => mb(v.encoded)), 3)}   (goal <= 5)`);
+  console.log(`  transfer, uncompressed (MB):  ${spread(visits.map((v) => mb(v.raw)), 3)}`);
+  console.log(`  first frame (ms):             ${spread(visits.map((v) => v.firstFrame))}   (goal <= 1500)`);
+  console.log(`  fps, level ${level.number} (${level.size}): ${spread(fps.map((f) => f.fps), 1)}   (goal 60)`);
+  console.log(`  frame work, median (ms):      ${spread(fps.map((f) => f.stepMedian), 2)}   (budget 16.7)`);
+  console.log(`  frame work, 95th centile (ms): ${spread(fps.map((f) => f.stepP95), 2)}`);
+  const problems = [...visits, ...fps].flatMap((r) => r.problems);
+  console.log(`  console errors or warnings:   ${problems.length} in ${visits.length + fps.length} runs   (goal 0)`);
+  const said = problems.map((p) => `[${p.kind} ${p.type}] ${p.text}`.replace(/127\.0\.0\.1:\d+/g, '127.0.0.1:PORT'));
+  for (const text of [...new Set(said)].slice(0, 10)) console.log(`    ${text}`);
+  console.log('  largest files of the first visit (gzip as sent / raw, kB):');
+  for (const f of [...visits[0].files].sort((a, b) => b.encoded - a.encoded).slice(0, 8))
+    console.log(`    ${f.path.padEnd(32)} ${(f.encoded / 1e3).toFixed(1).padStart(9)} / ${(f.raw / 1e3).toFixed(1)}`);
+}
+
+main().catch((error) => {
+  console.error(error.stack || String(error));
+  process.exit(1);
+});
