@@ -54,29 +54,16 @@ npm_deps() {
   echo "$want" >"$stamp"
 }
 
-# The modules the browser tests load beside the game's page (the back-end round trip's browser
-# half, the transport page), built by the web preset in build/wasm.
-build_web_test_modules() {
-  install_missing
-  export NODE_PATH=/usr/share/nodejs
-  if [ ! -f build/wasm/build.ninja ]; then
-    log "configuring (web)"
-    cmake --preset web
-  fi
-  log "building the browser tests' modules (web)"
-  cmake --build build/wasm -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target backend-answers transport-answers
-}
-
 # The native programs the browser tests run beside the page, in the current preset's build: the
-# level tool (the moves), the local server and the back-end round trip's desktop half. Already
-# there after `./do build`.
+# level tool (the moves), the local server (the site and its endpoints, as ./do serve) and the
+# back-end round trip's desktop half. Already there after `./do build`.
 BROWSER_TEST_TOOLS=(lawnslide-levels lawnslide-server lawnslide-backend-answers)
 
-# The browser tests (tests/web/*.test.js) in headless Chromium; ARGS go to node's test runner.
-# Exits non-zero when any of them fails.
+# The browser tests (tests/web/*.test.js) in headless Chromium, after the web build (the site in
+# build/web, the tests' own modules in build/wasm); ARGS go to node's test runner. Exits non-zero
+# when any of them fails.
 web_tests() {
-  npm_deps
-  build_web_test_modules
+  build_web
   configure
   log "building the native tools of the browser tests (${PRESET})"
   cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target "${BROWSER_TEST_TOOLS[@]}"

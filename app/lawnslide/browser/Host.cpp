@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/browser/PersistentFolder.h"
 #include "frontend/host/FrameLoop.h"
+#include "frontend/web/TestHooks.h"
 #include "frontend/web/WebFrontEnd.h"
 
 namespace App {
@@ -31,7 +32,10 @@ Game* game = nullptr;
 
 void Start() {
   try {
-    game->frontEnd = std::make_unique<Frontend::WebFrontEnd>(game->world, Frontend::WebFrontEndDef{});
+    Frontend::WebFrontEndDef frontEndDef;
+    game->frontEnd = std::make_unique<Frontend::WebFrontEnd>(game->world, frontEndDef);
+    // window.lawnslideTest: what the browser tests read of the running game (read only).
+    Frontend::InstallTestHooks(frontEndDef.canvasSelector);
     SetUpWorld(game->world, game->options);
     StartupTimes::Mark("world");
     auto loop = std::make_unique<Frontend::FrameLoop>(game->world, *game->frontEnd, Frontend::FrameLoopDef{});
