@@ -21,9 +21,9 @@ void Wrap(std::string_view paragraph, int wrapWidth, const std::function<double(
   while (true) {
     std::size_t end = 0, lastSpace = std::string_view::npos;
     while (end < paragraph.size()) {
-      if (paragraph[end] == ' ') lastSpace = end;  // what comes before it fits
       std::size_t next = NextCodePoint(paragraph, end);
       if (measure(paragraph.substr(0, next)) > wrapWidth) break;
+      if (paragraph[end] == ' ') lastSpace = end;  // a line may break here: it fits with its space
       end = next;
     }
     if (end >= paragraph.size()) {
@@ -37,6 +37,7 @@ void Wrap(std::string_view paragraph, int wrapWidth, const std::function<double(
       if (end == 0) end = NextCodePoint(paragraph, 0);  // at least one character a line
       lines.emplace_back(paragraph.substr(0, end));
       paragraph.remove_prefix(end);
+      if (!paragraph.empty() && paragraph[0] == ' ') paragraph.remove_prefix(1);  // no line starts with it
     }
     if (paragraph.empty()) return;
   }

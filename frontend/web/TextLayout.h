@@ -1,9 +1,9 @@
 #pragma once
 // How a label's text is broken into lines and how large its picture is, by the desktop's text
 // rules, so a label sits where it sits on the desktop: lines break at '\n' and, given a wrap
-// width, after the last space that keeps the line within it (a word longer than the width breaks
-// where it must); lines start at the left. A wrapped text of several lines is as wide as the wrap
-// width, one line as wide as its own text; each line is lineHeight tall.
+// width, at the last space that still fits within it together with the text before it (a word
+// longer than the width breaks where it must); lines start at the left. A wrapped text of several lines is as wide as
+// the wrap width, one line as wide as its own text; each line is lineHeight tall.
 #include <functional>
 #include <string>
 #include <string_view>

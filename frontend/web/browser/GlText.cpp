@@ -46,20 +46,33 @@ EM_JS(void, lawnslide_text_no_fonts, (), {
 
 EM_JS(int, lawnslide_text_ready, (), { return Module.lawnslideText && Module.lawnslideText.ready ? 1 : 0; });
 
-// Chooses the font of the next measures and the next draw.
+// Chooses the font of the next measures and the next draw. Each character advances the pen by its
+// own width rounded to whole pixels, with no kerning, as the desktop's font renderer sets text: so
+// lines break and labels sit where they do on the desktop. The widths are kept per font.
 EM_JS(void, lawnslide_text_font, (int pixelSize, int bold), {
   var text = Module.lawnslideText;
   if (!text.canvas) {
     text.canvas = document.createElement("canvas");
     text.context = text.canvas.getContext("2d");
+    text.advances = new Map();
+    text.advance = function(ch) {
+      var key = text.font + "|" + ch;
+      var width = text.advances.get(key);
+      if (width === undefined) {
+        width = Math.round(text.context.measureText(ch).width);
+        text.advances.set(key, width);
+      }
+      return width;
+    };
   }
   text.font = (bold ? "700 " : "400 ") + pixelSize + "px " + text.family;
   text.context.font = text.font;
 });
 
 EM_JS(double, lawnslide_text_measure, (const char* run, int size), {
-  var text = Module.lawnslideText;
-  return text.context.measureText(UTF8ToString(run, size)).width;
+  var text = Module.lawnslideText, width = 0;
+  for (var ch of UTF8ToString(run, size)) width += text.advance(ch);
+  return width;
 });
 
 // Draws the lines ('\n' between them) white into a width × height canvas and uploads it to the
@@ -72,7 +85,13 @@ EM_JS(void, lawnslide_text_upload, (const char* lines, int width, int height, in
   context.font = text.font;
   context.fillStyle = "#fff";
   context.textBaseline = "alphabetic";
-  UTF8ToString(lines).split("\n").forEach(function(line, i) { context.fillText(line, 0, i * lineHeight + ascent); });
+  UTF8ToString(lines).split("\n").forEach(function(line, i) {
+    var x = 0;
+    for (var ch of line) {
+      if (ch !== " ") context.fillText(ch, x, i * lineHeight + ascent);
+      x += text.advance(ch);
+    }
+  });
   GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, canvas);
 });
 // clang-format on

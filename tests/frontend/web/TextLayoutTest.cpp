@@ -21,7 +21,8 @@ TEST(TextLayoutTest, LinesBreakAsTheDesktopsTextDoes) {
     int width;
   } cases[] = {
       {"one two", 150, {"one two"}, 70},                   // fits: as wide as itself
-      {"aaa bbb ccc", 75, {"aaa bbb", "ccc"}, 75},         // several lines: as wide as the wrap
+      {"aaa bbb ccc", 80, {"aaa bbb", "ccc"}, 80},         // several lines: as wide as the wrap
+      {"aaa bbb ccc", 75, {"aaa", "bbb ccc"}, 75},         // a break needs room for its space too
       {"aaa bbb ccc", 0, {"aaa bbb ccc"}, 110},            // no wrapping
       {"abcdefghij", 35, {"abc", "def", "ghi", "j"}, 35},  // a word too long breaks where it must
       {"a\nbb", 0, {"a", "bb"}, 20},                       // '\n' always breaks
