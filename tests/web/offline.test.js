@@ -1,0 +1,68 @@
+'use strict';
+// The site works offline after the first visit: its service worker caches every file of the build
+// under this build's version, takes the page over on the next load, and a load with the network
+// gone still starts the game. Only the game's web services (not site files) may fail offline.
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const test = require('node:test');
+const { withPage, ROOT } = require('./lib');
+
+const SITE = path.join(ROOT, 'build/web');
+const SERVER = path.join(ROOT, process.env.LAWNSLIDE_BUILD_DIR || 'build/dev', 'app/lawnslide-server');
+
+function siteFiles() {
+  const files = [];
+  const walk = (dir) => {
+    for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
+      if (entry.name.startsWith('.')) continue;
+      const full = path.join(dir, entry.name);
+      if (entry.isDirectory()) walk(full);
+      else files.push(path.relative(SITE, full).split(path.sep).join('/'));
+    }
+  };
+  walk(SITE);
+  return files.sort();
+}
+
+async function firstFrame(page) {
+  await page.waitForFunction(() => performance.getEntriesByName('lawnslide-first-frame').length > 0, {
+    timeout: 30000,
+  });
+}
+
+test('after one visit the game starts with the network gone', { timeout: 120000 }, async () => {
+  assert.ok(fs.existsSync(path.join(SITE, 'service-worker.js')), `${SITE} has no site: ./do web builds it`);
+  const files = siteFiles();
+  await withPage(
+    { name: 'offline', server: { command: SERVER, args: ['--site', SITE, '--port', '0'] }, failOnProblems: false },
+    async ({ page, url, record }) => {
+      await page.goto(`${url}?consent=accept`);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const cached = await page.evaluate(async () => {
+        const names = (await caches.keys()).filter((name) => name.startsWith('lawnslide-'));
+        const cache = await caches.open(names[0]);
+        const keys = (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1));
+        return { names, keys: keys.sort() };
+      });
+      const version = /const VERSION = "([0-9a-f]+)"/.exec(fs.readFileSync(path.join(SITE, 'service-worker.js'), 'utf8'))[1];
+      assert.deepEqual(cached.names, [`lawnslide-${version}`]);
+      assert.deepEqual(cached.keys, ['', ...files.filter((f) => f !== 'service-worker.js')]);
+
+      await page.reload();
+      assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker took the page over');
+      const offlineFrom = record.entries.length;
+      await page.setOfflineMode(true);
+      await page.reload();
+      await firstFrame(page);
+      const pixels = await page.screenshot({ encoding: 'base64' });
+      assert.ok(pixels.length > 10000, 'the canvas drew the game');
+      // Online, nothing may go wrong; offline, only the game's web services may fail to load.
+      const failing = new Set(record.problems());
+      const serviceOffline = (e) =>
+        /ERR_INTERNET_DISCONNECTED/.test(e.text) && !files.some((f) => e.text.includes(`/${f}`));
+      const problems = record.entries.filter((e, at) => failing.has(e) && (at < offlineFrom || !serviceOffline(e)));
+      assert.deepEqual(problems, []);
+    }
+  );
+});
