@@ -44,9 +44,14 @@ std::filesystem::path ScreenshotPath(const std::filesystem::path& folder, std::t
 }
 
 SdlFrontEnd::SdlFrontEnd(Engine::World& world, SdlFrontEndDef frontEndDef) : def(std::move(frontEndDef)) {
-  if (!DisplayAvailable() || (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0))
+  if (!DisplayAvailable()) throw std::runtime_error(kNoDisplayMessage);
+  // The fonts are read and tried while SDL's video starts, which they would otherwise follow.
+  auto fonts = TextCache::ChooseAhead(TextCache::FontDirs());
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(kNoDisplayMessage);
-  window = std::make_unique<SdlWindow>(Fitted(def.window));
+  WindowDef windowDef = Fitted(def.window);
+  windowDef.fonts = std::move(fonts);
+  window = std::make_unique<SdlWindow>(windowDef);
   input = std::make_unique<SdlInput>(world, *window,
                                      InputActions{[this] { TakeScreenshot(); }, [this] { closeRequested = true; }});
 }

@@ -1,6 +1,7 @@
 #include "frontend/sdl/SdlGamepads.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -18,7 +19,8 @@ Key StickDirection(int x, int y) {
 }
 }  // namespace
 
-SdlGamepads::SdlGamepads() {
+void SdlGamepads::Start() {
+  if (std::exchange(started, true)) return;
   initialised = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!initialised) Engine::Log::Info("No game controller support: {}", SDL_GetError());
 }

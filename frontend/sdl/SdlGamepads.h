@@ -13,11 +13,14 @@ namespace Frontend {
 
 class SdlGamepads {
  public:
-  SdlGamepads();
+  SdlGamepads() = default;
   ~SdlGamepads();
   SdlGamepads(const SdlGamepads&) = delete;
   SdlGamepads& operator=(const SdlGamepads&) = delete;
 
+  // SDL's controller support, started once: after the first frame rather than before it, which
+  // it would cost a millisecond or two (SDL then reports the pads already plugged in as added).
+  void Start();
   // Device added or removed (SDL also reports the ones plugged in before start as added).
   void OnDevice(const SDL_ControllerDeviceEvent& event);
   int Connected() const { return static_cast<int>(open.size()); }
@@ -36,7 +39,7 @@ class SdlGamepads {
   };
   std::map<SDL_JoystickID, SDL_GameController*> open;
   std::map<SDL_JoystickID, Stick> sticks;
-  bool initialised = false;
+  bool started = false, initialised = false;
 };
 
 }  // namespace Frontend

@@ -13,6 +13,7 @@ using Engine::Vector2;
 SdlInput::SdlInput(Engine::World& w, SdlWindow& win, InputActions a) : world(w), window(win), actions(std::move(a)) {}
 
 void SdlInput::Poll() {
+  if (polls++ == 1) pads.Start();  // the first frame is on screen
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
 }

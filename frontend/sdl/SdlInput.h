@@ -30,7 +30,8 @@ struct InputActions {
 class SdlInput {
  public:
   SdlInput(Engine::World& world, SdlWindow& window, InputActions actions);
-  // Drains SDL's queue into the world's input; call once before each frame.
+  // Drains SDL's queue into the world's input; call once before each frame. Game controllers
+  // are started by the second call, once the first frame is on screen.
   void Poll();
   void Handle(const SDL_Event& event);
   const SdlGamepads& Gamepads() const { return pads; }
@@ -48,6 +49,7 @@ class SdlInput {
   SdlWindow& window;
   InputActions actions;
   SdlGamepads pads;
+  int polls = 0;
 };
 
 }  // namespace Frontend

@@ -38,7 +38,7 @@ SdlWindow::SdlWindow(const WindowDef& windowDef) : def(windowDef) {
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
   if (def.shown) def.shown();
-  text = std::make_unique<TextCache>(renderer);
+  text = def.fonts.valid() ? std::make_unique<TextCache>(renderer, def.fonts) : std::make_unique<TextCache>(renderer);
   pictures = std::make_unique<TextureCache>(renderer);
   UpdateViewport();
 }

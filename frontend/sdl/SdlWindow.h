@@ -25,6 +25,8 @@ struct WindowDef {
   float aspect = 9.0f / 16.0f;  // width / height kept by the letterbox
   Engine::RgbaImage icon;       // the window's icon; none when empty
   std::function<void()> shown;  // called once the window is on screen, cleared (start-up timing)
+  // The text's fonts, if chosen ahead (TextCache::ChooseAhead); else chosen when the window opens.
+  std::shared_future<std::shared_ptr<TextCache::Chosen>> fonts;
 };
 
 class SdlWindow {

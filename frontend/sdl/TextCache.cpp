@@ -70,13 +70,43 @@ bool TextCache::Choose(const std::vector<std::filesystem::path>& fontDirs, const
 
 TextCache::TextCache(SDL_Renderer* renderer) : TextCache(renderer, FontDirs()) {}
 
+void TextCache::InitTtf() {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+}
+
 TextCache::TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontDirs)
     : renderer(renderer), fontDirs(std::move(fontDirs)) {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+  InitTtf();
   std::string failures;
   if (!Choose(this->fontDirs, "DejaVuSans.ttf", regularFont, failures))
     throw std::runtime_error("no usable DejaVuSans.ttf found (install fonts-dejavu-core, or set LAWNSLIDE_FONT_DIR)" +
                              failures);
+}
+
+std::shared_future<std::shared_ptr<TextCache::Chosen>> TextCache::ChooseAhead(
+    std::vector<std::filesystem::path> fontDirs) {
+  return std::async(std::launch::async, [dirs = std::move(fontDirs)] {
+    InitTtf();  // before any other thread uses SDL_ttf: the result is waited for first
+    auto chosen = std::make_shared<Chosen>();
+    chosen->hasRegular = Choose(dirs, "DejaVuSans.ttf", chosen->regular, chosen->regularFailures);
+    std::string boldFailures;
+    if (chosen->hasRegular) chosen->hasBold = Choose(dirs, "DejaVuSans-Bold.ttf", chosen->bold, boldFailures);
+    SDL_TLSCleanup();  // SDL's per-thread error text, on a thread SDL did not make
+    return chosen;
+  });
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, const std::shared_future<std::shared_ptr<Chosen>>& ahead)
+    : renderer(renderer), fontDirs(FontDirs()) {
+  const std::shared_ptr<Chosen>& chosen = ahead.get();  // rethrows a failed TTF_Init
+  if (!chosen->hasRegular)
+    throw std::runtime_error("no usable DejaVuSans.ttf found (install fonts-dejavu-core, or set LAWNSLIDE_FONT_DIR)" +
+                             chosen->regularFailures);
+  regularFont = std::move(chosen->regular);
+  boldFont = std::move(chosen->bold);
+  boldChosen = true;
+  if (!chosen->hasBold)
+    Engine::Log::Warning("No usable DejaVuSans-Bold.ttf: bold text is drawn with {}", regularFont.file.string());
 }
 
 const TextCache::LoadedFont& TextCache::Bold() {

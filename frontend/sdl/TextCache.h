@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,6 +23,12 @@ class TextCache {
   // usable; without a usable bold font, bold text is drawn with the regular one.
   explicit TextCache(SDL_Renderer* renderer);
   TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontDirs);
+
+  // Both fonts chosen ahead, on any thread, as the constructors would choose them: a window
+  // reads and tries them while SDL's video starts, instead of before its first frame.
+  struct Chosen;
+  static std::shared_future<std::shared_ptr<Chosen>> ChooseAhead(std::vector<std::filesystem::path> fontDirs);
+  TextCache(SDL_Renderer* renderer, const std::shared_future<std::shared_ptr<Chosen>>& chosen);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -44,10 +52,20 @@ class TextCache {
     std::filesystem::path file;
     std::vector<std::uint8_t> bytes;
   };
+
+ public:
+  struct Chosen {
+    LoadedFont regular, bold;
+    bool hasRegular = false, hasBold = false;
+    std::string regularFailures;
+  };
+
+ private:
   // The first file named `name` in fontDirs that reads and renders; false when there is none, with
   // every failure in `failures`.
   static bool Choose(const std::vector<std::filesystem::path>& fontDirs, const char* name, LoadedFont& chosen,
                      std::string& failures);
+  static void InitTtf();
   TTF_Font* Font(int pixelSize, bool bold);
   const LoadedFont& Bold();
   SDL_Renderer* renderer;

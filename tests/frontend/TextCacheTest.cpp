@@ -71,6 +71,25 @@ TEST_F(TextCacheTest, WhenNoFontIsUsableTheGameStopsNamingEveryFileThatFailed) {
   }
 }
 
+// A window chooses its fonts on another thread while SDL's video starts: the same choice, the
+// same log lines and the same failure as choosing them in the constructor.
+TEST_F(TextCacheTest, FontsChosenAheadAreTheOnesTheConstructorWouldChoose) {
+  Engine::LogCapture log;
+  TextCache text(renderer, TextCache::ChooseAhead({damaged, good}));
+  for (bool bold : {false, true}) {
+    SCOPED_TRACE(bold);
+    EXPECT_TRUE(text.Get("Mow", 20, bold, 0));
+    EXPECT_EQ(text.FontFile(bold).parent_path(), good);
+  }
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, (damaged / "DejaVuSans-Bold.ttf").string()));
+  try {
+    TextCache none(renderer, TextCache::ChooseAhead({damaged}));
+    ADD_FAILURE() << "a cache without a usable font";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find((damaged / "DejaVuSans.ttf").string()), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(TextCacheTest, EverySizeIsDrawnFromTheFileReadOnce) {
   TextCache text(renderer, {good});
   ASSERT_TRUE(text.Get("a", 12, false, 0));
