@@ -4,6 +4,11 @@ target_compile_definitions(lawnslide_options INTERFACE LAWNSLIDE_VERSION="${PROJ
 # -Wrestrict: GCC 12 reports false positives inside std::string at -O2/-O3.
 target_compile_options(lawnslide_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
                        $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# A unity build compiles each .cpp as an include of a generated file, so GCC takes a coroutine's
+# frame that holds a type of the file's anonymous namespace for a header's and warns.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(lawnslide_options INTERFACE -Wno-subobject-linkage)
+endif()
 if(LAWNSLIDE_WERROR)
   target_compile_options(lawnslide_options INTERFACE -Werror)
 endif()

@@ -55,6 +55,12 @@ GameObject* GameObject::ParentObject() const {
   return transformComponent->parent() ? &transformComponent->parent()->gameObject() : nullptr;
 }
 
+bool GameObject::IsWithin(const GameObject* root) const {
+  for (const GameObject* go = this; go; go = go->ParentObject())
+    if (go == root) return true;
+  return false;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner = this;
   Component* raw = component.get();

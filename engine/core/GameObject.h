@@ -87,6 +87,8 @@ class GameObject final : public Object {
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
   GameObject* ParentObject() const;
+  // This object is `root` or lies below it.
+  bool IsWithin(const GameObject* root) const;
   bool IsDestroyRequested() const { return destroyRequested; }
 
  private:

@@ -13,11 +13,16 @@
 #include "engine/files/WriteFaults.h"
 
 namespace Engine {
+
+void ThrowFileWriteError(const std::filesystem::path& path, const char* step, int error) {
+  throw FileWriteError(std::string("cannot ") + step + " " + path.string() + ": " + std::strerror(error),
+                       std::error_code(error, std::generic_category()));
+}
+
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, const char* step, int error = errno) {
-  throw FileWriteError(std::string("cannot ") + step + " " + path.string() + ": " + std::strerror(error),
-                       std::error_code(error, std::generic_category()));
+  ThrowFileWriteError(path, step, error);
 }
 
 void MakeFolder(const std::filesystem::path& folder) {

@@ -23,6 +23,10 @@ class FileWriteError : public std::runtime_error {
   std::error_code errorCode;
 };
 
+// Throws FileWriteError for the failing step ("write", "create", …) on `path`, with the system's
+// errno value `error` as its reason.
+[[noreturn]] void ThrowFileWriteError(const std::filesystem::path& path, const char* step, int error);
+
 // Throws FileWriteError naming the file and the failing step.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 

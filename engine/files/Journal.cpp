@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "engine/files/AtomicFile.h"
 #include "engine/files/WriteDone.h"
@@ -15,11 +14,6 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-[[noreturn]] void Fail(const fs::path& path, const char* step, int error) {
-  throw FileWriteError(std::string("cannot ") + step + " " + path.string() + ": " + std::strerror(error),
-                       std::error_code(error, std::generic_category()));
-}
 
 std::string Prefix(const fs::path& snapshot) { return snapshot.filename().string() + ".journal."; }
 
@@ -38,14 +32,14 @@ void Journal::Open() {
   current = snapshot.parent_path() / (Prefix(snapshot) + std::to_string(generation));
   std::error_code error;
   fs::create_directories(snapshot.parent_path(), error);
-  if (error) Fail(snapshot.parent_path(), "create folder", error.value());
+  if (error) ThrowFileWriteError(snapshot.parent_path(), "create folder", error.value());
   fd = ::open(current.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  if (fd < 0) Fail(current, "create", errno);
+  if (fd < 0) ThrowFileWriteError(current, "create", errno);
   lines = 0;
 }
 
 void Journal::Append(std::string_view text) {
-  if (int fault = WriteFaults::Active()) Fail(snapshot, "write", fault);
+  if (int fault = WriteFaults::Active()) ThrowFileWriteError(snapshot, "write", fault);
   if (fd < 0) Open();
   const char* data = text.data();
   std::size_t left = text.size();
@@ -55,7 +49,7 @@ void Journal::Append(std::string_view text) {
     if (n <= 0) {
       int error = n < 0 ? errno : ENOSPC;
       Abandon();
-      Fail(current, "write", error);
+      ThrowFileWriteError(current, "write", error);
     }
     data += n;
     left -= static_cast<std::size_t>(n);

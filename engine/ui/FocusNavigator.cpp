@@ -11,19 +11,13 @@
 namespace Engine::UI {
 namespace {
 
-bool Inside(const GameObject* go, const GameObject* root) {
-  for (; go; go = go->ParentObject())
-    if (go == root) return true;
-  return false;
-}
-
 // Where the widget is on screen: its own graphic's rectangle, else its first drawn child's.
 const UiNode* NodeOf(const std::vector<UiNode>& nodes, const Selectable& s) {
   const UiNode* child = nullptr;
   for (const UiNode& node : nodes) {
     const GameObject& go = node.graphic->gameObject();
     if (&go == &s.gameObject()) return &node;
-    if (!child && Inside(&go, &s.gameObject())) child = &node;
+    if (!child && go.IsWithin(&s.gameObject())) child = &node;
   }
   return child;
 }
@@ -42,7 +36,7 @@ std::vector<Candidate> Candidates(World& world) {
     if (!node) continue;
     Vector2 centre = node->screenRect.Center();
     const UiNode* top = TopHit(nodes, centre);
-    if (top && Inside(&top->graphic->gameObject(), &s->gameObject())) found.push_back({s, centre});
+    if (top && top->graphic->gameObject().IsWithin(&s->gameObject())) found.push_back({s, centre});
   }
   // Reading order: rows from the top down, left to right within a row.
   std::ranges::sort(found, [](const Candidate& a, const Candidate& b) {
@@ -84,7 +78,7 @@ bool FocusNavigator::ConsumesDirections() const {
   Selectable* f = focused.Get();
   if (!f) return false;
   return std::ranges::any_of(
-      scopes, [f](const ScopeEntry& e) { return e.scope && Inside(&f->gameObject(), &e.scope->gameObject()); });
+      scopes, [f](const ScopeEntry& e) { return e.scope && f->gameObject().IsWithin(&e.scope->gameObject()); });
 }
 
 std::vector<Selectable*> FocusNavigator::Reachable() const {
@@ -116,7 +110,7 @@ void FocusNavigator::TakeFocusForScope() {
   Selectable* first = top.scope->firstSelected.Get();
   if (!first || std::ranges::find(reachable, first) == reachable.end()) {
     auto inside = std::ranges::find_if(
-        reachable, [&](Selectable* s) { return Inside(&s->gameObject(), &top.scope->gameObject()); });
+        reachable, [&](Selectable* s) { return s->gameObject().IsWithin(&top.scope->gameObject()); });
     first = inside == reachable.end() ? nullptr : *inside;
   }
   if (!first) return;  // still opening: not interactable yet
@@ -178,7 +172,7 @@ void FocusNavigator::ScopeHidden(FocusScope* scope) {
   auto at = std::ranges::find_if(scopes, [&](const ScopeEntry& e) { return e.scope == scope; });
   if (at == scopes.end()) return;
   Ref<Selectable> before = at->focusBefore;
-  bool inside = focused && Inside(&focused->gameObject(), &scope->gameObject());
+  bool inside = focused && focused->gameObject().IsWithin(&scope->gameObject());
   scopes.erase(at);
   if (inside) focused = before;
 }

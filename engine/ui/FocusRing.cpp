@@ -12,12 +12,6 @@ namespace {
 constexpr Color kOuter{0.08f, 0.08f, 0.10f, 1.0f};
 constexpr Color kInner{1.0f, 0.84f, 0.16f, 1.0f};
 
-bool Inside(const GameObject* go, const GameObject* root) {
-  for (; go; go = go->ParentObject())
-    if (go == root) return true;
-  return false;
-}
-
 // Four bars around `r` (top-left origin), `gap` pixels out from it, `width` thick.
 void Frame(std::vector<UiItem>& out, const Rect& r, float gap, float width, Color color, int sortOrder) {
   float x0 = r.x - gap - width, y0 = r.y - gap - width;
@@ -37,7 +31,7 @@ void Frame(std::vector<UiItem>& out, const Rect& r, float gap, float width, Colo
 std::vector<UiItem> FocusRingItems(const std::vector<UiNode>& nodes, const Selectable& focused, float screenHeight) {
   const UiNode* own = nullptr;
   for (const UiNode& node : nodes)
-    if (Inside(&node.graphic->gameObject(), &focused.gameObject()) &&
+    if (node.graphic->gameObject().IsWithin(&focused.gameObject()) &&
         (!own || &node.graphic->gameObject() == &focused.gameObject()))
       own = &node;
   if (!own) return {};

@@ -15,7 +15,7 @@ namespace Platform::Native {
 
 namespace {
 
-namespace Contract = Kestrova::NativeContract::ConsentDialog;
+namespace ConsentContract = Kestrova::NativeContract::ConsentDialog;
 namespace Desktop = Kestrova::NativeContract::DesktopContent;
 
 constexpr int Under16Age = 15;
@@ -49,7 +49,7 @@ std::optional<int> StoredAgeGroup() {
 }  // namespace
 
 void ConsentDialogStandIn::Register(Engine::NativeRegistry& registry) {
-  registry.RegisterClass(Contract::Class).AddStaticVoid(Contract::ShowDialog, [this](const Engine::NativeArgs& args) {
+  registry.RegisterClass(ConsentContract::Class).AddStaticVoid(ConsentContract::ShowDialog, [this](const Engine::NativeArgs& args) {
     Show(args);
   });
 }

@@ -21,7 +21,7 @@ namespace Platform::Native {
 
 namespace {
 
-namespace Contract = Kestrova::NativeContract::Notifications;
+namespace NotificationContract = Kestrova::NativeContract::Notifications;
 namespace Intent = Kestrova::NativeContract::LaunchIntent;
 using nlohmann::json;
 
@@ -100,10 +100,10 @@ NotificationManagerStandIn::~NotificationManagerStandIn() {
 }
 
 void NotificationManagerStandIn::Register(Engine::NativeRegistry& registry) {
-  registry.RegisterClass(Contract::Class)
-      .AddStaticVoid(Contract::SendNotification, [this](const Engine::NativeArgs& args) { Send(args); })
-      .AddStaticVoid(Contract::CancelNotification, [this](const Engine::NativeArgs& args) { Cancel(args); })
-      .AddStaticVoid(Contract::ClearAll, [this](const Engine::NativeArgs&) {
+  registry.RegisterClass(NotificationContract::Class)
+      .AddStaticVoid(NotificationContract::SendNotification, [this](const Engine::NativeArgs& args) { Send(args); })
+      .AddStaticVoid(NotificationContract::CancelNotification, [this](const Engine::NativeArgs& args) { Cancel(args); })
+      .AddStaticVoid(NotificationContract::ClearAll, [this](const Engine::NativeArgs&) {
         StartOnce();
         shown.clear();
       });

@@ -18,7 +18,7 @@ namespace Platform::Native {
 
 namespace {
 
-namespace Contract = Kestrova::NativeContract::Sdk;
+namespace SdkContract = Kestrova::NativeContract::Sdk;
 namespace Desktop = Kestrova::NativeContract::DesktopContent;
 
 std::string Bool(bool value) { return Engine::NativeArg(value).Text(); }
@@ -38,16 +38,16 @@ Engine::UI::Button* FindCloseButton(Engine::GameObject& root) {
 }  // namespace
 
 void PublisherSdkStandIn::Register(Engine::NativeRegistry& registry) {
-  registry.RegisterClass(Contract::Class)
-      .AddStatic(Contract::Init, [this](const Engine::NativeArgs& args) { return Init(args); })
-      .AddStaticVoid(Contract::LoadInterstitial, [this](const Engine::NativeArgs&) { interstitialLoaded = started; })
-      .AddStatic(Contract::IsInterstitialLoaded,
+  registry.RegisterClass(SdkContract::Class)
+      .AddStatic(SdkContract::Init, [this](const Engine::NativeArgs& args) { return Init(args); })
+      .AddStaticVoid(SdkContract::LoadInterstitial, [this](const Engine::NativeArgs&) { interstitialLoaded = started; })
+      .AddStatic(SdkContract::IsInterstitialLoaded,
                  [this](const Engine::NativeArgs&) { return Bool(started && interstitialLoaded); })
-      .AddStaticVoid(Contract::ShowInterstitial, [this](const Engine::NativeArgs& args) { Show(args); })
-      .AddStatic(Contract::GetUser, [this](const Engine::NativeArgs&) { return UserIds(); })
-      .AddStaticVoid(Contract::LogEvent, [this](const Engine::NativeArgs& args) { LogEvent(args); })
-      .AddStaticVoid(Contract::LoadSeeAlso, [this](const Engine::NativeArgs& args) { SendSeeAlso(args); })
-      .AddStaticVoid(Contract::ClickSeeAlso, [this](const Engine::NativeArgs&) { ClickSeeAlso(); });
+      .AddStaticVoid(SdkContract::ShowInterstitial, [this](const Engine::NativeArgs& args) { Show(args); })
+      .AddStatic(SdkContract::GetUser, [this](const Engine::NativeArgs&) { return UserIds(); })
+      .AddStaticVoid(SdkContract::LogEvent, [this](const Engine::NativeArgs& args) { LogEvent(args); })
+      .AddStaticVoid(SdkContract::LoadSeeAlso, [this](const Engine::NativeArgs& args) { SendSeeAlso(args); })
+      .AddStaticVoid(SdkContract::ClickSeeAlso, [this](const Engine::NativeArgs&) { ClickSeeAlso(); });
 }
 
 std::string PublisherSdkStandIn::Init(const Engine::NativeArgs& args) {
@@ -109,7 +109,7 @@ void PublisherSdkStandIn::CloseInterstitial() {
   if (Engine::GameObject* live = overlay.Get()) world.Destroy(live);
   overlay = {};
   overlayOpened = false;
-  world.Service<Engine::NativeRegistry>().SendMessage(replyObject, replyMethod, Contract::AdClosedMessage);
+  world.Service<Engine::NativeRegistry>().SendMessage(replyObject, replyMethod, SdkContract::AdClosedMessage);
 }
 
 std::string PublisherSdkStandIn::UserIds() const {

@@ -73,7 +73,7 @@ TEST_F(FieldDecorationsTest, AWinBurstsCornFromTheMowerThatTheMagnetTakesAfterIt
   auto* game = Engine::FindObjectOfType<GameLogic::GameController>();
   ASSERT_NE(game->Player()->GetComponent<Engine::ParticleForceField>(), nullptr) << "the mower is the magnet";
 
-  Helpers::Detectors::SwipeDetector::SwipingEvent().Raise(Direction::Right);
+  ::Helpers::Detectors::SwipeDetector::SwipingEvent().Raise(Direction::Right);
   ASSERT_TRUE(t().StepUntil([&] { return corn->activeSelf(); }, 200));
   auto* kernels = corn->GetComponent<Engine::ParticleSystem>();
   t().Step();

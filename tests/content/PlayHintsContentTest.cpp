@@ -31,7 +31,7 @@ class PlayHintsContentTest : public ::testing::Test {
     if (fixture) Localizator::ForceLanguageForRun(std::nullopt);
   }
   void Swipe(Direction d) {
-    Helpers::Detectors::SwipeDetector::SwipingEvent().Raise(d);
+    ::Helpers::Detectors::SwipeDetector::SwipingEvent().Raise(d);
     fixture->test().Step(2);
   }
 

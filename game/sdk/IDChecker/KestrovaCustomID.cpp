@@ -15,12 +15,12 @@ struct CustomIdState {
   std::unique_ptr<KestrovaCustomID> standIn;
 };
 
-CustomIdState& State() { return Engine::World::Current().Service<CustomIdState>(); }
+CustomIdState& CurrentCustomIdState() { return Engine::World::Current().Service<CustomIdState>(); }
 
 }  // namespace
 
 KestrovaCustomID* KestrovaCustomID::Instance() {
-  CustomIdState& state = State();
+  CustomIdState& state = CurrentCustomIdState();
   if (KestrovaCustomID* live = state.loaded.Get()) return live;
   if (state.standIn) return state.standIn.get();
   state.loaded = Engine::Ref<KestrovaCustomID>(Engine::Resources::Load<KestrovaCustomID>(AssetName));
@@ -31,7 +31,7 @@ KestrovaCustomID* KestrovaCustomID::Instance() {
 }
 
 void KestrovaCustomID::ResetInstance() {
-  CustomIdState& state = State();
+  CustomIdState& state = CurrentCustomIdState();
   state.loaded = {};
   state.standIn.reset();
 }

@@ -12,12 +12,12 @@ struct SettingsState {
   std::unique_ptr<KestrovaIDSettings> standIn;  // when the resources hold none
 };
 
-SettingsState& State() { return Engine::World::Current().Service<SettingsState>(); }
+SettingsState& CurrentSettingsState() { return Engine::World::Current().Service<SettingsState>(); }
 
 }  // namespace
 
 KestrovaIDSettings* KestrovaIDSettings::Instance() {
-  SettingsState& state = State();
+  SettingsState& state = CurrentSettingsState();
   if (KestrovaIDSettings* live = state.loaded.Get()) return live;
   if (state.standIn) return state.standIn.get();
   state.loaded = Engine::Ref<KestrovaIDSettings>(Engine::Resources::Load<KestrovaIDSettings>(AssetName));
@@ -29,7 +29,7 @@ KestrovaIDSettings* KestrovaIDSettings::Instance() {
 }
 
 void KestrovaIDSettings::ResetInstance() {
-  SettingsState& state = State();
+  SettingsState& state = CurrentSettingsState();
   state.loaded = {};
   state.standIn.reset();
 }

@@ -35,7 +35,7 @@ using PopupSystemAsset::Core::Scripts::BasePopup;
 using PopupSystemAsset::Core::Scripts::PopupSystem;
 
 // Five one-row levels; level k (from 1) has k grass cells to the right of its start.
-const char* kLevels =
+const char* kOneRowLevels =
     "level\t1\r\nS\t1\r\nlevel\t2\r\nS\t1\t1\r\nlevel\t3\r\nS\t1\t1\t1\r\nlevel\t4\r\nS\t1\t1\t1\t1\r\n"
     "level\t5\r\nS\t1\t1\t1\t1\t1\r\n";
 
@@ -51,7 +51,7 @@ class GameRun {
     Engine::PlayerPrefs::SetInt("userAge", 30);
     Engine::PlayerPrefs::SetInt("CanShowPersonalizedAds", 1);
     Content::InstallGame(t.world());
-    t.world().Assets().AddText("levels/levels", kLevels);
+    t.world().Assets().AddText("levels/levels", kOneRowLevels);
     Kestrova::Analytics::AmplitudeService::Install(t.world(), &analytics);
   }
   ~GameRun() {

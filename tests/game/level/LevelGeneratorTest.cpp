@@ -11,8 +11,7 @@ using namespace GameLogic::LevelLogic;
 using namespace GameLogic::LevelLogic::LevelCells;
 using DataBase::LevelGrid;
 using Enums::TypeLevelItem;
-constexpr TypeLevelItem B = TypeLevelItem::Barrier, S = TypeLevelItem::StartPosition, R = TypeLevelItem::Resource,
-                        N = TypeLevelItem::None;
+using LevelTesting::B, LevelTesting::S, LevelTesting::R, LevelTesting::N;
 
 LevelGrid FromRows(const std::vector<std::vector<TypeLevelItem>>& rows) {
   LevelGrid grid(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));

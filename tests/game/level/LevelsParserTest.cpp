@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/level/DataBase/LevelsDataBase.h"
+#include "tests/game/level/LevelTestContent.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::vector<std::vector<T>> OnlyLevel(const std::string& text) {
   return Rows(db.GetLevel(0));
 }
 
-constexpr T B = T::Barrier, S = T::StartPosition, R = T::Resource, N = T::None;
+using LevelTesting::B, LevelTesting::S, LevelTesting::R, LevelTesting::N;
 
 TEST(LevelsParser, WorkedExampleGivesColumnsByRows) {
   LevelsParser parser("level\t1\r\nB\tB\tB\tB\r\nB\tS\t1\tB\r\nB\tB\tB\tB", "test.txt");

@@ -25,9 +25,7 @@ TEST_P(CaseMapping, FollowsTheLanguagesRules) {
   EXPECT_EQ(Kestrova::ApplyCase(c.text, c.caseType, c.language), c.expected) << c.text;
 }
 
-constexpr auto kUpper = CaseType::Uppercase;
-constexpr auto kCap = CaseType::Capitalize;
-constexpr auto kLower = CaseType::Lowercase;
+using Testing::kCap, Testing::kLower, Testing::kUpper;
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaseMapping,
                          ::testing::Values(

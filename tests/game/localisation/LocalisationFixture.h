@@ -22,6 +22,10 @@ inline void PrintTo(Language language, std::ostream* out) {
 
 namespace Testing {
 
+// Short names for the case tables.
+inline constexpr Kestrova::CaseType kUpper = Kestrova::CaseType::Uppercase, kCap = Kestrova::CaseType::Capitalize,
+                                    kLower = Kestrova::CaseType::Lowercase;
+
 // Sets the locale variables for the test's lifetime; an absent value unsets the variable.
 class LocaleEnvironment {
  public:

@@ -61,9 +61,7 @@ TEST_P(TranslateCases, GiveTheExpectedText) {
 }
 
 constexpr auto U = Language::Unknown;
-constexpr auto kUpper = CaseType::Uppercase;
-constexpr auto kCap = CaseType::Capitalize;
-constexpr auto kLower = CaseType::Lowercase;
+using Testing::kCap, Testing::kLower, Testing::kUpper;
 constexpr auto kNormal = CaseType::Normal;
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,7 +21,7 @@ namespace Consent = Kestrova::NativeContract::ConsentDialog;
 namespace Desktop = Kestrova::NativeContract::DesktopContent;
 using Platform::Native::ConsentDialogStandIn;
 
-class ReplyProbe : public Engine::Component, public Engine::MessageReceiver {
+class ConsentReplyProbe : public Engine::Component, public Engine::MessageReceiver {
  public:
   std::vector<nlohmann::json> replies;
 
@@ -39,7 +39,7 @@ class ConsentDialogStandInTest : public ::testing::Test {
     t.world().Assets().SetRoot(Testing::SourceDir() / "assets");
     Platform::InstallNativeStandIns(t.world());
     Content::Sdk::InstallSdkContent(t.world().Assets());
-    probe = Engine::GameObject::Create("KestrovaPlugin")->AddComponent<ReplyProbe>();
+    probe = Engine::GameObject::Create("KestrovaPlugin")->AddComponent<ConsentReplyProbe>();
     t.world().Service<Engine::UrlOpener>().SetHandler([this](const std::string& url) {
       opened.push_back(url);
       return true;
@@ -71,7 +71,7 @@ class ConsentDialogStandInTest : public ::testing::Test {
   Testing::TempDir data;
   Engine::LogCapture log;
   Testing::TestWorld t;
-  ReplyProbe* probe = nullptr;
+  ConsentReplyProbe* probe = nullptr;
   std::vector<std::string> opened;
 };
 

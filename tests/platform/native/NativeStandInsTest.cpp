@@ -25,7 +25,7 @@ using Kestrova::ReferrerReceiver::ReferrerReceiver;
 using Platform::Native::PublisherSdkStandIn;
 
 // Takes the stand-in's replies, as the SDK object would.
-class ReplyProbe : public Engine::Component, public Engine::MessageReceiver {
+class SdkReplyProbe : public Engine::Component, public Engine::MessageReceiver {
  public:
   std::vector<std::string> messages;
   std::vector<std::string> buttons;
@@ -48,7 +48,7 @@ class NativeStandInsTest : public ::testing::Test {
     return NativeBridge::CallStaticBool(Sdk::Class, Sdk::Init,
                                         {Kestrova::NativeContract::CurrentActivity, token, false, true});
   }
-  ReplyProbe* MakeSdkObject() { return Engine::GameObject::Create("KestrovaPlugin")->AddComponent<ReplyProbe>(); }
+  SdkReplyProbe* MakeSdkObject() { return Engine::GameObject::Create("KestrovaPlugin")->AddComponent<SdkReplyProbe>(); }
 
   Testing::TempDir data;
   Engine::LogCapture log;
