@@ -15,7 +15,7 @@ struct Generator {
   std::mt19937 engine{std::random_device{}()};
 };
 
-Generator& Shared() {
+Generator& SharedGenerator() {
   static Generator generator;
   return generator;
 }
@@ -23,28 +23,28 @@ Generator& Shared() {
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) {
-  std::lock_guard guard(Shared().lock);
-  Shared().engine.seed(seed);
+  std::lock_guard guard(SharedGenerator().lock);
+  SharedGenerator().engine.seed(seed);
 }
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;
-  std::lock_guard guard(Shared().lock);
+  std::lock_guard guard(SharedGenerator().lock);
   std::uniform_int_distribution<long long> pick(min, static_cast<long long>(max) - 1);
-  return static_cast<int>(pick(Shared().engine));
+  return static_cast<int>(pick(SharedGenerator().engine));
 }
 
 int Random::RangeInclusive(int min, int max) {
   if (max < min) return min;
-  std::lock_guard guard(Shared().lock);
+  std::lock_guard guard(SharedGenerator().lock);
   std::uniform_int_distribution<int> pick(min, max);
-  return pick(Shared().engine);
+  return pick(SharedGenerator().engine);
 }
 
 float Random::value() {
-  std::lock_guard guard(Shared().lock);
+  std::lock_guard guard(SharedGenerator().lock);
   std::uniform_int_distribution<std::uint32_t> pick(0, kSteps);
-  return static_cast<float>(pick(Shared().engine)) / static_cast<float>(kSteps);
+  return static_cast<float>(pick(SharedGenerator().engine)) / static_cast<float>(kSteps);
 }
 
 float Random::Range(float min, float max) {
