@@ -49,9 +49,8 @@ std::optional<int> StoredAgeGroup() {
 }  // namespace
 
 void ConsentDialogStandIn::Register(Engine::NativeRegistry& registry) {
-  registry.RegisterClass(ConsentContract::Class).AddStaticVoid(ConsentContract::ShowDialog, [this](const Engine::NativeArgs& args) {
-    Show(args);
-  });
+  registry.RegisterClass(ConsentContract::Class)
+      .AddStaticVoid(ConsentContract::ShowDialog, [this](const Engine::NativeArgs& args) { Show(args); });
 }
 
 void ConsentDialogStandIn::Show(const Engine::NativeArgs& args) {

@@ -97,7 +97,8 @@ class SettingsPopupContentTest : public ::testing::Test {
 };
 
 TEST_F(SettingsPopupContentTest, TheRegistryKnowsTheSettingsPopup) {
-  auto* list = t.world().Assets().Load<PopupSystemAsset::Core::Scripts::Helpers::ListOfPopupsAtTheResources>("ListOfPopups");
+  auto* list =
+      t.world().Assets().Load<PopupSystemAsset::Core::Scripts::Helpers::ListOfPopupsAtTheResources>("ListOfPopups");
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(std::any_of(list->popups.begin(), list->popups.end(), [](const auto& entry) {
     return entry.TypeFullName == Engine::FullTypeName<SettingsPopup>();

@@ -49,7 +49,8 @@ class WinPopupContentTest : public ::testing::Test {
 };
 
 TEST_F(WinPopupContentTest, TheRegistryNamesTheWinPopupByItsClass) {
-  auto* list = t.world().Assets().Load<PopupSystemAsset::Core::Scripts::Helpers::ListOfPopupsAtTheResources>("ListOfPopups");
+  auto* list =
+      t.world().Assets().Load<PopupSystemAsset::Core::Scripts::Helpers::ListOfPopupsAtTheResources>("ListOfPopups");
   ASSERT_NE(list, nullptr);
   auto entry = std::find_if(list->popups.begin(), list->popups.end(),
                             [](const auto& location) { return location.TypeFullName == "WinPopup"; });

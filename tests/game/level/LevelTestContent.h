@@ -12,7 +12,8 @@ namespace LevelTesting {
 
 // One-letter cell kinds, so a test's grid reads like the level file.
 using CellKind = GameLogic::LevelLogic::Enums::TypeLevelItem;
-inline constexpr CellKind B = CellKind::Barrier, S = CellKind::StartPosition, R = CellKind::Resource, N = CellKind::None;
+inline constexpr CellKind B = CellKind::Barrier, S = CellKind::StartPosition, R = CellKind::Resource,
+                          N = CellKind::None;
 
 struct TestContent {
   std::shared_ptr<int> cellsBuilt = std::make_shared<int>(0);
