@@ -24,7 +24,7 @@ namespace P = Palette;
 
 namespace {
 
-struct Screen {
+struct GameUi {
   UI::Text* caption;
   UI::Text* progress;
   MainScripts::PlayHints* hints;
@@ -69,7 +69,7 @@ MainScripts::PlayHints* BuildHint(GameObject* root) {
   return hints;
 }
 
-Screen BuildUi() {
+GameUi BuildGameUi() {
   UI::Canvas* canvas = Ui::MakeCanvas("GameCanvas");
   GameObject* root = &canvas->gameObject();
   // A clear catcher under everything takes the drags that become swipes.
@@ -145,7 +145,7 @@ void BuildGameScene() {
   FieldDecorations decorations = BuildFieldDecorations(level);
   framing->hay = decorations.hay;
 
-  Screen screen = BuildUi();
+  GameUi screen = BuildGameUi();
   GameObject* controllers = GameObject::Create("GameController");
   auto* game = controllers->AddComponent<GameLogic::GameController>();
   World::Current().Assets().AddTemplate("Player", BuildPlayer);

@@ -27,15 +27,19 @@ Engine::GameObject* BuildPopupSystem(Engine::GameObject* parent) {
 
 void InstallPopupContent(Engine::ResourceStore& store) {
   store.AddTemplate(PopupSystem::TemplateName, &BuildPopupSystem);
-  store.AddAsset(Helpers::ListOfPopupsAtTheResources::ResourceName, [] {
-    auto list = std::make_unique<Helpers::ListOfPopupsAtTheResources>();
+  store.AddAsset(PopupSystemAsset::Core::Scripts::Helpers::ListOfPopupsAtTheResources::ResourceName, [] {
+    auto list = std::make_unique<PopupSystemAsset::Core::Scripts::Helpers::ListOfPopupsAtTheResources>();
     list->popups.push_back({Engine::FullTypeName<WinPopup>(), kWinPopupTemplate, 0});
     list->popups.push_back({Engine::FullTypeName<MainScripts::SettingsPopup>(), kSettingsPopupTemplate, 1});
     return list;
   });
-  store.AddAsset(kWinPopupTemplate, [] { return Helpers::PopupTemplate::Make<WinPopup>(&BuildWinPopup); });
-  store.AddAsset(kSettingsPopupTemplate,
-                 [] { return Helpers::PopupTemplate::Make<MainScripts::SettingsPopup>(&BuildSettingsPopup); });
+  store.AddAsset(kWinPopupTemplate, [] {
+    return PopupSystemAsset::Core::Scripts::Helpers::PopupTemplate::Make<WinPopup>(&BuildWinPopup);
+  });
+  store.AddAsset(kSettingsPopupTemplate, [] {
+    return PopupSystemAsset::Core::Scripts::Helpers::PopupTemplate::Make<MainScripts::SettingsPopup>(
+        &BuildSettingsPopup);
+  });
 }
 
 }  // namespace Content::Popups

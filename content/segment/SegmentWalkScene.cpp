@@ -132,12 +132,12 @@ UI::Text* Label(GameObject* root, const char* name, const Ui::RectDef& rect, con
   return text;
 }
 
-struct Screen {
+struct WalkUi {
   UserInterface::TextScoreUiView* score;
   UserInterface::WinText* win;
 };
 
-Screen BuildUi() {
+WalkUi BuildWalkUi() {
   UI::Canvas* canvas = Ui::MakeCanvas("SegmentWalkCanvas");
   GameObject* root = &canvas->gameObject();
   UI::Image* swipeArea = Ui::MakeImage(root, "SwipeArea", Ui::Fill(), Color::Clear());
@@ -191,7 +191,7 @@ void BuildSegmentWalkScene() {
   std::vector<Ref<GrassLevelCell>> segments;
   BuildPath(segments);
   Transform* rig = BuildCamera();
-  Screen screen = BuildUi();
+  WalkUi screen = BuildWalkUi();
   GameObject* logic = GameObject::Create("GameState");
   auto* state = logic->AddComponent<MainScripts::GameState>();
   state->playerPrefab = Resources::Load<Template>(kPlayerTemplate);

@@ -26,7 +26,7 @@ struct LogState {
   }
 };
 
-LogState& State() {
+LogState& CurrentLogState() {
   static LogState state;
   return state;
 }
@@ -76,14 +76,14 @@ void CallReceivers(LogState& state, LogLevel level, std::string_view message) {
 }  // namespace
 
 void Write(LogLevel level, std::string_view message) {
-  LogState& state = State();
+  LogState& state = CurrentLogState();
   std::lock_guard lock(state.mutex);
   if (state.consoleEnabled) state.console->log(ToSpd(level), "{}", message);
   CallReceivers(state, level, message);
 }
 
 int AddReceiver(Receiver receiver) {
-  LogState& state = State();
+  LogState& state = CurrentLogState();
   std::lock_guard lock(state.mutex);
   int id = state.nextId++;
   state.receivers.emplace(id, std::make_shared<const Receiver>(std::move(receiver)));
@@ -91,19 +91,19 @@ int AddReceiver(Receiver receiver) {
 }
 
 void RemoveReceiver(int id) {
-  LogState& state = State();
+  LogState& state = CurrentLogState();
   std::lock_guard lock(state.mutex);
   state.receivers.erase(id);
 }
 
 void SetConsoleLevel(LogLevel level) {
-  LogState& state = State();
+  LogState& state = CurrentLogState();
   std::lock_guard lock(state.mutex);
   state.console->set_level(ToSpd(level));
 }
 
 void SetConsoleEnabled(bool enabled) {
-  LogState& state = State();
+  LogState& state = CurrentLogState();
   std::lock_guard lock(state.mutex);
   state.consoleEnabled = enabled;
 }

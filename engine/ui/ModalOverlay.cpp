@@ -20,27 +20,27 @@ struct Overlays {
   }
 };
 
-Overlays& State() { return World::Current().Service<Overlays>(); }
+Overlays& CurrentOverlays() { return World::Current().Service<Overlays>(); }
 
 }  // namespace
 
-void ModalOverlay::OnEnable() { State().shown.emplace_back(this); }
+void ModalOverlay::OnEnable() { CurrentOverlays().shown.emplace_back(this); }
 
 void ModalOverlay::OnDisable() {
-  Overlays& state = State();
+  Overlays& state = CurrentOverlays();
   std::erase_if(state.shown, [this](const Ref<ModalOverlay>& o) { return !o.Get() || o.Get() == this; });
   state.lastGoneFrame = Time::frameCount();
 }
 
 bool ModalOverlay::Blocking() {
-  Overlays& state = State();
+  Overlays& state = CurrentOverlays();
   state.Prune();
   return !state.shown.empty() || state.lastGoneFrame == Time::frameCount();
 }
 
 bool ModalOverlay::TakeBack() {
   if (!Blocking()) return false;
-  Overlays& state = State();
+  Overlays& state = CurrentOverlays();
   if (state.shown.empty()) return true;
   ModalOverlay* newest = state.shown.back().Get();
   if (newest->onBack) newest->onBack();

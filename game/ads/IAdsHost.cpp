@@ -10,7 +10,7 @@ struct HostState {
   IAdsHost* registered = nullptr;
   LocalAdsHost local;
 };
-HostState& State() { return Engine::World::Current().Service<HostState>(); }
+HostState& CurrentHostState() { return Engine::World::Current().Service<HostState>(); }
 }  // namespace
 
 void LocalAdsHost::ExecuteWithDelay(float delay, std::function<void()> callback) {
@@ -19,12 +19,12 @@ void LocalAdsHost::ExecuteWithDelay(float delay, std::function<void()> callback)
 }
 
 IAdsHost& AdsHost::Current() {
-  HostState& state = State();
+  HostState& state = CurrentHostState();
   return state.registered ? *state.registered : state.local;
 }
 
-void AdsHost::Set(IAdsHost* host) { State().registered = host; }
+void AdsHost::Set(IAdsHost* host) { CurrentHostState().registered = host; }
 
-LocalAdsHost& AdsHost::Local() { return State().local; }
+LocalAdsHost& AdsHost::Local() { return CurrentHostState().local; }
 
 }  // namespace Kestrova

@@ -9,11 +9,11 @@ namespace {
 struct LoadingCanvasState {
   bool canBeDestroyed = true;
 };
-LoadingCanvasState& State() { return Engine::World::Current().Service<LoadingCanvasState>(); }
+LoadingCanvasState& CurrentLoadingCanvasState() { return Engine::World::Current().Service<LoadingCanvasState>(); }
 }  // namespace
 
-bool LoadingCanvas::CanBeDestroyed() { return State().canBeDestroyed; }
-void LoadingCanvas::SetCanBeDestroyed(bool value) { State().canBeDestroyed = value; }
+bool LoadingCanvas::CanBeDestroyed() { return CurrentLoadingCanvasState().canBeDestroyed; }
+void LoadingCanvas::SetCanBeDestroyed(bool value) { CurrentLoadingCanvasState().canBeDestroyed = value; }
 
 void LoadingCanvas::OnCreate() {
   SetCanBeDestroyed(false);

@@ -11,13 +11,13 @@ namespace {
 struct ScreenLowSetterState {
   Engine::Vector2 baseScreen;
 };
-ScreenLowSetterState& State() { return Engine::World::Current().Service<ScreenLowSetterState>(); }
+ScreenLowSetterState& CurrentScreenLowSetterState() { return Engine::World::Current().Service<ScreenLowSetterState>(); }
 }  // namespace
 
-Engine::Vector2 ScreenLowSetter::baseScreen() { return State().baseScreen; }
+Engine::Vector2 ScreenLowSetter::baseScreen() { return CurrentScreenLowSetterState().baseScreen; }
 
 void ScreenLowSetter::OnCreate() {
-  Engine::Vector2& base = State().baseScreen;
+  Engine::Vector2& base = CurrentScreenLowSetterState().baseScreen;
   if (base == Engine::Vector2::Zero())
     base = {static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
   Engine::Log::Info("OLD RESOULUTION: ({:.1f}, {:.1f})", base.x, base.y);

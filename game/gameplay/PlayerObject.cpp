@@ -1,5 +1,6 @@
 #include "game/gameplay/PlayerObject.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -14,8 +15,6 @@ using GameLogic::LevelLogic::LevelLogicSettings;
 using GameLogic::LevelLogic::Enums::Direction;
 
 namespace {
-float SignOf(int v) { return v >= 0 ? 1.0f : -1.0f; }
-
 float StepTime() {
   LevelLogicSettings* settings = LevelLogicSettings::Instance();
   return settings ? settings->TimeMovingToNextCell() : 1.0f;
@@ -24,8 +23,8 @@ float StepTime() {
 
 float PlayerObject::YawOf(Direction dir) {
   Engine::Vector2Int step = DirectionExtensions::ToVector2Int(dir);
-  if (std::abs(step.x) > std::abs(step.y)) return (SignOf(step.x) - 1) * 90 + 90;
-  return (SignOf(step.y) - 1) * 90;
+  if (std::abs(step.x) > std::abs(step.y)) return (Engine::Mathf::Sign(step.x) - 1) * 90 + 90;
+  return (Engine::Mathf::Sign(step.y) - 1) * 90;
 }
 
 void PlayerObject::SetPosition(Engine::Vector3 position) {

@@ -22,7 +22,7 @@ struct LocalizatorState {
 
 LocalizatorState& RawState() { return Engine::World::Current().Service<LocalizatorState>(); }
 
-LocalizatorState& State() {
+LocalizatorState& CurrentLocalizatorState() {
   LocalizatorState& state = RawState();
   if (!state.parsed) Localizator::ParseTranslations();
   return state;
@@ -65,7 +65,7 @@ void Localizator::ParseTranslations() {
 }
 
 Language Localizator::GetLanguage() {
-  LocalizatorState& state = State();
+  LocalizatorState& state = CurrentLocalizatorState();
   if (state.runLanguage) return *state.runLanguage;
   if (!Engine::PlayerPrefs::HasKey(kForceLangKey)) return DeviceLanguage();
   // A value stored under another type is no forced language.
@@ -73,7 +73,7 @@ Language Localizator::GetLanguage() {
 }
 
 int Localizator::GetLangIndex(Language language) {
-  const LocalizatorState& state = State();
+  const LocalizatorState& state = CurrentLocalizatorState();
   if (!state.mLanguages) return -1;
   for (std::size_t i = 0; i < state.mLanguages->size(); ++i)
     if ((*state.mLanguages)[i] == language) return static_cast<int>(i);
@@ -82,7 +82,7 @@ int Localizator::GetLangIndex(Language language) {
 
 std::string Localizator::Translate(std::string_view s, Language language) {
   language = ResolveLanguage(language);
-  const LocalizatorState& state = State();
+  const LocalizatorState& state = CurrentLocalizatorState();
   const Trans* row = FindRow(state, s);
   if (!row) return std::string(s);
   return *PickText(state, *row, language).first;
@@ -90,7 +90,7 @@ std::string Localizator::Translate(std::string_view s, Language language) {
 
 std::string Localizator::Translate(std::string_view s, CaseType caseType, Language language) {
   language = ResolveLanguage(language);
-  const LocalizatorState& state = State();
+  const LocalizatorState& state = CurrentLocalizatorState();
   const Trans* row = FindRow(state, s);
   if (!row) return ApplyCase(s, caseType, language);
   auto [text, writtenIn] = PickText(state, *row, language);
@@ -101,13 +101,13 @@ std::string Localizator::FirstLetterToUpper(std::string_view str) { return Capit
 
 const std::vector<std::string>& Localizator::GetValuesForKey(std::string_view s) {
   static const std::vector<std::string> kNone;
-  const Trans* row = FindRow(State(), s);
+  const Trans* row = FindRow(CurrentLocalizatorState(), s);
   return row ? row->val : kNone;
 }
 
-const std::vector<Trans>& Localizator::GetTranslations() { return State().translations; }
+const std::vector<Trans>& Localizator::GetTranslations() { return CurrentLocalizatorState().translations; }
 
-const std::optional<std::vector<Language>>& Localizator::Languages() { return State().mLanguages; }
+const std::optional<std::vector<Language>>& Localizator::Languages() { return CurrentLocalizatorState().mLanguages; }
 
 std::vector<std::string> Localizator::GetAllLanguagesNames() {
   auto names = EnumNames<Language>::Names();
@@ -115,7 +115,7 @@ std::vector<std::string> Localizator::GetAllLanguagesNames() {
 }
 
 void Localizator::ChangeLanguage(Language lang) {
-  LocalizatorState& state = State();
+  LocalizatorState& state = CurrentLocalizatorState();
   state.runLanguage.reset();
   Engine::PlayerPrefs::SetInt(kForceLangKey, static_cast<int>(lang));
   try {
@@ -127,7 +127,7 @@ void Localizator::ChangeLanguage(Language lang) {
 }
 
 void Localizator::ChangeLanguage() {
-  const LocalizatorState& state = State();
+  const LocalizatorState& state = CurrentLocalizatorState();
   if (!state.mLanguages || state.mLanguages->empty()) return;
   const std::vector<Language>& columns = *state.mLanguages;
   int k = GetLangIndex(GetLanguage());
@@ -135,7 +135,7 @@ void Localizator::ChangeLanguage() {
   ChangeLanguage(columns[(from + 1) % columns.size()]);
 }
 
-Engine::Event<>& Localizator::OnLanguageChanged() { return State().onLanguageChanged; }
+Engine::Event<>& Localizator::OnLanguageChanged() { return CurrentLocalizatorState().onLanguageChanged; }
 
 void Localizator::ForceLanguageForRun(std::optional<Language> language) { RawState().runLanguage = language; }
 

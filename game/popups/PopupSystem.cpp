@@ -11,11 +11,11 @@ namespace {
 struct PopupSystemState {
   Engine::Ref<PopupController::PopupController> popupController;
 };
-PopupSystemState& State() { return Engine::World::Current().Service<PopupSystemState>(); }
+PopupSystemState& CurrentPopupSystemState() { return Engine::World::Current().Service<PopupSystemState>(); }
 }  // namespace
 
 void PopupSystem::Init() {
-  PopupSystemState& state = State();
+  PopupSystemState& state = CurrentPopupSystemState();
   if (state.popupController) return;
   auto* original = Engine::Resources::Load<Engine::Template>(TemplateName);
   if (!original) {
@@ -35,6 +35,6 @@ void PopupSystem::Init() {
   state.popupController = controller;
 }
 
-PopupController::IPopupController* PopupSystem::Instance() { return State().popupController.Get(); }
+PopupController::IPopupController* PopupSystem::Instance() { return CurrentPopupSystemState().popupController.Get(); }
 
 }  // namespace PopupSystemAsset::Core::Scripts

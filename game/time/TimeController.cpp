@@ -10,12 +10,12 @@ struct ControllerState {
   bool isInit = false;
 };
 
-ControllerState& State() { return Engine::World::Current().Service<ControllerState>(); }
+ControllerState& CurrentControllerState() { return Engine::World::Current().Service<ControllerState>(); }
 
 }  // namespace
 
 void TimeController::Init(std::shared_ptr<Saves::TimersDataWrapper> dataTimers) {
-  ControllerState& state = State();
+  ControllerState& state = CurrentControllerState();
   if (state.isInit) return;
   Engine::GameObject* object = Engine::GameObject::Create("TimeController");
   auto* controller = object->AddComponent<TimeController>();
@@ -27,10 +27,10 @@ void TimeController::Init(std::shared_ptr<Saves::TimersDataWrapper> dataTimers) 
   state.isInit = true;
 }
 
-ITimeController* TimeController::Instance() { return State().instance.Get(); }
+ITimeController* TimeController::Instance() { return CurrentControllerState().instance.Get(); }
 
 void TimeController::Destroy() {
-  ControllerState& state = State();
+  ControllerState& state = CurrentControllerState();
   if (TimeController* controller = state.instance.Get()) {
     controller->Dispose();
     Engine::Destroy(&controller->gameObject());
@@ -40,7 +40,7 @@ void TimeController::Destroy() {
 }
 
 bool TimeController::IsTimeSynced() {
-  TimeController* controller = State().instance.Get();
+  TimeController* controller = CurrentControllerState().instance.Get();
   TimeSynchronizer* synchronizer = controller ? controller->timeSynchronizer.Get() : nullptr;
   return synchronizer && synchronizer->IsTimeSyncronized();
 }
@@ -58,7 +58,7 @@ void TimeController::RemoveHandlerOnSynchronizedTime(Engine::SubscriptionId hand
 }
 
 double TimeController::GetTimeLastSave() {
-  TimeController* controller = State().instance.Get();
+  TimeController* controller = CurrentControllerState().instance.Get();
   if (!controller) throw std::logic_error("The time controller is not initialised");
   return controller->Timers().SaveTime();
 }

@@ -118,7 +118,7 @@ class GameSoundsTest : public ::testing::Test {
   PlayerScripts::PlayerObject& Piece() { return *Engine::FindObjectOfType<GameLogic::GameController>()->Player(); }
   void Swipe(GameLogic::LevelLogic::Enums::Direction d) {
     game.test().StepUntil([&] { return Piece().CanMove() && !Piece().IsMoving(); }, 100);
-    Helpers::Detectors::SwipeDetector::SwipingEvent().Raise(d);
+    ::Helpers::Detectors::SwipeDetector::SwipingEvent().Raise(d);
     game.test().Step();
     game.test().StepUntil([&] { return !Piece().IsMoving(); }, 100);
   }

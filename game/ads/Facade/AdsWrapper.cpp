@@ -13,20 +13,20 @@ struct RewardState {
   bool isRewardShowing = false;
 };
 
-RewardState& State() { return Engine::World::Current().Service<RewardState>(); }
+RewardState& CurrentRewardState() { return Engine::World::Current().Service<RewardState>(); }
 
 }  // namespace
 
-bool AdsWrapper::isRewardShowing() { return State().isRewardShowing; }
+bool AdsWrapper::isRewardShowing() { return CurrentRewardState().isRewardShowing; }
 
 bool AdsWrapper::IsRewardAvailable() {
-  if (State().isRewardShowing) return false;
+  if (CurrentRewardState().isRewardShowing) return false;
   return Kestrova::KestrovaLocator::getPlugin()->IsRewardedVideoLoaded();
 }
 
 void AdsWrapper::ShowReward(const Action& successCallback, const Action& closeCallback) {
   if (!IsRewardAvailable()) return;
-  State().isRewardShowing = true;
+  CurrentRewardState().isRewardShowing = true;
   Kestrova::IKestrova* plugin = Kestrova::KestrovaLocator::getPlugin();
   plugin->ShowRewardedVideoAd(
       [successCallback] {
@@ -36,10 +36,10 @@ void AdsWrapper::ShowReward(const Action& successCallback, const Action& closeCa
       [closeCallback] {
         Engine::Log::Info("CloseCallback");
         if (closeCallback) closeCallback();
-        State().isRewardShowing = false;
+        CurrentRewardState().isRewardShowing = false;
       });
   // A show that started nothing would otherwise keep every later video away for the session.
-  if (!plugin->IsRewardedVideoShowing()) State().isRewardShowing = false;
+  if (!plugin->IsRewardedVideoShowing()) CurrentRewardState().isRewardShowing = false;
 }
 
 void AdsWrapper::ShowInterstitial() {

@@ -21,7 +21,7 @@ struct ReceiverState {
   Engine::Ref<MopubReceiver> instance;
 };
 
-ReceiverState& State() { return Engine::World::Current().Service<ReceiverState>(); }
+ReceiverState& CurrentReceiverState() { return Engine::World::Current().Service<ReceiverState>(); }
 
 bool IsWebAddress(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
@@ -35,10 +35,10 @@ struct AbortUnlessDone {
 
 }  // namespace
 
-MopubReceiver* MopubReceiver::instance() { return State().instance.Get(); }
+MopubReceiver* MopubReceiver::instance() { return CurrentReceiverState().instance.Get(); }
 
 void MopubReceiver::OnCreate() {
-  ReceiverState& state = State();
+  ReceiverState& state = CurrentReceiverState();
   if (MopubReceiver* other = state.instance.Get(); other && other != this) {
     Engine::Destroy(&gameObject());
     return;
@@ -54,7 +54,7 @@ void MopubReceiver::OnCreate() {
 }
 
 void MopubReceiver::OnDestroy() {
-  ReceiverState& state = State();
+  ReceiverState& state = CurrentReceiverState();
   if (state.instance.Get() == this) state.instance = nullptr;
 }
 

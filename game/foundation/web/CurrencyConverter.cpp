@@ -21,11 +21,13 @@ struct ConverterState {
   RetryPause retryPause;
 };
 
-ConverterState& State() { return Engine::World::Current().Service<ConverterState>(); }
+ConverterState& CurrentConverterState() { return Engine::World::Current().Service<ConverterState>(); }
 
 }  // namespace
 
-std::optional<std::map<std::string, double>>& CurrencyConverter::CurrencyValues() { return State().currencyValues; }
+std::optional<std::map<std::string, double>>& CurrencyConverter::CurrencyValues() {
+  return CurrentConverterState().currencyValues;
+}
 
 void CurrencyConverter::Init() {
   Engine::Log::Info("LOADING: CurrencyConverter");
@@ -56,7 +58,7 @@ void CurrencyConverter::OnSynchronizedHandler() {
 }
 
 void CurrencyConverter::ParseResult(const WWWLoaderTool::WWWLoaderResult& result) {
-  ConverterState& state = State();
+  ConverterState& state = CurrentConverterState();
   if (result.Status == WWWLoaderTool::WWWLoaderResultStatus::Success) {
     state.retryPause.Reset();
     return;
@@ -67,7 +69,7 @@ void CurrencyConverter::ParseResult(const WWWLoaderTool::WWWLoaderResult& result
 }
 
 double CurrencyConverter::ConvertToUSD(const std::string& currencyCode, double price) {
-  const auto& values = State().currencyValues;
+  const auto& values = CurrentConverterState().currencyValues;
   if (!values) return 0;
   auto rate = values->find(currencyCode);
   auto usd = values->find("USD");

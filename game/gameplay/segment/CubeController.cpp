@@ -2,15 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 
 namespace PlayerScripts {
-
-namespace {
-float SignOf(float v) { return v >= 0 ? 1.0f : -1.0f; }
-}  // namespace
 
 void CubeController::OnUpdate() {
   float horizontal = Engine::Input::GetAxis("Horizontal");
@@ -29,11 +26,11 @@ void CubeController::Hop(float horizontal, float vertical) {
   float yaw;
   Engine::Vector3 step;
   if (std::fabs(horizontal) > std::fabs(vertical)) {
-    yaw = (SignOf(horizontal) - 1) * 90 + 90;
-    step = {StepX * SignOf(horizontal), 0, 0};
+    yaw = (Engine::Mathf::Sign(horizontal) - 1) * 90 + 90;
+    step = {StepX * Engine::Mathf::Sign(horizontal), 0, 0};
   } else {
-    yaw = (SignOf(vertical) - 1) * 90;
-    step = {0, 0, StepZ * SignOf(vertical)};
+    yaw = (Engine::Mathf::Sign(vertical) - 1) * 90;
+    step = {0, 0, StepZ * Engine::Mathf::Sign(vertical)};
   }
   Engine::Transform& t = transform();
   t.SetRotation(Engine::Quaternion::Euler(0, yaw, 0));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/GameState.h"
@@ -14,10 +15,6 @@ namespace PlayerScripts {
 using GameLogic::LevelLogic::DirectionExtensions;
 using GameLogic::LevelLogic::Enums::Direction;
 using Helpers::Detectors::SwipeDetector;
-
-namespace {
-float SignOf(int v) { return v >= 0 ? 1.0f : -1.0f; }
-}  // namespace
 
 PlayerController::PlayerMovementEvent& PlayerController::OnBeginMovementEvent() {
   return Engine::World::Current().Service<StaticEvents>().begin;
@@ -59,8 +56,8 @@ void PlayerController::SwipeReceiver_OnSwipe(Direction dir) {
 }
 
 void PlayerController::Rotate(Engine::Vector2Int toDirection) {
-  float yaw = std::abs(toDirection.x) > std::abs(toDirection.y) ? (SignOf(toDirection.x) - 1) * 90 + 90
-                                                                : (SignOf(toDirection.y) - 1) * 90;
+  float yaw = std::abs(toDirection.x) > std::abs(toDirection.y) ? (Engine::Mathf::Sign(toDirection.x) - 1) * 90 + 90
+                                                                : (Engine::Mathf::Sign(toDirection.y) - 1) * 90;
   transform().SetRotation(Engine::Quaternion::Euler(0, yaw, 0));
 }
 

@@ -14,7 +14,7 @@ namespace Kestrova {
 
 namespace {
 
-namespace Contract = NativeContract::Sdk;
+namespace SdkContract = NativeContract::Sdk;
 using Engine::NativeBridge;
 
 // The native class handle, shared by every KestrovaAds of the world.
@@ -34,67 +34,67 @@ const std::string* TextMember(const nlohmann::json& object, const char* key) {
 }  // namespace
 
 void KestrovaAds::OnCreate() {
-  RegisterMessage(Contract::MessageHandler, &KestrovaAds::MessageHandler);
-  RegisterMessage(Contract::ButtonReceiver, &KestrovaAds::ButtonReceiver);
+  RegisterMessage(SdkContract::MessageHandler, &KestrovaAds::MessageHandler);
+  RegisterMessage(SdkContract::ButtonReceiver, &KestrovaAds::ButtonReceiver);
 }
 
 bool KestrovaAds::IsSdkOpen() { return Handle().open; }
 
 void KestrovaAds::Call(const char* method, std::initializer_list<Engine::NativeArg> args) {
-  if (IsSdkOpen()) NativeBridge::CallStatic(Contract::Class, method, args);
+  if (IsSdkOpen()) NativeBridge::CallStatic(SdkContract::Class, method, args);
 }
 
 bool KestrovaAds::Init(const std::string& sdkToken, bool isPersonalizedEnabled) {
   Handle().open = true;
   if (!sdkToken.empty()) Handle().token = sdkToken;
-  return NativeBridge::CallStaticBool(Contract::Class, Contract::Init,
+  return NativeBridge::CallStaticBool(SdkContract::Class, SdkContract::Init,
                                       {NativeContract::CurrentActivity, sdkToken, isDebug, isPersonalizedEnabled});
 }
 
 void KestrovaAds::SetPersonalized(bool isPersonalizedEnabled) {
   // Only a start-up with the token started the SDK; before that there is nothing to tell.
   if (!IsSdkOpen() || Handle().token.empty()) return;
-  NativeBridge::CallStaticBool(Contract::Class, Contract::Init,
+  NativeBridge::CallStaticBool(SdkContract::Class, SdkContract::Init,
                                {NativeContract::CurrentActivity, Handle().token, isDebug, isPersonalizedEnabled});
 }
 
-void KestrovaAds::LoadInterstitial() { Call(Contract::LoadInterstitial); }
+void KestrovaAds::LoadInterstitial() { Call(SdkContract::LoadInterstitial); }
 
-void KestrovaAds::ShowAd() { Call(Contract::ShowInterstitial, {GAME_OBJECT_NAME, Contract::MessageHandler}); }
+void KestrovaAds::ShowAd() { Call(SdkContract::ShowInterstitial, {GAME_OBJECT_NAME, SdkContract::MessageHandler}); }
 
 bool KestrovaAds::isAdReady() {
-  return IsSdkOpen() && NativeBridge::CallStaticBool(Contract::Class, Contract::IsInterstitialLoaded);
+  return IsSdkOpen() && NativeBridge::CallStaticBool(SdkContract::Class, SdkContract::IsInterstitialLoaded);
 }
 
 std::string KestrovaAds::GetUserIds() {
-  return IsSdkOpen() ? NativeBridge::CallStaticString(Contract::Class, Contract::GetUser) : std::string();
+  return IsSdkOpen() ? NativeBridge::CallStaticString(SdkContract::Class, SdkContract::GetUser) : std::string();
 }
 
-void KestrovaAds::SendEvent(const std::string& p1) { Call(Contract::LogEvent, {p1}); }
-void KestrovaAds::SendEvent(const std::string& p1, const std::string& p2) { Call(Contract::LogEvent, {p1, p2}); }
+void KestrovaAds::SendEvent(const std::string& p1) { Call(SdkContract::LogEvent, {p1}); }
+void KestrovaAds::SendEvent(const std::string& p1, const std::string& p2) { Call(SdkContract::LogEvent, {p1, p2}); }
 void KestrovaAds::SendEvent(const std::string& p1, const std::string& p2, const std::string& p3) {
-  Call(Contract::LogEvent, {p1, p2, p3});
+  Call(SdkContract::LogEvent, {p1, p2, p3});
 }
 void KestrovaAds::SendEvent(const std::string& p1, const std::string& p2, const std::string& p3,
                             const std::string& p4) {
-  Call(Contract::LogEvent, {p1, p2, p3, p4});
+  Call(SdkContract::LogEvent, {p1, p2, p3, p4});
 }
 void KestrovaAds::SendEvent(const std::string& p1, const std::string& p2, const std::string& p3, const std::string& p4,
                             const std::string& p5) {
-  Call(Contract::LogEvent, {p1, p2, p3, p4, p5});
+  Call(SdkContract::LogEvent, {p1, p2, p3, p4, p5});
 }
 
 void KestrovaAds::LoadButton(std::function<void(const KestrovaButton&)> callback) {
   if (!IsSdkOpen()) return;
   onButtonLoadedCallback = std::move(callback);
   Engine::Log::Info("LoadButton android");
-  Call(Contract::LoadSeeAlso, {GAME_OBJECT_NAME, Contract::ButtonReceiver});
+  Call(SdkContract::LoadSeeAlso, {GAME_OBJECT_NAME, SdkContract::ButtonReceiver});
 }
 
-void KestrovaAds::RunButtonAction() { Call(Contract::ClickSeeAlso); }
+void KestrovaAds::RunButtonAction() { Call(SdkContract::ClickSeeAlso); }
 
 void KestrovaAds::MessageHandler(const std::string& message) {
-  if (message == Contract::AdClosedMessage) {
+  if (message == SdkContract::AdClosedMessage) {
     OnAdClosed.Raise();
     return;
   }

@@ -6,6 +6,8 @@ namespace Kestrova {
 
 using namespace Engine;
 using namespace Engine::UI;
+// Engine::Text (case mapping) is a namespace too.
+using Engine::UI::Text;
 using KestrovaSDK::Log;
 using KestrovaSDK::LogType;
 

@@ -10,6 +10,8 @@ namespace Kestrova {
 
 using namespace Engine;
 using namespace Engine::UI;
+// Engine::Text (case mapping) is a namespace too.
+using Engine::UI::Text;
 
 std::string FPSOnScreen::Format(float smoothedDeltaTime) {
   float fps = smoothedDeltaTime > 0 ? 1.0f / smoothedDeltaTime : 0.0f;

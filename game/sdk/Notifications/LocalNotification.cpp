@@ -12,7 +12,7 @@ namespace Kestrova {
 
 namespace {
 
-namespace Contract = NativeContract::Notifications;
+namespace NotificationContract = NativeContract::Notifications;
 namespace Intent = NativeContract::LaunchIntent;
 
 std::string BigIconText(const Engine::Texture2D* bigIcon) {
@@ -34,15 +34,15 @@ int LocalNotification::SendNotification(int id, std::int64_t delayInSec, const s
                                         bool vibrate) {
   id = ReduceId(id);
   std::string picture = BigIconText(bigIcon);
-  Engine::NativeBridge::CallStatic(Contract::Class, Contract::SendNotification,
+  Engine::NativeBridge::CallStatic(NotificationContract::Class, NotificationContract::SendNotification,
                                    {id, delayInSec * 1000, title, message, static_cast<int>(smallIcon), picture,
-                                    message, sound, vibrate, key, Contract::MainActivityClass});
+                                    message, sound, vibrate, key, NotificationContract::MainActivityClass});
   Engine::Log::Info("Send android notification {}", id);
   return id;
 }
 
 void LocalNotification::CancelNotification(int id) {
-  Engine::NativeBridge::CallStatic(Contract::Class, Contract::CancelNotification, {id});
+  Engine::NativeBridge::CallStatic(NotificationContract::Class, NotificationContract::CancelNotification, {id});
 }
 
 void LocalNotification::CancelAllNotifications() {
@@ -50,7 +50,7 @@ void LocalNotification::CancelAllNotifications() {
 }
 
 void LocalNotification::ClearAllNotifications() {
-  Engine::NativeBridge::CallStatic(Contract::Class, Contract::ClearAll);
+  Engine::NativeBridge::CallStatic(NotificationContract::Class, NotificationContract::ClearAll);
 }
 
 bool LocalNotification::IsLaunchedFromNotification() {

@@ -28,7 +28,7 @@ struct SdkState {
   std::vector<AnalyticsNetwork> delayedAnalyticsNetworksQueue;
 };
 
-SdkState& State() { return Engine::World::Current().Service<SdkState>(); }
+SdkState& CurrentSdkState() { return Engine::World::Current().Service<SdkState>(); }
 
 template <class T>
 void RemoveFirst(std::vector<T>& list, T value) {
@@ -37,7 +37,7 @@ void RemoveFirst(std::vector<T>& list, T value) {
 }
 
 std::vector<AdNetwork> AdsToInit(SettingsSDK::AdTypes type) {
-  auto& lists = State().preferencesAdsSdks;
+  auto& lists = CurrentSdkState().preferencesAdsSdks;
   auto it = lists.find(type);
   return it == lists.end() ? std::vector<AdNetwork>{} : it->second;
 }
@@ -45,15 +45,15 @@ std::vector<AdNetwork> AdsToInit(SettingsSDK::AdTypes type) {
 }  // namespace
 
 std::map<SettingsSDK::AdTypes, std::vector<AdNetwork>>& SettingsSDK::PreferencesAdsSdks() {
-  return State().preferencesAdsSdks;
+  return CurrentSdkState().preferencesAdsSdks;
 }
 
 std::map<std::string, std::vector<AnalyticsNetwork>>& SettingsSDK::PreferencesAnalyticsSdks() {
-  return State().preferencesAnalyticsSdks;
+  return CurrentSdkState().preferencesAnalyticsSdks;
 }
 
 std::vector<AdNetwork>* SettingsSDK::GetAdsNetworksQueue(AdTypes type) {
-  SdkState& state = State();
+  SdkState& state = CurrentSdkState();
   switch (type) {
     case AdTypes::Interstitial:
       return &state.existsInterstitialNetworksQueue;
@@ -70,26 +70,28 @@ void SettingsSDK::AddToAdsNetworkQueue(AdTypes type, AdNetwork network) {
   if (queue && std::find(queue->begin(), queue->end(), network) == queue->end()) queue->push_back(network);
 }
 
-std::vector<AnalyticsNetwork>& SettingsSDK::GetAnalyticsNetworksQueue() { return State().existsAnalyticsNetworksQueue; }
+std::vector<AnalyticsNetwork>& SettingsSDK::GetAnalyticsNetworksQueue() {
+  return CurrentSdkState().existsAnalyticsNetworksQueue;
+}
 std::vector<AnalyticsNetwork>& SettingsSDK::GetAnalyticsDelayedNetworksQueue() {
-  return State().delayedAnalyticsNetworksQueue;
+  return CurrentSdkState().delayedAnalyticsNetworksQueue;
 }
 
 void SettingsSDK::AddToAnalyticsNetworkQueue(AnalyticsNetwork network) {
-  State().existsAnalyticsNetworksQueue.push_back(network);
+  CurrentSdkState().existsAnalyticsNetworksQueue.push_back(network);
 }
 void SettingsSDK::AddToDelayedAnalyticsNetworkQueue(AnalyticsNetwork network) {
-  State().delayedAnalyticsNetworksQueue.push_back(network);
+  CurrentSdkState().delayedAnalyticsNetworksQueue.push_back(network);
 }
 void SettingsSDK::RemoveFromAnalyticsNetworkQueue(AnalyticsNetwork network) {
-  RemoveFirst(State().existsAnalyticsNetworksQueue, network);
+  RemoveFirst(CurrentSdkState().existsAnalyticsNetworksQueue, network);
 }
 void SettingsSDK::RemoveFromDelayedAnalyticsNetworkQueue(AnalyticsNetwork network) {
-  RemoveFirst(State().delayedAnalyticsNetworksQueue, network);
+  RemoveFirst(CurrentSdkState().delayedAnalyticsNetworksQueue, network);
 }
 
 std::vector<AnalyticsNetwork> SettingsSDK::GetAnalyticsToInitList() {
-  auto& lists = State().preferencesAnalyticsSdks;
+  auto& lists = CurrentSdkState().preferencesAnalyticsSdks;
   auto it = lists.find("analytics");
   return it == lists.end() ? std::vector<AnalyticsNetwork>{} : it->second;
 }

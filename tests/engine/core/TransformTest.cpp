@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TestWorld.h"
+#include "tests/support/VectorExpect.h"
 
 using namespace Engine;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4);
-  EXPECT_NEAR(a.y, b.y, 1e-4);
-  EXPECT_NEAR(a.z, b.z, 1e-4);
-}
 
 TEST(TransformTest, WorldAndLocalThroughARotatedScaledParent) {
   Testing::TestWorld t;
@@ -20,17 +15,17 @@ TEST(TransformTest, WorldAndLocalThroughARotatedScaledParent) {
   parent->transform().SetLocalScale({2, 2, 2});
   auto* child = GameObject::Create("child", parent);
   child->transform().SetLocalPosition({0, 0, 1});
-  ExpectNear(child->transform().position(), {12, 0, 0});
+  Testing::ExpectNear(child->transform().position(), {12, 0, 0}, 1e-4f);
   child->transform().SetPosition({10, 4, 0});
-  ExpectNear(child->transform().localPosition(), {0, 2, 0});
+  Testing::ExpectNear(child->transform().localPosition(), {0, 2, 0}, 1e-4f);
   child->transform().SetParent(nullptr);
-  ExpectNear(child->transform().position(), {10, 4, 0});
-  ExpectNear(child->transform().localScale(), {2, 2, 2});
+  Testing::ExpectNear(child->transform().position(), {10, 4, 0}, 1e-4f);
+  Testing::ExpectNear(child->transform().localScale(), {2, 2, 2}, 1e-4f);
 }
 
 TEST(TransformTest, EulerRoundTrip) {
   for (Vector3 e : {Vector3{0, 90, 0}, Vector3{30, 45, 60}, Vector3{0, 0, 270}, Vector3{350, 10, 0}}) {
-    ExpectNear(Quaternion::Euler(e).EulerAngles(), e);
+    Testing::ExpectNear(Quaternion::Euler(e).EulerAngles(), e, 1e-4f);
   }
 }
 

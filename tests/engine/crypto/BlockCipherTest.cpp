@@ -20,15 +20,15 @@ std::string Unhex(std::string_view hex) {
 }
 
 template <std::size_t N>
-std::array<std::uint8_t, N> Key(std::string_view hex) {
+std::array<std::uint8_t, N> HexBytes(std::string_view hex) {
   std::string bytes = Unhex(hex);
   std::array<std::uint8_t, N> key{};
   std::copy(bytes.begin(), bytes.end(), key.begin());
   return key;
 }
 
-const auto kDesKey = Key<8>("133457799bbcdff1");
-const auto kIv = Key<8>("0102030405060708");
+const auto kDesKey = HexBytes<8>("133457799bbcdff1");
+const auto kIv = HexBytes<8>("0102030405060708");
 
 // Cipher texts made with `openssl enc -des-cbc` / `-des-ede-ecb` / `-des-ede3-ecb`.
 TEST(BlockCipherTest, DesCbcMatchesOtherToolsBothWays) {
@@ -43,9 +43,9 @@ TEST(BlockCipherTest, DesCbcMatchesOtherToolsBothWays) {
 }
 
 TEST(BlockCipherTest, TripleDesEcbMatchesOtherToolsInBothKeyForms) {
-  auto twoKey = Key<24>("00112233445566778899aabbccddeeff0011223344556677");
+  auto twoKey = HexBytes<24>("00112233445566778899aabbccddeeff0011223344556677");
   EXPECT_EQ(Crypto::LowerHex(Crypto::TripleDesEcbEncrypt("12345678", twoKey)), "0b9f8563fba46d17de5167551d7ba60f");
-  auto threeKey = Key<24>("0123456789abcdeffedcba987654321089abcdef01234567");
+  auto threeKey = HexBytes<24>("0123456789abcdeffedcba987654321089abcdef01234567");
   EXPECT_EQ(Crypto::LowerHex(Crypto::TripleDesEcbEncrypt("grass", threeKey)), "4483afff56189532");
   EXPECT_EQ(Crypto::TripleDesEcbDecrypt(Unhex("4483afff56189532"), threeKey), "grass");
 }
@@ -63,7 +63,7 @@ TEST(BlockCipherTest, RefusesWhatIsNotWholeBlocksOrIsBadlyPadded) {
   std::string good = Crypto::DesCbcEncrypt("Mow the lawn!", kDesKey, kIv);
   EXPECT_THROW(Crypto::DesCbcDecrypt("", kDesKey, kIv), CipherError);
   EXPECT_THROW(Crypto::DesCbcDecrypt(good.substr(0, 12), kDesKey, kIv), CipherError);
-  EXPECT_THROW(Crypto::TripleDesEcbDecrypt("1234567", Key<24>("00")), CipherError);
+  EXPECT_THROW(Crypto::TripleDesEcbDecrypt("1234567", HexBytes<24>("00")), CipherError);
   // Padding that is zero, longer than a block, or not all the same byte. The first block of a
   // CBC cipher text depends on the first plain block alone, so one block deciphers back to it.
   for (std::string_view padded :
@@ -71,7 +71,7 @@ TEST(BlockCipherTest, RefusesWhatIsNotWholeBlocksOrIsBadlyPadded) {
     std::string block = Crypto::DesCbcEncrypt(padded, kDesKey, kIv).substr(0, 8);
     EXPECT_THROW(Crypto::DesCbcDecrypt(block, kDesKey, kIv), CipherError) << Crypto::LowerHex(padded);
   }
-  EXPECT_THROW(Crypto::DesCbcDecrypt(good, Key<8>("0000000000000001"), kIv), CipherError);
+  EXPECT_THROW(Crypto::DesCbcDecrypt(good, HexBytes<8>("0000000000000001"), kIv), CipherError);
 }
 
 }  // namespace

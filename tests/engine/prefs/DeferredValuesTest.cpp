@@ -72,9 +72,9 @@ TEST_F(DeferredValuesTest, WithoutADataFolderTheValueIsMadeWhenItIsRead) {
 }
 
 // Holds a thread until opened; opens at the end of its scope, so a failed check never hangs.
-class Gate {
+class ThreadGate {
  public:
-  ~Gate() { Open(); }
+  ~ThreadGate() { Open(); }
   void Open() {
     if (!std::exchange(opened, true)) promise.set_value();
   }
@@ -101,7 +101,7 @@ TEST_P(DeferredValueOvertaken, TheNewerChangeWinsInMemoryAndOnDisk) {
     auto t = OpenWorld();
     PlayerPrefs::SetInt("level", 3);
     ASSERT_TRUE(PlayerPrefs::Save());
-    Gate gate;
+    ThreadGate gate;
     std::shared_future<void> open = gate.Opened();
     std::promise<void> entered;
     PlayerPrefs::SetStringInBackground("save", "old", [&, open](const std::string& text) {

@@ -3,16 +3,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Matrix.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/VectorExpect.h"
 
 using namespace Engine;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 Camera* MakeCamera(const std::string& name, bool orthographic, const std::string& tag = Camera::MainCameraTag) {
   auto* go = GameObject::Create(name);
@@ -39,9 +34,9 @@ TEST_P(CameraRoundTrip, WorldToScreenAndBack) {
   camera->transform().SetEulerAngles(GetParam().euler);
   for (Vector3 world : {Vector3{0, 0, 0}, Vector3{1.5f, -2, 3}, Vector3{-4, 1, 7}}) {
     Vector3 screen = camera->WorldToScreenPoint(world);
-    ExpectNear(camera->ScreenToWorldPoint(screen), world);
+    Testing::ExpectNear(camera->ScreenToWorldPoint(screen), world, 1e-3f);
     Vector3 viewport = camera->WorldToViewportPoint(world);
-    ExpectNear(camera->ViewportToWorldPoint(viewport), world);
+    Testing::ExpectNear(camera->ViewportToWorldPoint(viewport), world, 1e-3f);
     EXPECT_NEAR(screen.x, viewport.x * 540, 1e-2);
     EXPECT_NEAR(screen.y, viewport.y * 960, 1e-2);
   }
@@ -68,9 +63,9 @@ TEST(CameraTest, OrthographicScreenCornersSpanSizeTimesAspect) {
   camera->orthographicSize = 4;
   camera->transform().SetPosition({1, 2, -10});
   // Bottom-left of the screen, 10 units in front: half height 4, half width 2.
-  ExpectNear(camera->ScreenToWorldPoint({0, 0, 10}), {-1, -2, 0});
-  ExpectNear(camera->WorldToScreenPoint({1, 2, 5}), {250, 500, 15});
-  ExpectNear(camera->ViewportToWorldPoint({1, 1, 10}), {3, 6, 0});
+  Testing::ExpectNear(camera->ScreenToWorldPoint({0, 0, 10}), {-1, -2, 0}, 1e-3f);
+  Testing::ExpectNear(camera->WorldToScreenPoint({1, 2, 5}), {250, 500, 15}, 1e-3f);
+  Testing::ExpectNear(camera->ViewportToWorldPoint({1, 1, 10}), {3, 6, 0}, 1e-3f);
 }
 
 TEST(CameraTest, PerspectiveEdgeOfViewFollowsTheFieldOfView) {
@@ -78,10 +73,10 @@ TEST(CameraTest, PerspectiveEdgeOfViewFollowsTheFieldOfView) {
   Screen::SetSize(100, 100);
   Camera* camera = MakeCamera("cam", false);
   camera->fieldOfView = 90;  // half-height equals distance
-  ExpectNear(camera->ViewportToWorldPoint({0.5f, 1, 5}), {0, 5, 5});
-  ExpectNear(camera->ViewportToWorldPoint({0, 0.5f, 2}), {-2, 0, 2});
+  Testing::ExpectNear(camera->ViewportToWorldPoint({0.5f, 1, 5}), {0, 5, 5}, 1e-3f);
+  Testing::ExpectNear(camera->ViewportToWorldPoint({0, 0.5f, 2}), {-2, 0, 2}, 1e-3f);
   Ray ray = camera->ScreenPointToRay({100, 50, 0});
-  ExpectNear(ray.direction, Vector3{1, 0, 1}.Normalized());
+  Testing::ExpectNear(ray.direction, Vector3{1, 0, 1}.Normalized(), 1e-3f);
 }
 
 TEST(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {

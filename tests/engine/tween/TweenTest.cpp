@@ -12,11 +12,11 @@ using namespace Engine;
 
 namespace {
 
-constexpr double kDt = 0.1;
+constexpr double kTweenDt = 0.1;
 
 class TweenTest : public ::testing::Test {
  protected:
-  void Seconds(double seconds) { t.StepSeconds(seconds, kDt); }
+  void Seconds(double seconds) { t.StepSeconds(seconds, kTweenDt); }
   float X() const { return mover.position().x; }
 
   Testing::TestWorld t;
@@ -208,7 +208,7 @@ TEST_F(TweenTest, DestroyedTargetsTweenDiesQuietly) {
   Seconds(0.2);
   Engine::Destroy(object);
   EXPECT_TRUE(tween.IsActive());  // destruction happens at the end of the next frame
-  t.Step(1, kDt);
+  t.Step(1, kTweenDt);
   int before = *sets;
   Seconds(2);
   EXPECT_EQ(*sets, before);

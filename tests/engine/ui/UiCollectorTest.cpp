@@ -7,6 +7,9 @@ using namespace UiTesting;
 
 namespace {
 
+// Engine::Text (case mapping) is a namespace too.
+using Engine::UI::Text;
+
 class UiCollectorTest : public UiFixture {
  protected:
   std::vector<UiItem> Collect() {

@@ -7,6 +7,9 @@ using namespace UiTesting;
 
 namespace {
 
+// Engine::Text (case mapping) is a namespace too.
+using Engine::UI::Text;
+
 class UiTweensTest : public UiFixture {
  protected:
   void SetUp() override { root = &MakeCanvas("canvas")->gameObject(); }

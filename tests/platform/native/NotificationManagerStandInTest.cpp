@@ -19,7 +19,7 @@ namespace {
 using Kestrova::LocalNotification;
 using Platform::Native::DesktopNotification;
 using Platform::Native::NotificationManagerStandIn;
-namespace Contract = Kestrova::NativeContract::Notifications;
+namespace NotificationContract = Kestrova::NativeContract::Notifications;
 
 constexpr std::int64_t kStart = 1'700'000'000'000;
 
@@ -85,7 +85,7 @@ TEST_F(NotificationsTest, ScheduledNotificationIsShownOnceWhenDueWhileTheGameRun
 
 // A delay past the clock's end waits for ever instead of wrapping round to a time long past.
 TEST_F(NotificationsTest, DelayBeyondTheClockNeverFallsDue) {
-  Engine::NativeBridge::CallStatic(Contract::Class, Contract::SendNotification,
+  Engine::NativeBridge::CallStatic(NotificationContract::Class, NotificationContract::SendNotification,
                                    {"4", "9223372036854775807", "Far", "Away", "0", "", "", "1", "0", "", ""});
   world->Step(2);
   EXPECT_TRUE(shownTitles.empty());
@@ -168,7 +168,7 @@ TEST_F(NotificationsTest, EntriesWithNumbersOutOfRangeAreSkipped) {
 // A title with bytes that are not UTF-8 made the list unwritable: it and every later one were
 // lost at the next start.
 TEST_F(NotificationsTest, TextThatIsNotUtf8IsKeptAcrossAStart) {
-  Engine::NativeBridge::CallStatic(Contract::Class, Contract::SendNotification,
+  Engine::NativeBridge::CallStatic(NotificationContract::Class, NotificationContract::SendNotification,
                                    {"6", "60000", "Caf\xe9", "\x92", "0", "", "", "1", "0", "k\xff", ""});
   Send(7, 120, "Later");
   StartGame();
@@ -191,15 +191,15 @@ TEST_F(NotificationsTest, ExampleButtonsScheduleInThirtySecondsAndCancel) {
 TEST(LocalNotificationCall, SendsElevenArgumentsWithTheDelayInMillisecondsAndNoPictureByDefault) {
   Testing::TestWorld t;
   std::vector<Engine::NativeArgs> calls;
-  Engine::NativeBridge::RegisterClass(Contract::Class)
-      .AddStaticVoid(Contract::SendNotification, [&](const Engine::NativeArgs& a) { calls.push_back(a); });
+  Engine::NativeBridge::RegisterClass(NotificationContract::Class)
+      .AddStaticVoid(NotificationContract::SendNotification, [&](const Engine::NativeArgs& a) { calls.push_back(a); });
   LocalNotification::SendNotification(40, 30, "T", "M", LocalNotification::AndroidSmallIcon::Chest, nullptr, "k", false,
                                       true);
   Engine::Texture2D icon(2, 2);
   LocalNotification::SendNotification(1, 1, "T", "M", LocalNotification::AndroidSmallIcon::Done, &icon);
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0], (Engine::NativeArgs{"8", "30000", "T", "M", "2", "", "M", "false", "true", "k",
-                                          Contract::MainActivityClass}));
+                                          NotificationContract::MainActivityClass}));
   EXPECT_EQ(calls[1][5].rfind("iVBORw0KGgo", 0), 0u);  // Base64 of the PNG signature
 }
 

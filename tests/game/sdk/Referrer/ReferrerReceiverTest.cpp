@@ -5,10 +5,11 @@
 #include "game/sdk/Referrer/ReferrerReceiver.h"
 #include "tests/support/TestWorld.h"
 
-using Kestrova::ReferrerReceiver::ReferrerReceiver;
-namespace Contract = Kestrova::NativeContract::InstallReferrer;
+namespace ReferrerContract = Kestrova::NativeContract::InstallReferrer;
 
 namespace {
+
+using Kestrova::ReferrerReceiver::ReferrerReceiver;
 
 struct ReferrerCase {
   const char* name;
@@ -23,9 +24,8 @@ class ReferrerClassification : public ::testing::TestWithParam<ReferrerCase> {
 
 TEST_P(ReferrerClassification, TypeAndFullTextFromTheNativeReceiver) {
   std::string referrer = GetParam().referrer;
-  Engine::NativeBridge::RegisterClass(Contract::Class).AddStatic(Contract::GetReferrer, [referrer](const auto&) {
-    return referrer;
-  });
+  Engine::NativeBridge::RegisterClass(ReferrerContract::Class)
+      .AddStatic(ReferrerContract::GetReferrer, [referrer](const auto&) { return referrer; });
   ReferrerReceiver receiver;
   EXPECT_EQ(receiver.GetTypeReferrer(), GetParam().type);
   bool missing = referrer.empty() || referrer == "EMPTY_REFERRER";
