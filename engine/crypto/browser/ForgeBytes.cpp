@@ -5,7 +5,9 @@
 #include "engine/crypto/CipherError.h"
 
 // The page's side, at global scope as emscripten needs.
+// clang-format off
 EM_JS(void, lawnslide_forge_take, (char* out), { lawnslideForgeBytes.take(out); });
+// clang-format on
 
 namespace Engine::Crypto::Browser {
 

@@ -6,6 +6,7 @@
 
 // The page's side, at global scope as emscripten needs.
 // kind 0: MD5, 1: SHA-256.
+// clang-format off
 EM_JS(int, lawnslide_forge_digest, (int kind, const char* bytes, int length), {
   var md = kind == 0 ? forge.md.md5.create() : forge.md.sha256.create();
   md.update(lawnslideForgeBytes.read(bytes, length));
@@ -18,6 +19,7 @@ EM_JS(int, lawnslide_forge_hmac_sha256, (const char* key, int keyLength, const c
   hmac.update(lawnslideForgeBytes.read(message, messageLength));
   return lawnslideForgeBytes.keep(hmac.digest().getBytes());
 });
+// clang-format on
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 // The page's side, at global scope as emscripten needs.
 // A negative length when forge refuses (it throws on a key of the wrong size).
+// clang-format off
 EM_JS(int, lawnslide_forge_block,
       (const char* algorithm, int encrypt, const char* key, int keyLength, const char* iv, int ivLength,
        const char* data, int length),
@@ -28,6 +29,7 @@ EM_JS(int, lawnslide_forge_base64, (int encode, const char* data, int length), {
   var text = lawnslideForgeBytes.read(data, length);
   return lawnslideForgeBytes.keep(encode ? forge.util.encode64(text) : forge.util.decode64(text));
 });
+// clang-format on
 
 namespace {
 

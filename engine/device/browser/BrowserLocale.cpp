@@ -6,6 +6,7 @@
 #include "engine/device/UserLocale.h"
 
 // The page's side, at global scope as emscripten needs.
+// clang-format off
 EM_JS(void, lawnslide_browser_language, (char* out, int size), {
   var tag = (typeof navigator == "object" && navigator.language) || "";
   stringToUTF8(tag.split("-").join("_"), out, size);
@@ -21,6 +22,7 @@ EM_JS(void, lawnslide_browser_decimal_mark, (const char* tag, char* out, int siz
   }
   stringToUTF8(mark, out, size);
 });
+// clang-format on
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 // The page's side, at global scope as emscripten needs.
 // The mapped text stays on the JavaScript side until taken; returns its length in UTF-8 bytes.
+// clang-format off
 EM_JS(int, lawnslide_case_map, (const char* text, int length, const char* locale, int upper), {
   var input = new TextDecoder().decode(HEAPU8.subarray(text, text + length));
   var tag = UTF8ToString(locale).split("_").join("-");
@@ -24,6 +25,7 @@ EM_JS(void, lawnslide_case_take, (char* out), {
   HEAPU8.set(Module.lawnslideCaseMapped, out);
   Module.lawnslideCaseMapped = null;
 });
+// clang-format on
 
 namespace {
 

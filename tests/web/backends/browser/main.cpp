@@ -8,6 +8,7 @@
 #include "engine/device/UserLocale.h"
 #include "tests/web/backends/BackEndAnswers.h"
 
+// clang-format off
 EM_JS(int, lawnslide_desktop_written_size, (), {
   var text = window.lawnslideDesktopWritten || "";
   return lengthBytesUTF8(text);
@@ -17,6 +18,7 @@ EM_JS(void, lawnslide_desktop_written, (char* out, int size),
       { stringToUTF8(window.lawnslideDesktopWritten || "", out, size); });
 
 EM_JS(void, lawnslide_publish, (const char* answer), { window.lawnslideRoundTrip = JSON.parse(UTF8ToString(answer)); });
+// clang-format on
 
 namespace {
 
