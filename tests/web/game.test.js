@@ -3,17 +3,13 @@
 // with taps, win levels 1-3 with touch swipes (the level tool's shortest solutions), see the
 // canvas change as the mower runs, reload, and find level 4 - with nothing on the console.
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
 const test = require('node:test');
-const { withPage, swipe, tap, frames, changedShare, ROOT } = require('./lib');
+const { withPage, swipe, tap, frames, changedShare } = require('./lib');
 const { snapshot, waitFor, button, text, centre, acceptConsent, canvasCentre, canvasPixels, waitForRunToEnd, describe } =
   require('./lib/game');
 const { solveLevel } = require('./lib/levels');
+const { siteServer } = require('./lib/site');
 
-const SITE = path.resolve(ROOT, process.env.LAWNSLIDE_WEB_SITE || 'build/web');
-const SERVER = path.resolve(ROOT, process.env.LAWNSLIDE_BUILD_DIR || 'build/dev', 'app', 'lawnslide-server');
 const LEVELS_TO_WIN = 3;
 
 function captionLevel(shot) {
@@ -62,14 +58,9 @@ async function moveOn(page, next) {
 }
 
 test('a phone player accepts, wins levels 1-3 by touch, reloads and finds level 4', { timeout: 300000 }, async (t) => {
-  assert.ok(fs.existsSync(path.join(SITE, 'index.html')), `no web build in ${SITE} (./do web makes it)`);
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'lawnslide-game-test-'));
-  t.after(() => fs.rmSync(scratch, { recursive: true, force: true }));
   // Served as ./do serve does: the site and the endpoints the page asks, from one origin.
-  const server = {
-    command: SERVER,
-    args: ['--port', '0', '--site', SITE, '--analytics-events', path.join(scratch, 'analytics-events.jsonl')],
-  };
+  const { server, done } = siteServer();
+  t.after(done);
   await withPage({ name: 'game', server, timeoutMs: 280000 }, async ({ page, url }) => {
     await page.goto(url, { waitUntil: 'load' });
     await waitFor(page, 'the consent dialog', (s) => button(s, 'Accept', { interactable: false }), { timeoutMs: 45000 });
