@@ -28,7 +28,22 @@ cxx_files() { git ls-files -- '*.h' '*.cpp' '*.c' ':!:tests/fuzz/corpus/*'; }
 # browser/ back ends compile only in the web build, so the desktop's compile database has none.
 lint_sources() { cxx_files | grep -E '\.(cpp|c)$' | grep -vE '^(tests|bench)/' | grep -v '/browser/'; }
 
+# clang-format reads the JavaScript inside EM_JS as C++ and splits === and !== apart, which breaks
+# the page: every EM_JS block must sit between // clang-format off and // clang-format on.
+unfenced_js() {
+  local found
+  found=$(cxx_files | xargs grep -l 'EM_JS\|EM_ASYNC_JS' 2>/dev/null | xargs -r awk '
+    FNR == 1 { fenced = 0 }
+    /\/\/ clang-format off/ { fenced = 1 }
+    /\/\/ clang-format on/ { fenced = 0 }
+    /^(EM_JS|EM_ASYNC_JS)\(/ && !fenced { print FILENAME ":" FNR; nextfile }')
+  [ -z "$found" ] && return 0
+  sed 's/^/  EM_JS outside a clang-format off fence: /' <<<"$found" >&2
+  return 1
+}
+
 format() {
+  unfenced_js || return 1
   if [ "${1:-}" = "--check" ]; then
     log "checking the format of $(cxx_files | wc -l) files (${CLANG_FORMAT})"
     if ! cxx_files | xargs -P "${LAWNSLIDE_JOBS:-4}" -n 40 "${CLANG_FORMAT}" --dry-run -Werror 2>/tmp/lawnslide-format.$$; then

@@ -70,7 +70,6 @@ EM_JS(void, LawnslideFetchStart,
             })
             .catch(function(error) { end(1, 0, String((error && error.message) || error)); });
       });
-// clang-format on
 
 // Stops fetch number handle; what it would still report is dropped.
 EM_JS(void, LawnslideFetchAbort, (int handle), {
@@ -80,6 +79,7 @@ EM_JS(void, LawnslideFetchAbort, (int handle), {
   fetches.delete(handle);
   controller.abort();
 });
+// clang-format on
 
 }  // namespace
 
