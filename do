@@ -111,7 +111,7 @@ build_web() {
 # What a browser downloads: each file of the site raw and as gzip -9 (what a server sends).
 web_sizes() {
   local total=0 packed=0 raw gz f
-  for f in $(cd build/web && find . -type f | sort); do
+  for f in $(cd build/web && find . -type f ! -name ".*" | sort); do
     raw=$(stat -c %s "build/web/$f")
     gz=$(gzip -9c "build/web/$f" | wc -c)
     total=$((total + raw)) packed=$((packed + gz))

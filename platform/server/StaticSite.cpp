@@ -68,7 +68,7 @@ void Answer(const std::filesystem::path& root, GzipCache& cache, const httplib::
       response.set_header("Content-Encoding", "gzip");
     }
   }
-  response.set_content(std::move(*body), type);
+  response.set_content(*body, type);
 }
 
 }  // namespace
