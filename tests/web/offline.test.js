@@ -1,7 +1,8 @@
 'use strict';
-// The site works offline after the first visit: its service worker caches every file of the build
-// under this build's version, takes the page over on the next load, and a load with the network
-// gone still starts the game. Only the game's web services (not site files) may fail offline.
+// The site's service worker: after the first visit it has every file of the build cached under
+// this build's version, takes the page over on the next load, and a load with the network gone
+// still starts the game (only the game's web services may fail then); a new build's worker
+// replaces the old cache once no page of the old build is open.
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -65,4 +66,42 @@ test('after one visit the game starts with the network gone', { timeout: 120000 
       assert.deepEqual(problems, []);
     }
   );
+});
+
+// A new build's worker (another version) installs its own cache and, once no page of the old
+// build is open, takes over and deletes the old cache.
+test('a new build replaces the old cache once the old pages are gone', { timeout: 120000 }, async () => {
+  assert.ok(fs.existsSync(path.join(SITE, 'service-worker.js')), `${SITE} has no site: ./do web builds it`);
+  const copy = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'lawnslide-site-'));
+  try {
+    fs.cpSync(SITE, copy, { recursive: true });
+    const worker = path.join(copy, 'service-worker.js');
+    const old = /const VERSION = "([0-9a-f]+)"/.exec(fs.readFileSync(worker, 'utf8'))[1];
+    const cacheNames = (page) => page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith('lawnslide-')));
+    await withPage(
+      { name: 'new-build', server: { command: SERVER, args: ['--site', copy, '--port', '0'] } },
+      async ({ page, browser, url }) => {
+        await page.goto(`${url}?consent=accept`);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        assert.deepEqual(await cacheNames(page), [`lawnslide-${old}`]);
+        await page.reload();  // now the old build's worker controls the page
+        fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(old, `${old}0`));
+        // The old build's page finds the new worker; it waits while that page is open.
+        await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+        await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null);
+        assert.deepEqual((await cacheNames(page)).sort(), [`lawnslide-${old}`, `lawnslide-${old}0`].sort());
+        await page.goto('about:blank');
+        const next = await browser.newPage();
+        await next.goto(`${url}?consent=accept`);
+        await next.waitForFunction(
+          async (want) => JSON.stringify(await caches.keys()) === JSON.stringify([want]),
+          { timeout: 30000 },
+          `lawnslide-${old}0`
+        );
+        await next.close();
+      }
+    );
+  } finally {
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
 });
