@@ -1,8 +1,8 @@
 'use strict';
-// The site's service worker: after the first visit it has every file of the build cached under
-// this build's version, takes the page over on the next load, and a load with the network gone
-// still starts the game (only the game's web services may fail then); a new build's worker
-// replaces the old cache once no page of the old build is open.
+// The site's manifest and service worker: the browser can install the game; after the first visit
+// every file of the build is cached under this build's version, the worker takes the page over on
+// the next load, and a load with the network gone still starts the game (only the game's web
+// services may fail then); a new build's worker replaces the old cache once no old page is open.
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -32,7 +32,7 @@ async function firstFrame(page) {
   });
 }
 
-test('after one visit the game starts with the network gone', { timeout: 120000 }, async () => {
+test('the game installs, and after one visit starts with the network gone', { timeout: 120000 }, async () => {
   assert.ok(fs.existsSync(path.join(SITE, 'service-worker.js')), `${SITE} has no site: ./do web builds it`);
   const files = siteFiles();
   await withPage(
@@ -52,6 +52,10 @@ test('after one visit the game starts with the network gone', { timeout: 120000 
 
       await page.reload();
       assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker took the page over');
+      // What the browser needs to offer "add to home screen": the manifest, its icons, the worker.
+      const cdp = await page.createCDPSession();
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
       const offlineFrom = record.entries.length;
       await page.setOfflineMode(true);
       await page.reload();
