@@ -14,15 +14,15 @@ namespace {
 using CoreScripts::PlayerData::PlayerData;
 using CoreScripts::PlayerData::SaveModels::SaveData;
 
-// A player some way in: level, coins with fractions, sessions, a few timers with arguments.
-void MakeTypical() {
+// A player some way in: level, coins with fractions, sessions, `timerCount` timers with arguments.
+void MakeTypical(int timerCount = 3) {
   PlayerData::LoadSaves();
   PlayerData::Init();
   PlayerData::DataProgress()->SetCurrentLevelIndex(137);
   PlayerData::DataStatistic()->NewSession();
   PlayerData::DataResources()->AddMoney(1234.75, CoreScripts::Enums::TypeMoney::Coin);
   auto& timers = PlayerData::GetSaveManager()->SaveData.TimersData.Timers;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < timerCount; ++i) {
     auto timer = std::make_shared<TimeManagement::Core::Saves::TimerObject>();
     timer->Initialize(TimeManagement::Core::TypeTimer::NewModuleBuilding, 1700000000.0 + i, 1700003600.5 + i,
                       std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{i, 10 * i}));
@@ -39,16 +39,20 @@ void BM_PlayerDataSaveInMemoryStore(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerDataSaveInMemoryStore)->Unit(benchmark::kMicrosecond);
 
+// The main thread's share of a save, by the save's size (timers): serialising grows with it; the
+// cipher and the write are the writer thread's.
 void BM_PlayerDataSaveWithFileWrite(benchmark::State& state) {
   Testing::TempDir dir;
   Testing::TestWorld t;
   Engine::Application::SetDataPath(dir.path().string());
-  MakeTypical();
+  MakeTypical(static_cast<int>(state.range(0)));
   Bench::Latency latency;
   for (auto _ : state) latency.Time([] { PlayerData::Save(false); });
   latency.Report(state);
+  state.counters["bytes"] =
+      static_cast<double>(CoreScripts::Saves::WriteTaggedJson(PlayerData::GetSaveManager()->SaveData).size());
 }
-BENCHMARK(BM_PlayerDataSaveWithFileWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayerDataSaveWithFileWrite)->Arg(3)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void BM_SerialiseOnly(benchmark::State& state) {
   Testing::TestWorld t;
