@@ -108,3 +108,21 @@ test('the file server answers inside its folder only, gzip when asked', async ()
     await server.close();
   }
 });
+
+test('a server program is ready once it says where it listens, and its failures are named', async (t) => {
+  const { startProgramServer } = require('./lib/program-server');
+  const node = process.execPath;
+  const cases = [
+    { name: 'exits first', script: 'console.error("no port"); process.exit(3)', fails: /exited \(3\) before it listened[\s\S]*no port/ },
+    { name: 'stays silent', script: 'setTimeout(() => {}, 60000)', fails: /not listening after 1500 ms/ },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, () => assert.rejects(startProgramServer(node, ['-e', c.script], { startTimeoutMs: 1500 }), c.fails));
+  }
+  await t.test('says its address', async () => {
+    const script = 'console.log("lawnslide-server listening on http://127.0.0.1:4321 (site)"); setInterval(() => {}, 1000)';
+    const server = await startProgramServer(node, ['-e', script]);
+    assert.equal(server.url, 'http://127.0.0.1:4321/');
+    await server.close();
+  });
+});

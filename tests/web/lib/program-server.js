@@ -14,6 +14,7 @@ function startProgramServer(command, args, { startTimeoutMs = 15000 } = {}) {
   return new Promise((resolve, reject) => {
     const fail = (why) => {
       clearTimeout(timer);
+      process.removeListener('exit', killOnExit);
       child.kill('SIGKILL');
       reject(new Error(`${command}: ${why}\n${output}`));
     };
