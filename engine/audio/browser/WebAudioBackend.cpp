@@ -12,7 +12,7 @@
 namespace Engine {
 namespace {
 
-WebAudioBackend* current = nullptr;  // the page's one sound device
+WebAudioBackend* currentDevice = nullptr;  // the page's one sound device
 
 void Unlocked();
 
@@ -21,7 +21,7 @@ bool Held(const NullAudioBackend::Voice& voice) { return voice.paused || voice.p
 }  // namespace
 
 WebAudioBackend::WebAudioBackend() {
-  current = this;
+  currentDevice = this;
   WebAudioPage::Init(&Unlocked);
 }
 
@@ -30,7 +30,7 @@ WebAudioBackend::~WebAudioBackend() {
   for (const auto& [voice, clip] : sounding) playing.push_back(voice);
   for (VoiceId voice : playing) Forget(voice);
   for (const auto& [data, clip] : clips) WebAudioPage::FreeClip(clip.id);
-  if (current == this) current = nullptr;
+  if (currentDevice == this) currentDevice = nullptr;
 }
 
 int WebAudioBackend::ClipFor(const std::shared_ptr<const AudioData>& data) {
@@ -164,7 +164,7 @@ void WebAudioBackend::PageUnlocked() {
 namespace {
 
 void Unlocked() {
-  if (current) current->PageUnlocked();
+  if (currentDevice) currentDevice->PageUnlocked();
 }
 
 }  // namespace

@@ -21,23 +21,19 @@ EM_JS(int, lawnslide_forge_hmac_sha256, (const char* key, int keyLength, const c
 });
 // clang-format on
 
-namespace {
-
-int Size(std::string_view bytes) { return static_cast<int>(bytes.size()); }
-}  // namespace
-
 namespace Engine::Crypto {
 
 std::string Md5(std::string_view bytes) {
-  return Browser::TakeKept(lawnslide_forge_digest(0, bytes.data(), Size(bytes)), "MD5 failed");
+  return Browser::TakeKept(lawnslide_forge_digest(0, bytes.data(), Browser::Size(bytes)), "MD5 failed");
 }
 
 std::string Sha256(std::string_view bytes) {
-  return Browser::TakeKept(lawnslide_forge_digest(1, bytes.data(), Size(bytes)), "SHA-256 failed");
+  return Browser::TakeKept(lawnslide_forge_digest(1, bytes.data(), Browser::Size(bytes)), "SHA-256 failed");
 }
 
 std::string HmacSha256(std::string_view key, std::string_view message) {
-  return Browser::TakeKept(lawnslide_forge_hmac_sha256(key.data(), Size(key), message.data(), Size(message)),
-                           "HMAC-SHA256 failed");
+  return Browser::TakeKept(
+      lawnslide_forge_hmac_sha256(key.data(), Browser::Size(key), message.data(), Browser::Size(message)),
+      "HMAC-SHA256 failed");
 }
 }  // namespace Engine::Crypto

@@ -33,13 +33,12 @@ EM_JS(int, lawnslide_forge_base64, (int encode, const char* data, int length), {
 
 namespace {
 
-int Size(std::string_view bytes) { return static_cast<int>(bytes.size()); }
-
 template <typename Key>
 std::string Block(const char* algorithm, bool encrypt, const Key& key, std::string_view iv, std::string_view blocks) {
   const char* keyBytes = reinterpret_cast<const char*>(key.data());
-  int length = lawnslide_forge_block(algorithm, encrypt ? 1 : 0, keyBytes, static_cast<int>(key.size()), iv.data(),
-                                     Size(iv), blocks.data(), Size(blocks));
+  int length =
+      lawnslide_forge_block(algorithm, encrypt ? 1 : 0, keyBytes, static_cast<int>(key.size()), iv.data(),
+                            Engine::Crypto::Browser::Size(iv), blocks.data(), Engine::Crypto::Browser::Size(blocks));
   return Engine::Crypto::Browser::TakeKept(length, "the cipher refused its key");
 }
 }  // namespace
@@ -55,10 +54,10 @@ std::string TripleDesEcb(std::string_view blocks, const TripleDesKey& key, bool 
 }
 
 std::string Base64Encode(std::string_view bytes) {
-  return Browser::TakeKept(lawnslide_forge_base64(1, bytes.data(), Size(bytes)), "Base64 failed");
+  return Browser::TakeKept(lawnslide_forge_base64(1, bytes.data(), Browser::Size(bytes)), "Base64 failed");
 }
 
 std::string Base64Decode(std::string_view text) {
-  return Browser::TakeKept(lawnslide_forge_base64(0, text.data(), Size(text)), "text is not Base64");
+  return Browser::TakeKept(lawnslide_forge_base64(0, text.data(), Browser::Size(text)), "text is not Base64");
 }
 }  // namespace Engine::Crypto::Raw
