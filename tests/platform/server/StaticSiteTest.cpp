@@ -67,7 +67,7 @@ TEST_F(StaticSiteTest, ServesFilesWithTheirTypesAndAFoldersIndex) {
                           Served{"/index.html?level=3", "<p>home</p>", "text/html; charset=utf-8"},
                           Served{"/sub/", "<p>sub</p>", "text/html; charset=utf-8"},
                           Served{"/sub", "<p>sub</p>", "text/html; charset=utf-8"},
-                          Served{"/game.js", "var x = 1;", "text/javascript; charset=utf-8"}}) {
+                          Served{"/game.js", "var x = 1;", "application/javascript; charset=utf-8"}}) {
     auto response = Get(c.path);
     ASSERT_TRUE(response) << c.path;
     EXPECT_EQ(response->status, 200) << c.path;
@@ -103,6 +103,19 @@ TEST_F(StaticSiteTest, BinaryFilesGoGzippedOnlyToAClientThatAcceptsIt) {
   auto unpacked = unpacking.Get("/game.wasm", httplib::Headers{{"Accept-Encoding", "gzip"}});
   ASSERT_TRUE(unpacked);
   EXPECT_EQ(unpacked->body, plain->body);
+}
+
+// A browser offers brotli too; the script must come back gzipped once, from the cache (the
+// library's own per-request brotli took 0.7 s for the game's script), and unpack to the file.
+TEST_F(StaticSiteTest, TheScriptGoesGzippedOnceWhenTheBrowserAlsoOffersBrotli) {
+  Write(site / "big.js", std::string(200000, 'j'));
+  auto packed = Get("/big.js", "gzip, deflate, br");
+  ASSERT_TRUE(packed);
+  EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
+  httplib::Client unpacking("127.0.0.1", server->Port());
+  auto unpacked = unpacking.Get("/big.js", httplib::Headers{{"Accept-Encoding", "gzip, deflate, br"}});
+  ASSERT_TRUE(unpacked);
+  EXPECT_EQ(unpacked->body, std::string(200000, 'j'));
 }
 
 TEST_F(StaticSiteTest, TheEndpointsStillAnswerTheirOwnPaths) {
