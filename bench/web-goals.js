@@ -4,7 +4,8 @@
 //   transfer     bytes a first visit fetches as lawnslide-server sends them (gzip; <= 5 MB), the
 //                page's and its service worker's requests, as the browser's network log counts them
 //   first frame  ms from navigation to performance.mark('lawnslide-first-frame') (<= 1500 ms)
-//   fps          game frames a second on the largest level while the mower runs (60)
+//   fps          game frames a second on the largest level while the mower runs (60), at a phone's
+//                390x844 and at a desktop's 1280x800
 // and no console error or warning in any run (the harness fails the run on one). Each figure is
 // min/median/max over RUNS fresh browsers.
 //
@@ -83,8 +84,8 @@ async function firstVisit(run, where) {
 }
 
 // Game frames a second over FPS_SECONDS on `level` while the mower keeps running.
-async function fpsRun(run, level, server) {
-  return lib.withPage({ ...PAGE, server, name: `goals-fps-${run}` }, async ({ page, url, record }) => {
+async function fpsRun(run, level, server, viewport = lib.PHONE) {
+  return lib.withPage({ ...PAGE, server, viewport, name: `goals-fps-${run}` }, async ({ page, url, record }) => {
     await page.goto(`${url}index.html?level=${level.number}`, { waitUntil: 'load' });
     await game.acceptConsent(page);
     await game.waitFor(page, `level ${level.number}`, (s) => (s.player && /\d+$/.test(game.text(s, 'Caption') || '') ? s : null));
@@ -118,7 +119,7 @@ async function fpsRun(run, level, server) {
 async function main() {
   const runs = Number(process.argv[2] || 5);
   const level = largestLevel();
-  const visits = [], fps = [];
+  const visits = [], fps = [], wide = [];
   const { server, done } = siteServer();
   // Beside ./do serve's server, the test kit's static gzip server: what a plain web host adds.
   const plain = [];
@@ -126,6 +127,7 @@ async function main() {
     for (let run = 1; run <= runs; run++) visits.push(await firstVisit(run, { server }));
     for (let run = 1; run <= runs; run++) plain.push(await firstVisit(run, { folder: SITE }));
     for (let run = 1; run <= runs; run++) fps.push(await fpsRun(run, level, server));
+    for (let run = 1; run <= runs; run++) wide.push(await fpsRun(run, level, server, lib.DESKTOP));
   } finally {
     done();
   }
@@ -141,8 +143,11 @@ async function main() {
   console.log(`  the browser's frames/s then: ${spread(fps.map((f) => f.displayFps), 1)}   (what the page was offered)`);
   console.log(`  frame work, median (ms):      ${spread(fps.map((f) => f.stepMedian), 2)}   (budget 16.7)`);
   console.log(`  frame work, 95th centile (ms): ${spread(fps.map((f) => f.stepP95), 2)}`);
-  const problems = [...visits, ...fps].flatMap((r) => r.problems);
-  console.log(`  console errors or warnings:   ${problems.length} in ${visits.length + fps.length} runs   (goal 0)`);
+  console.log(`  the same at 1280x800:  fps ${spread(wide.map((f) => f.fps), 1)}, browser ${spread(wide.map((f) => f.displayFps), 1)}, ` +
+    `work median ${spread(wide.map((f) => f.stepMedian), 2)} ms, 95th ${spread(wide.map((f) => f.stepP95), 2)} ms`);
+  const runsCounted = [...visits, ...fps, ...wide];
+  const problems = runsCounted.flatMap((r) => r.problems);
+  console.log(`  console errors or warnings:   ${problems.length} in ${runsCounted.length} runs   (goal 0)`);
   const said = problems.map((p) => `[${p.kind} ${p.type}] ${p.text}`.replace(/127\.0\.0\.1:\d+/g, '127.0.0.1:PORT'));
   for (const text of [...new Set(said)].slice(0, 10)) console.log(`    ${text}`);
   console.log(`  requests of a first visit:    ${spread(visits.map((v) => v.files.length))}`);
