@@ -63,10 +63,7 @@ std::optional<fs::path> SiteFile(const fs::path& root, std::string_view requestP
 std::string SiteContentType(const fs::path& file) {
   static const std::array<std::pair<const char*, const char*>, 16> types{{
       {".html", "text/html; charset=utf-8"},
-      // Not text/javascript: cpp-httplib compresses text/* itself on every request, with brotli at
-      // its slowest setting when the browser offers it (0.7 s for the game's script); this type
-      // it leaves alone, so the script goes out from the gzip cache like the other large files.
-      {".js", "application/javascript; charset=utf-8"},
+      {".js", "text/javascript; charset=utf-8"},
       {".css", "text/css; charset=utf-8"},
       {".txt", "text/plain; charset=utf-8"},
       {".json", "application/json"},
@@ -92,9 +89,9 @@ std::string SiteContentType(const fs::path& file) {
 }
 
 bool SiteTypeWantsGzip(const std::string& contentType) {
-  return contentType == "application/wasm" || contentType == "application/octet-stream" ||
-         contentType == "application/javascript; charset=utf-8" || contentType == "application/manifest+json" ||
-         contentType == "font/ttf" || contentType == "audio/wav";
+  // Formats compressed already gain nothing.
+  return contentType != "image/png" && contentType != "audio/ogg" && contentType != "application/zip" &&
+         contentType != "font/woff2";
 }
 
 }  // namespace LocalServices

@@ -16,7 +16,7 @@ std::optional<std::filesystem::path> SiteFile(const std::filesystem::path& root,
 // WebAssembly), application/octet-stream for anything else.
 std::string SiteContentType(const std::filesystem::path& file);
 
-// Whether a type is worth compressing here: the large binary ones a text-only compressor leaves.
+// Whether a type is worth compressing (not a format compressed already).
 bool SiteTypeWantsGzip(const std::string& contentType);
 
 }  // namespace LocalServices

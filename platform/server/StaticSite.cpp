@@ -17,13 +17,13 @@ namespace LocalServices {
 // Compressed bodies kept while their file stays the same (size and modification time).
 class GzipCache {
  public:
-  std::string Get(const std::filesystem::path& file, const std::string& body) {
+  std::shared_ptr<const std::string> Get(const std::filesystem::path& file, const std::string& body) {
     std::error_code error;
     auto stamp = std::filesystem::last_write_time(file, error);
     std::lock_guard lock(mutex);
     Entry& entry = entries[file];
-    if (entry.gzipped.empty() || entry.size != body.size() || entry.stamp != stamp) {
-      entry = {body.size(), stamp, Gzip(body)};
+    if (!entry.gzipped || entry.size != body.size() || entry.stamp != stamp) {
+      entry = {body.size(), stamp, std::make_shared<const std::string>(Gzip(body))};
     }
     return entry.gzipped;
   }
@@ -32,7 +32,7 @@ class GzipCache {
   struct Entry {
     std::size_t size = 0;
     std::filesystem::file_time_type stamp{};
-    std::string gzipped;
+    std::shared_ptr<const std::string> gzipped;
   };
   std::mutex mutex;
   std::map<std::filesystem::path, Entry> entries;
@@ -61,14 +61,20 @@ void Answer(const std::filesystem::path& root, GzipCache& cache, const httplib::
   std::string type = SiteContentType(*file);
   // A development server: the browser asks again each time, so a new build shows at once.
   response.set_header("Cache-Control", "no-cache");
+  auto sent = std::make_shared<const std::string>(std::move(*body));
   if (SiteTypeWantsGzip(type)) {
     response.set_header("Vary", "Accept-Encoding");
     if (AcceptsGzip(request.get_header_value("Accept-Encoding"))) {
-      *body = cache.Get(*file, *body);
+      sent = cache.Get(*file, *sent);
       response.set_header("Content-Encoding", "gzip");
     }
   }
-  response.set_content(*body, type);
+  // A body of known length from a provider: the HTTP library sends it as it is, where a plain body
+  // of a text type would be compressed again (brotli at its slowest level, on every request).
+  response.set_content_provider(sent->size(), type,
+                                [sent](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                  return sink.write(sent->data() + offset, length);
+                                });
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // GET of any other path: the files of a folder (--site, e.g. the browser build's build/web), so
 // the game's page and the endpoints it asks come from one origin. Paths are kept inside the
-// folder (SitePath.h); the large binary files go gzipped to a client that accepts it (the text
-// ones the HTTP library compresses itself). Without --site it answers nothing.
+// folder (SitePath.h); a file goes gzipped to a client that accepts it, each compressed once while
+// it stays the same. Without --site it answers nothing.
 #include <filesystem>
 #include <memory>
 

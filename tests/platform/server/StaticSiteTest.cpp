@@ -67,7 +67,7 @@ TEST_F(StaticSiteTest, ServesFilesWithTheirTypesAndAFoldersIndex) {
                           Served{"/index.html?level=3", "<p>home</p>", "text/html; charset=utf-8"},
                           Served{"/sub/", "<p>sub</p>", "text/html; charset=utf-8"},
                           Served{"/sub", "<p>sub</p>", "text/html; charset=utf-8"},
-                          Served{"/game.js", "var x = 1;", "application/javascript; charset=utf-8"}}) {
+                          Served{"/game.js", "var x = 1;", "text/javascript; charset=utf-8"}}) {
     auto response = Get(c.path);
     ASSERT_TRUE(response) << c.path;
     EXPECT_EQ(response->status, 200) << c.path;
@@ -90,19 +90,22 @@ TEST_F(StaticSiteTest, NothingOutsideTheFolderOrHiddenIsServed) {
   }
 }
 
-TEST_F(StaticSiteTest, BinaryFilesGoGzippedOnlyToAClientThatAcceptsIt) {
-  auto plain = Get("/game.wasm");
-  auto packed = Get("/game.wasm", "br, gzip;q=0.8");
-  ASSERT_TRUE(plain && packed);
-  EXPECT_FALSE(plain->has_header("Content-Encoding"));
-  EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
-  EXPECT_EQ(packed->get_header_value("Vary"), "Accept-Encoding");
-  EXPECT_LT(packed->body.size(), plain->body.size() / 10);
-  // Decompressed, it is the file itself.
-  httplib::Client unpacking("127.0.0.1", server->Port());
-  auto unpacked = unpacking.Get("/game.wasm", httplib::Headers{{"Accept-Encoding", "gzip"}});
-  ASSERT_TRUE(unpacked);
-  EXPECT_EQ(unpacked->body, plain->body);
+TEST_F(StaticSiteTest, FilesGoGzippedOnceOnlyToAClientThatAcceptsIt) {
+  Write(site / "long.js", std::string(3000, ';'));
+  for (const char* path : {"/game.wasm", "/long.js"}) {
+    auto plain = Get(path);
+    auto packed = Get(path, "br, gzip;q=0.8");
+    ASSERT_TRUE(plain && packed) << path;
+    EXPECT_FALSE(plain->has_header("Content-Encoding")) << path;
+    EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip") << path;
+    EXPECT_EQ(packed->get_header_value("Vary"), "Accept-Encoding") << path;
+    EXPECT_LT(packed->body.size(), plain->body.size() / 10) << path;
+    // Decompressed once, it is the file itself (a second layer of compression would show here).
+    httplib::Client unpacking("127.0.0.1", server->Port());
+    auto unpacked = unpacking.Get(path, httplib::Headers{{"Accept-Encoding", "br, gzip"}});
+    ASSERT_TRUE(unpacked) << path;
+    EXPECT_EQ(unpacked->body, plain->body) << path;
+  }
 }
 
 // A browser offers brotli too; the script must come back gzipped once, from the cache (the
