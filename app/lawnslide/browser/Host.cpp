@@ -3,6 +3,8 @@
 // world and the front end live as long as the page.
 #include "app/lawnslide/Host.h"
 
+#include <emscripten.h>
+
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -30,6 +32,12 @@ struct Game {
 
 Game* game = nullptr;
 
+// clang-format off
+EM_JS(void, lawnslide_page_after_quit, (), {
+  if (Module.onQuit) Module.onQuit();
+});
+// clang-format on
+
 void Start() {
   try {
     Frontend::WebFrontEndDef frontEndDef;
@@ -39,7 +47,10 @@ void Start() {
     SetUpWorld(game->world, game->options);
     StartupTimes::Mark("world");
     auto loop = std::make_unique<Frontend::FrameLoop>(game->world, *game->frontEnd, Frontend::FrameLoopDef{});
-    Frontend::RunInBrowser(std::move(loop), [] { ShutDown(game->world); });
+    Frontend::RunInBrowser(std::move(loop), [] {
+      ShutDown(game->world);
+      lawnslide_page_after_quit();
+    });
   } catch (const std::exception& e) {
     // Nothing above a browser callback catches: say it where the page's console shows it.
     Engine::Log::Error("The game cannot start: {}", e.what());
