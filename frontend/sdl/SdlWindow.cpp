@@ -138,7 +138,8 @@ void SdlWindow::DrawUiItem(const UiItem& item) {
     return;
   }
   const TextCache::Entry* entry =
-      text->Get(item.text, item.fontSize, item.bold, static_cast<int>(item.screenRect.width));
+      text->Get(item.text, item.fontSize, item.bold, static_cast<int>(item.screenRect.width),
+                static_cast<int>(item.screenRect.height));
   if (!entry) return;
   int column = static_cast<int>(item.align) % 3, row = static_cast<int>(item.align) / 3;
   float x = item.screenRect.x +

@@ -137,30 +137,63 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   fonts[key] = font;  // a failure too, so it is reported once
   return font;
 }
-const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                                       int boxHeight) {
   if (text.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, 4, 400);
-  auto key = std::make_tuple(text, pixelSize, bold, wrapWidth);
+  auto key = std::make_tuple(text, pixelSize, bold, wrapWidth, boxHeight);
   if (auto it = entries.find(key); it != entries.end()) {
     it->second.lastUsed = frame;
     return &it->second;
   }
-  TTF_Font* font = Font(pixelSize, bold);
+  FittedText fitted = Fit(text, pixelSize, bold, wrapWidth, boxHeight);
+  TTF_Font* font = Font(fitted.pixelSize, bold);
   if (!font) return nullptr;
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = wrapWidth > 0
-                             ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
-                             : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  SDL_Surface* surface = Render(font, text, fitted.block, wrapWidth);
   if (!surface) return nullptr;
   Entry entry;
   entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
   entry.width = surface->w;
   entry.height = surface->h;
+  entry.pixelSize = fitted.pixelSize;
   entry.lastUsed = frame;
   SDL_FreeSurface(surface);
   if (!entry.texture) return nullptr;
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
   return &(entries[key] = entry);
+}
+
+SDL_Surface* TextCache::Render(TTF_Font* font, const std::string& text, const TextBlock& block, int wrapWidth) {
+  SDL_Color white{255, 255, 255, 255};
+  if (wrapWidth <= 0) return TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  // The lines as laid out, broken at '\n' only: SDL_ttf's own wrapping breaks some lines the
+  // fit measured as fitting.
+  std::string lines;
+  for (const std::string& line : block.lines) lines += (lines.empty() ? "" : "\n") + line;
+  SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, 0);
+  if (!drawn || block.lines.size() < 2 || drawn->w >= wrapWidth) return drawn;
+  // Several lines are as wide as the wrap width, lines at the left, as a wrapped text has been.
+  SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, wrapWidth, drawn->h, 32, drawn->format->format);
+  if (wide) {
+    SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(drawn, nullptr, wide, nullptr);
+  }
+  SDL_FreeSurface(drawn);
+  return wide;
+}
+
+FittedText TextCache::Fit(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight) {
+  auto measure = [this, bold](int size, std::string_view run) {
+    TTF_Font* font = Font(size, bold);
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, std::string(run).c_str(), &w, &h) != 0) return 0.0;
+    return static_cast<double>(w);
+  };
+  auto lineHeight = [this, bold](int size) {
+    TTF_Font* font = Font(size, bold);
+    return font ? TTF_FontLineSkip(font) : size;
+  };
+  return FitText(text, pixelSize, wrapWidth, boxHeight, measure, lineHeight);
 }
 
 void TextCache::EndFrame() {

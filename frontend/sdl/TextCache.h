@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include "frontend/host/TextFit.h"
+
 namespace Frontend {
 
 class TextCache {
@@ -36,10 +38,14 @@ class TextCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    int pixelSize = 0;  // the size drawn: smaller than asked when the text did not fit its box
     std::uint64_t lastUsed = 0;
   };
   // White text wrapped at wrapWidth pixels (0 = no wrapping); colour is applied with a texture mod.
-  const Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth);
+  // Given a box (wrapWidth × boxHeight), a text that does not fit it is set smaller (TextFit.h).
+  const Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight = 0);
+  // The size and lines Get draws the text with.
+  FittedText Fit(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight);
   void EndFrame();  // forgets entries unused for a while
 
   // Where fonts are looked for, in order: $LAWNSLIDE_FONT_DIR, the source tree's assets/fonts,
@@ -67,13 +73,14 @@ class TextCache {
                      std::string& failures);
   static void InitTtf();
   TTF_Font* Font(int pixelSize, bool bold);
+  static SDL_Surface* Render(TTF_Font* font, const std::string& text, const TextBlock& block, int wrapWidth);
   const LoadedFont& Bold();
   SDL_Renderer* renderer;
   std::vector<std::filesystem::path> fontDirs;
   LoadedFont regularFont, boldFont;
   bool boldChosen = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts;
-  std::map<std::tuple<std::string, int, bool, int>, Entry> entries;
+  std::map<std::tuple<std::string, int, bool, int, int>, Entry> entries;
   std::uint64_t frame = 0;
 };
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "frontend/host/ForgetUnused.h"
-#include "frontend/web/TextLayout.h"
+#include "frontend/host/TextFit.h"
 
 namespace Frontend {
 namespace {
@@ -125,19 +125,25 @@ GlText::~GlText() {
 
 bool GlText::Ready() const { return lawnslide_text_ready() != 0; }
 
-const GlText::Entry* GlText::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+const GlText::Entry* GlText::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight) {
   if (text.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, 4, 400);
-  auto key = std::make_tuple(text, pixelSize, bold, wrapWidth);
+  auto key = std::make_tuple(text, pixelSize, bold, wrapWidth, boxHeight);
   if (auto it = entries.find(key); it != entries.end()) {
     it->second.lastUsed = frame;
     return &it->second;
   }
+  int fontSet = 0;  // the canvas's font is set only when the size tried changes
+  auto measure = [bold, &fontSet](int size, std::string_view run) {
+    if (size != fontSet) lawnslide_text_font(fontSet = size, bold ? 1 : 0);
+    return lawnslide_text_measure(run.data(), static_cast<int>(run.size()));
+  };
+  FittedText fitted = FitText(text, pixelSize, wrapWidth, boxHeight, measure,
+                              [](int size) { return DejaVuLineMetrics(size).lineHeight; });
+  pixelSize = fitted.pixelSize;
   lawnslide_text_font(pixelSize, bold ? 1 : 0);
   LineMetrics metrics = DejaVuLineMetrics(pixelSize);
-  TextBlock block = LayOutText(text, wrapWidth, metrics.lineHeight, [](std::string_view run) {
-    return lawnslide_text_measure(run.data(), static_cast<int>(run.size()));
-  });
+  const TextBlock& block = fitted.block;
   std::string joined;
   for (const std::string& line : block.lines) joined += (joined.empty() ? "" : "\n") + line;
   Entry entry{0, block.width, block.height, frame};

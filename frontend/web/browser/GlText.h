@@ -33,13 +33,14 @@ class GlText {
     std::uint64_t lastUsed = 0;
   };
   // White text wrapped at wrapWidth pixels (0 = no wrapping); null for an empty text.
-  const Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth);
+  // Given a box (wrapWidth × boxHeight), a text that does not fit it is set smaller (TextFit.h).
+  const Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight = 0);
   void EndFrame();
   // The context was lost: its textures are gone, so none is deleted.
   void Forget() { entries.clear(); }
 
  private:
-  std::map<std::tuple<std::string, int, bool, int>, Entry> entries;
+  std::map<std::tuple<std::string, int, bool, int, int>, Entry> entries;
   std::uint64_t frame = 0;
 };
 

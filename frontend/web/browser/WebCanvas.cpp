@@ -69,7 +69,8 @@ bool WebCanvas::DrawPicture(const UiItem& item) {
 
 void WebCanvas::DrawText(const UiItem& item) {
   if (!textReady) return;  // drawn in another font it would stay so in the cache
-  const GlText::Entry* entry = text.Get(item.text, item.fontSize, item.bold, static_cast<int>(item.screenRect.width));
+  const GlText::Entry* entry = text.Get(item.text, item.fontSize, item.bold, static_cast<int>(item.screenRect.width),
+                                        static_cast<int>(item.screenRect.height));
   if (!entry) return;
   int column = static_cast<int>(item.align) % 3, row = static_cast<int>(item.align) / 3;
   float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);

@@ -1,4 +1,4 @@
-#include "frontend/web/TextLayout.h"
+#include "frontend/host/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/web/TextLayout.h"
+#include "frontend/host/TextLayout.h"
 
 namespace {
 using Frontend::LayOutText;
