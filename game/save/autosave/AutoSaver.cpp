@@ -29,6 +29,10 @@ void AutoSaver::OnFocusChanged(bool hasFocus) {
   if (!hasFocus) SaveIfInited();
 }
 
+void AutoSaver::OnPauseChanged(bool paused) {
+  if (paused) SaveIfInited();
+}
+
 void AutoSaver::OnQuit() { SaveIfInited(); }
 
 void AutoSaver::SaveIfInited() {

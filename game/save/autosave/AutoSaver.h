@@ -1,9 +1,9 @@
 #pragma once
 // AutoSaver: writes the save every 3 seconds of real time (whatever the game's time scale),
-// whenever the application loses focus, and when it quits. It is made, and kept across scene
-// loads, once the player data is inited. A save that fails (the store cannot write, the writer
-// refuses a number) is logged once per kind and tried again at the next tick; the loop never
-// ends on it.
+// whenever the application loses focus or is paused, and when it quits. A page that is hidden or
+// reloaded is paused and gets no more frames, so a save waiting for the next period would be lost. It is made, and kept
+// across scene loads, once the player data is inited. A save that fails (the store cannot write, the writer refuses a
+// number) is logged once per kind and tried again at the next tick; the loop never ends on it.
 #include "engine/Engine.h"
 
 namespace CoreScripts::PlayerData {
@@ -22,6 +22,7 @@ class AutoSaver final : public Engine::Component {
  protected:
   void OnStart() override;
   void OnFocusChanged(bool hasFocus) override;
+  void OnPauseChanged(bool paused) override;
   void OnQuit() override;
 
  private:

@@ -115,6 +115,17 @@ TEST_F(PlayerDataTest, AutoSaverWritesAtOnceOnFocusLossAndOnQuit) {
   EXPECT_EQ(Count(), 2u);
 }
 
+// A hidden or reloading page is paused without losing focus and gets no frames after it.
+TEST_F(PlayerDataTest, AutoSaverWritesAtOnceWhenPausedButNotOnResume) {
+  Start();
+  world->Step();
+  world->world().SetPaused(true);
+  EXPECT_EQ(Count(), 1u);
+  EXPECT_TRUE(SPlayerPrefs::HasKey("Data"));
+  world->world().SetPaused(false);
+  EXPECT_EQ(Count(), 1u);
+}
+
 TEST_F(PlayerDataTest, AFailingSaveIsLoggedAndTheLoopGoesOn) {
   Engine::LogCapture log;
   Start();
