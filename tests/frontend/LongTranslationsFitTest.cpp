@@ -5,7 +5,10 @@
 
 #include <sstream>
 
+#include "content/popups/SettingsPopupTemplate.h"
+#include "content/popups/WinPopupTemplate.h"
 #include "content/sdk/ConsentDialogTemplate.h"
+#include "content/ui/UiBuilder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderFrame.h"
@@ -40,7 +43,8 @@ class LongTranslationsFitTest : public ::testing::Test {
 
   // Each text of the dialog where the SDL window draws it (TextCache's size and lines, placed in
   // its box by its alignment).
-  std::vector<Placed> LayOut(Language language, int width, int height) {
+  using Builder = Engine::GameObject* (*)(Engine::GameObject*);
+  std::vector<Placed> LayOut(Builder build, Language language, int width, int height) {
     Testing::TestWorld t;  // a fresh world each time: one dialog in it
     Engine::Application::SetDataPath(dir.path().string());
     t.world().Assets().SetRoot(Testing::SourceDir() / "assets");
@@ -48,7 +52,8 @@ class LongTranslationsFitTest : public ::testing::Test {
     Localizator::ForceLanguageForRun(language);
     {
       Engine::BuildScope scope;
-      Content::Sdk::BuildConsentDialog(nullptr);
+      Engine::UI::Canvas* canvas = Content::Ui::MakeCanvas("Screen", 0, nullptr);
+      build(&canvas->gameObject());
     }
     t.Step(3);
     Engine::RenderFrame frame;
@@ -83,30 +88,41 @@ std::string Words(std::string text) {
   return text;
 }
 
-TEST_F(LongTranslationsFitTest, TheConsentDialogsTextsStayInTheirBoxesApartAndUnbroken) {
+TEST_F(LongTranslationsFitTest, TheDialogsTextsStayInTheirBoxesApartAndUnbroken) {
   ASSERT_TRUE(renderer) << SDL_GetError();
-  for (Language language : {Language::German, Language::Russian, Language::Finnish, Language::Greek,
-                            Language::Portuguese, Language::French, Language::Turkish, Language::English}) {
-    for (auto [width, height] : {std::pair{390, 693}, std::pair{540, 960}}) {
-      SCOPED_TRACE(testing::Message() << static_cast<int>(language) << " at " << width << "x" << height);
-      std::vector<Placed> texts = LayOut(language, width, height);
-      ASSERT_GE(texts.size(), 8u);
-      for (std::size_t i = 0; i < texts.size(); ++i) {
-        const Placed& a = texts[i];
-        // Inside its box across; a one-line label may stand a little over its box's top and bottom.
-        EXPECT_GE(a.drawn.x, a.box.x - 0.5f) << a.text;
-        EXPECT_LE(a.drawn.xMax(), a.box.xMax() + 0.5f) << a.text;
-        if (a.lines.size() > 1) {
-          EXPECT_GE(a.drawn.y, a.box.y - 0.5f) << a.text;
-          EXPECT_LE(a.drawn.yMax(), a.box.yMax() + 0.5f) << a.text;
+  struct Dialog {
+    const char* name;
+    Builder build;
+    std::size_t texts;
+  } dialogs[] = {{"consent", &Content::Sdk::BuildConsentDialog, 8},
+                 {"settings", &Content::Popups::BuildSettingsPopup, 8},
+                 {"win", &Content::Popups::BuildWinPopup, 3}};
+  // Every language the translation table holds (others show English).
+  for (Language language : {Language::English, Language::Russian, Language::German, Language::French, Language::Spanish,
+                            Language::Portuguese, Language::Italian, Language::Turkish, Language::Polish,
+                            Language::Ukrainian, Language::Dutch, Language::Czech}) {
+    for (auto [width, height] : {std::pair{390, 693}, std::pair{540, 960}})
+      for (const Dialog& dialog : dialogs) {
+        SCOPED_TRACE(testing::Message() << dialog.name << " in " << static_cast<int>(language) << " at " << width << "x"
+                                        << height);
+        std::vector<Placed> texts = LayOut(dialog.build, language, width, height);
+        ASSERT_GE(texts.size(), dialog.texts);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          const Placed& a = texts[i];
+          // Inside its box across; a one-line label may stand a little over its box's top and bottom.
+          EXPECT_GE(a.drawn.x, a.box.x - 0.5f) << a.text;
+          EXPECT_LE(a.drawn.xMax(), a.box.xMax() + 0.5f) << a.text;
+          if (a.lines.size() > 1) {
+            EXPECT_GE(a.drawn.y, a.box.y - 0.5f) << a.text;
+            EXPECT_LE(a.drawn.yMax(), a.box.yMax() + 0.5f) << a.text;
+          }
+          std::ostringstream joined;
+          for (std::size_t l = 0; l < a.lines.size(); ++l) joined << (l ? " " : "") << a.lines[l];
+          EXPECT_EQ(joined.str(), Words(a.text)) << "a word broken across lines";
+          for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(a.drawn.Overlaps(texts[j].drawn)) << a.text << " | " << texts[j].text;
         }
-        std::ostringstream joined;
-        for (std::size_t l = 0; l < a.lines.size(); ++l) joined << (l ? " " : "") << a.lines[l];
-        EXPECT_EQ(joined.str(), Words(a.text)) << "a word broken across lines";
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-          EXPECT_FALSE(a.drawn.Overlaps(texts[j].drawn)) << a.text << " | " << texts[j].text;
       }
-    }
   }
 }
 
