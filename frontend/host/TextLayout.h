@@ -2,8 +2,9 @@
 // How a label's text is broken into lines and how large its picture is, by the desktop's text
 // rules, so a label sits where it sits on the desktop: lines break at '\n' and, given a wrap
 // width, at the last space that still fits within it together with the text before it (a word
-// longer than the width breaks where it must); lines start at the left. A wrapped text of several lines is as wide as
-// the wrap width, one line as wide as its own text; each line is lineHeight tall.
+// longer than the width breaks where it must). A wrapped text of several lines is as wide as
+// the wrap width, one line as wide as its own text; each line is lineHeight tall. The front ends
+// place each line across the block as the label is aligned (left, centre, right).
 #include <functional>
 #include <string>
 #include <string_view>

@@ -137,11 +137,11 @@ void SdlWindow::DrawUiItem(const UiItem& item) {
     SDL_RenderFillRectF(renderer, &r);
     return;
   }
+  int column = static_cast<int>(item.align) % 3, row = static_cast<int>(item.align) / 3;
   const TextCache::Entry* entry =
       text->Get(item.text, item.fontSize, item.bold, static_cast<int>(item.screenRect.width),
-                static_cast<int>(item.screenRect.height));
+                static_cast<int>(item.screenRect.height), column);
   if (!entry) return;
-  int column = static_cast<int>(item.align) % 3, row = static_cast<int>(item.align) / 3;
   float x = item.screenRect.x +
             (item.screenRect.width - static_cast<float>(entry->width)) * 0.5f * static_cast<float>(column);
   float y =

@@ -137,11 +137,12 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   fonts[key] = font;  // a failure too, so it is reported once
   return font;
 }
-const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
-                                       int boxHeight) {
+const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight,
+                                       int column) {
   if (text.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, 4, 400);
-  auto key = std::make_tuple(text, pixelSize, bold, wrapWidth, boxHeight);
+  column = std::clamp(column, 0, 2);
+  auto key = std::make_tuple(text, pixelSize, bold, wrapWidth, boxHeight, column);
   if (auto it = entries.find(key); it != entries.end()) {
     it->second.lastUsed = frame;
     return &it->second;
@@ -149,7 +150,7 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, b
   FittedText fitted = Fit(text, pixelSize, bold, wrapWidth, boxHeight);
   TTF_Font* font = Font(fitted.pixelSize, bold);
   if (!font) return nullptr;
-  SDL_Surface* surface = Render(font, text, fitted.block, wrapWidth);
+  SDL_Surface* surface = Render(font, text, fitted.block, wrapWidth, column);
   if (!surface) return nullptr;
   Entry entry;
   entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -163,20 +164,25 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, b
   return &(entries[key] = entry);
 }
 
-SDL_Surface* TextCache::Render(TTF_Font* font, const std::string& text, const TextBlock& block, int wrapWidth) {
+SDL_Surface* TextCache::Render(TTF_Font* font, const std::string& text, const TextBlock& block, int wrapWidth,
+                               int column) {
   SDL_Color white{255, 255, 255, 255};
   if (wrapWidth <= 0) return TTF_RenderUTF8_Blended(font, text.c_str(), white);
   // The lines as laid out, broken at '\n' only: SDL_ttf's own wrapping breaks some lines the
   // fit measured as fitting.
   std::string lines;
   for (const std::string& line : block.lines) lines += (lines.empty() ? "" : "\n") + line;
+  // Each line sits across the block as the label is aligned (the font is shared by every label).
+  TTF_SetFontWrappedAlign(font, column);
   SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, 0);
+  TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_LEFT);
   if (!drawn || block.lines.size() < 2 || drawn->w >= wrapWidth) return drawn;
-  // Several lines are as wide as the wrap width, lines at the left, as a wrapped text has been.
+  // Several lines are as wide as the wrap width, so the lines sit across the whole box.
   SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, wrapWidth, drawn->h, 32, drawn->format->format);
   if (wide) {
     SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(drawn, nullptr, wide, nullptr);
+    SDL_Rect at{(wrapWidth - drawn->w) * column / 2, 0, drawn->w, drawn->h};
+    SDL_BlitSurface(drawn, nullptr, wide, &at);
   }
   SDL_FreeSurface(drawn);
   return wide;

@@ -43,7 +43,8 @@ class TextCache {
   };
   // White text wrapped at wrapWidth pixels (0 = no wrapping); colour is applied with a texture mod.
   // Given a box (wrapWidth × boxHeight), a text that does not fit it is set smaller (TextFit.h).
-  const Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight = 0);
+  // column: where each wrapped line sits across the wrap width (0 left, 1 centre, 2 right).
+  const Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight = 0, int column = 0);
   // The size and lines Get draws the text with.
   FittedText Fit(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight);
   void EndFrame();  // forgets entries unused for a while
@@ -73,14 +74,15 @@ class TextCache {
                      std::string& failures);
   static void InitTtf();
   TTF_Font* Font(int pixelSize, bool bold);
-  static SDL_Surface* Render(TTF_Font* font, const std::string& text, const TextBlock& block, int wrapWidth);
+  static SDL_Surface* Render(TTF_Font* font, const std::string& text, const TextBlock& block, int wrapWidth,
+                             int column);
   const LoadedFont& Bold();
   SDL_Renderer* renderer;
   std::vector<std::filesystem::path> fontDirs;
   LoadedFont regularFont, boldFont;
   bool boldChosen = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts;
-  std::map<std::tuple<std::string, int, bool, int, int>, Entry> entries;
+  std::map<std::tuple<std::string, int, bool, int, int, int>, Entry> entries;
   std::uint64_t frame = 0;
 };
 

@@ -104,4 +104,45 @@ TEST_F(TextCacheTest, EverySizeIsDrawnFromTheFileReadOnce) {
     }
 }
 
+// Where the ink of rows [top, bottom) of a white-on-black picture begins and ends.
+std::pair<int, int> InkColumns(SDL_Surface* picture, int top, int bottom) {
+  int first = picture->w, last = -1;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < picture->w; ++x) {
+      auto* row = static_cast<Uint32*>(picture->pixels) + y * picture->pitch / 4;
+      if ((row[x] & 0xFF) > 128) first = std::min(first, x), last = std::max(last, x);
+    }
+  return {first, last};
+}
+
+// A centred or right-aligned label that wraps has each line centred or set right across its box,
+// not every line at the left (a wrapped hint under the field looked off-centre).
+TEST_F(TextCacheTest, WrappedLinesSitAcrossTheBoxAsTheLabelIsAligned) {
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 300, 120, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* drawer = SDL_CreateSoftwareRenderer(canvas);
+  ASSERT_TRUE(drawer);
+  TextCache text(drawer);
+  struct Case {
+    int column;
+    int lowest, highest;  // where the short second line's ink may centre
+  };
+  for (const Case& c : {Case{0, 0, 40}, Case{1, 140, 160}, Case{2, 260, 300}}) {
+    SCOPED_TRACE(c.column);
+    const TextCache::Entry* entry = text.Get("mow mow mow mow mow mow\nmow", 20, false, 300, 0, c.column);
+    ASSERT_TRUE(entry);
+    ASSERT_EQ(entry->width, 300);
+    SDL_SetRenderDrawColor(drawer, 0, 0, 0, 255);
+    SDL_RenderClear(drawer);
+    SDL_Rect at{0, 0, entry->width, entry->height};
+    SDL_RenderCopy(drawer, entry->texture, nullptr, &at);
+    auto [first, last] = InkColumns(canvas, entry->height / 2 + 2, entry->height);
+    ASSERT_LE(first, last) << "no ink on the second line";
+    int centre = (first + last) / 2;
+    EXPECT_GE(centre, c.lowest);
+    EXPECT_LE(centre, c.highest);
+  }
+  SDL_DestroyRenderer(drawer);
+  SDL_FreeSurface(canvas);
+}
+
 }  // namespace

@@ -75,9 +75,9 @@ EM_JS(double, lawnslide_text_measure, (const char* run, int size), {
   return width;
 });
 
-// Draws the lines ('\n' between them) white into a width × height canvas and uploads it to the
-// texture bound to TEXTURE_2D.
-EM_JS(void, lawnslide_text_upload, (const char* lines, int width, int height, int lineHeight, int ascent), {
+// Draws the lines ('\n' between them) white into a width × height canvas, each placed across it by
+// column (0 left, 1 centre, 2 right), and uploads it to the texture bound to TEXTURE_2D.
+EM_JS(void, lawnslide_text_upload, (const char* lines, int width, int height, int lineHeight, int ascent, int column), {
   var text = Module.lawnslideText;
   var canvas = text.canvas, context = text.context;
   canvas.width = width;
@@ -86,7 +86,9 @@ EM_JS(void, lawnslide_text_upload, (const char* lines, int width, int height, in
   context.fillStyle = "#fff";
   context.textBaseline = "alphabetic";
   UTF8ToString(lines).split("\n").forEach(function(line, i) {
-    var x = 0;
+    var lineWidth = 0;
+    for (var ch of line) lineWidth += text.advance(ch);
+    var x = Math.floor((width - lineWidth) * column / 2);
     for (var ch of line) {
       if (ch !== " ") context.fillText(ch, x, i * lineHeight + ascent);
       x += text.advance(ch);
@@ -125,10 +127,12 @@ GlText::~GlText() {
 
 bool GlText::Ready() const { return lawnslide_text_ready() != 0; }
 
-const GlText::Entry* GlText::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight) {
+const GlText::Entry* GlText::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight,
+                                 int column) {
   if (text.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, 4, 400);
-  auto key = std::make_tuple(text, pixelSize, bold, wrapWidth, boxHeight);
+  column = std::clamp(column, 0, 2);
+  auto key = std::make_tuple(text, pixelSize, bold, wrapWidth, boxHeight, column);
   if (auto it = entries.find(key); it != entries.end()) {
     it->second.lastUsed = frame;
     return &it->second;
@@ -149,7 +153,7 @@ const GlText::Entry* GlText::Get(const std::string& text, int pixelSize, bool bo
   Entry entry{0, block.width, block.height, frame};
   glGenTextures(1, &entry.texture);
   glBindTexture(GL_TEXTURE_2D, entry.texture);
-  lawnslide_text_upload(joined.c_str(), block.width, block.height, metrics.lineHeight, metrics.ascent);
+  lawnslide_text_upload(joined.c_str(), block.width, block.height, metrics.lineHeight, metrics.ascent, column);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

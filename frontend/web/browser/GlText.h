@@ -34,13 +34,14 @@ class GlText {
   };
   // White text wrapped at wrapWidth pixels (0 = no wrapping); null for an empty text.
   // Given a box (wrapWidth × boxHeight), a text that does not fit it is set smaller (TextFit.h).
-  const Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight = 0);
+  // column: where each wrapped line sits across the wrap width (0 left, 1 centre, 2 right).
+  const Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight = 0, int column = 0);
   void EndFrame();
   // The context was lost: its textures are gone, so none is deleted.
   void Forget() { entries.clear(); }
 
  private:
-  std::map<std::tuple<std::string, int, bool, int, int>, Entry> entries;
+  std::map<std::tuple<std::string, int, bool, int, int, int>, Entry> entries;
   std::uint64_t frame = 0;
 };
 

@@ -69,10 +69,10 @@ bool WebCanvas::DrawPicture(const UiItem& item) {
 
 void WebCanvas::DrawText(const UiItem& item) {
   if (!textReady) return;  // drawn in another font it would stay so in the cache
-  const GlText::Entry* entry = text.Get(item.text, item.fontSize, item.bold, static_cast<int>(item.screenRect.width),
-                                        static_cast<int>(item.screenRect.height));
-  if (!entry) return;
   int column = static_cast<int>(item.align) % 3, row = static_cast<int>(item.align) / 3;
+  const GlText::Entry* entry = text.Get(item.text, item.fontSize, item.bold, static_cast<int>(item.screenRect.width),
+                                        static_cast<int>(item.screenRect.height), column);
+  if (!entry) return;
   float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
   // On whole pixels, so the glyphs stay as sharp as they were drawn.
   float x = std::round(item.screenRect.x + (item.screenRect.width - w) * 0.5f * static_cast<float>(column));
