@@ -6,6 +6,15 @@
 
 namespace Frontend {
 
+// The entry for key, marked as drawn this frame; null when the cache has none.
+template <class Map, class Key>
+auto* FindUsed(Map& entries, const Key& key, std::uint64_t frame) {
+  auto it = entries.find(key);
+  if (it == entries.end()) return static_cast<typename Map::mapped_type*>(nullptr);
+  it->second.lastUsed = frame;
+  return &it->second;
+}
+
 template <class Map, class Release>
 void ForgetUnused(Map& entries, std::uint64_t frame, std::uint64_t every, std::uint64_t maxAge, Release release) {
   if (frame % every != 0) return;

@@ -76,4 +76,10 @@ LineMetrics DejaVuLineMetrics(int pixelSize) {
   return {static_cast<int>(std::ceil(size * 2384 / 2048)), static_cast<int>(std::ceil(size * 1901 / 2048))};
 }
 
+std::string JoinedLines(const TextBlock& block) {
+  std::string joined;
+  for (const std::string& line : block.lines) joined += (joined.empty() ? "" : "\n") + line;
+  return joined;
+}
+
 }  // namespace Frontend

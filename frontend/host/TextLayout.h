@@ -17,6 +17,9 @@ struct TextBlock {
   int width = 0, height = 0;  // pixels; 0 × 0 for an empty text
 };
 
+// The block's lines with '\n' between them, as the front ends hand them to their renderers.
+std::string JoinedLines(const TextBlock& block);
+
 // measure: the width in pixels of a run of the text in the label's font.
 TextBlock LayOutText(std::string_view text, int wrapWidth, int lineHeight,
                      const std::function<double(std::string_view)>& measure);

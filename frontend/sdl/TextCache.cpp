@@ -140,17 +140,12 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
 const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight,
                                        int column) {
   if (text.empty()) return nullptr;
-  pixelSize = std::clamp(pixelSize, 4, 400);
-  column = std::clamp(column, 0, 2);
-  auto key = std::make_tuple(text, pixelSize, bold, wrapWidth, boxHeight, column);
-  if (auto it = entries.find(key); it != entries.end()) {
-    it->second.lastUsed = frame;
-    return &it->second;
-  }
-  FittedText fitted = Fit(text, pixelSize, bold, wrapWidth, boxHeight);
+  TextKey key(text, pixelSize, bold, wrapWidth, boxHeight, column);
+  if (Entry* drawn = FindUsed(entries, key, frame)) return drawn;
+  FittedText fitted = Fit(text, key.pixelSize, bold, wrapWidth, boxHeight);
   TTF_Font* font = Font(fitted.pixelSize, bold);
   if (!font) return nullptr;
-  SDL_Surface* surface = Render(font, text, fitted.block, wrapWidth, column);
+  SDL_Surface* surface = Render(font, text, fitted.block, wrapWidth, key.column);
   if (!surface) return nullptr;
   Entry entry;
   entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -170,8 +165,7 @@ SDL_Surface* TextCache::Render(TTF_Font* font, const std::string& text, const Te
   if (wrapWidth <= 0) return TTF_RenderUTF8_Blended(font, text.c_str(), white);
   // The lines as laid out, broken at '\n' only: SDL_ttf's own wrapping breaks some lines the
   // fit measured as fitting.
-  std::string lines;
-  for (const std::string& line : block.lines) lines += (lines.empty() ? "" : "\n") + line;
+  std::string lines = JoinedLines(block);
   // Each line sits across the block as the label is aligned (the font is shared by every label).
   TTF_SetFontWrappedAlign(font, column);
   SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, 0);

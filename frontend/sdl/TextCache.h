@@ -10,10 +10,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "frontend/host/TextFit.h"
+#include "frontend/host/TextKey.h"
 
 namespace Frontend {
 
@@ -82,7 +82,7 @@ class TextCache {
   LoadedFont regularFont, boldFont;
   bool boldChosen = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts;
-  std::map<std::tuple<std::string, int, bool, int, int, int>, Entry> entries;
+  std::map<TextKey, Entry> entries;
   std::uint64_t frame = 0;
 };
 

@@ -130,30 +130,23 @@ bool GlText::Ready() const { return lawnslide_text_ready() != 0; }
 const GlText::Entry* GlText::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int boxHeight,
                                  int column) {
   if (text.empty()) return nullptr;
-  pixelSize = std::clamp(pixelSize, 4, 400);
-  column = std::clamp(column, 0, 2);
-  auto key = std::make_tuple(text, pixelSize, bold, wrapWidth, boxHeight, column);
-  if (auto it = entries.find(key); it != entries.end()) {
-    it->second.lastUsed = frame;
-    return &it->second;
-  }
+  TextKey key(text, pixelSize, bold, wrapWidth, boxHeight, column);
+  if (Entry* drawn = FindUsed(entries, key, frame)) return drawn;
   int fontSet = 0;  // the canvas's font is set only when the size tried changes
   auto measure = [bold, &fontSet](int size, std::string_view run) {
     if (size != fontSet) lawnslide_text_font(fontSet = size, bold ? 1 : 0);
     return lawnslide_text_measure(run.data(), static_cast<int>(run.size()));
   };
-  FittedText fitted = FitText(text, pixelSize, wrapWidth, boxHeight, measure,
+  FittedText fitted = FitText(text, key.pixelSize, wrapWidth, boxHeight, measure,
                               [](int size) { return DejaVuLineMetrics(size).lineHeight; });
-  pixelSize = fitted.pixelSize;
-  lawnslide_text_font(pixelSize, bold ? 1 : 0);
-  LineMetrics metrics = DejaVuLineMetrics(pixelSize);
+  lawnslide_text_font(fitted.pixelSize, bold ? 1 : 0);
+  LineMetrics metrics = DejaVuLineMetrics(fitted.pixelSize);
   const TextBlock& block = fitted.block;
-  std::string joined;
-  for (const std::string& line : block.lines) joined += (joined.empty() ? "" : "\n") + line;
+  std::string joined = JoinedLines(block);
   Entry entry{0, block.width, block.height, frame};
   glGenTextures(1, &entry.texture);
   glBindTexture(GL_TEXTURE_2D, entry.texture);
-  lawnslide_text_upload(joined.c_str(), block.width, block.height, metrics.lineHeight, metrics.ascent, column);
+  lawnslide_text_upload(joined.c_str(), block.width, block.height, metrics.lineHeight, metrics.ascent, key.column);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

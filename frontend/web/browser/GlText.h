@@ -9,8 +9,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
+
+#include "frontend/host/TextKey.h"
 
 namespace Frontend {
 
@@ -41,7 +42,7 @@ class GlText {
   void Forget() { entries.clear(); }
 
  private:
-  std::map<std::tuple<std::string, int, bool, int, int, int>, Entry> entries;
+  std::map<TextKey, Entry> entries;
   std::uint64_t frame = 0;
 };
 
