@@ -10,6 +10,7 @@
 #include "game/gameplay/PlayerObject.h"
 #include "game/gameplay/SwipeDetector.h"
 #include "game/localisation/Localizator.h"
+#include "game/save/autosave/AutoSaver.h"
 #include "game/save/facade/PlayerData.h"
 
 namespace GameLogic {
@@ -99,6 +100,7 @@ void GameController::StepPassHandler() {
   if (auto* progress = PlayerDataFacade::DataProgress())
     progress->SetCurrentLevelIndex(NextLevelIndex(SavedLevelIndex()));
   Game::Scripts::AnalyticsScripts::Analytics::LevelPassed();
+  Game::Scripts::Tools::AutoSaver::SaveNow();
   LevelWonEvent.Raise();
   ShowWinPopup();
 }

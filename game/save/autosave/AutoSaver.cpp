@@ -16,6 +16,10 @@ void AutoSaver::SubscribeToPlayerData(CoreScripts::PlayerData::PlayerDataInitedE
   });
 }
 
+void AutoSaver::SaveNow() {
+  if (auto* saver = Engine::FindObjectOfType<AutoSaver>(true)) saver->SaveIfInited();
+}
+
 void AutoSaver::OnStart() { StartRoutine(SaveLoop()); }
 
 Engine::Routine AutoSaver::SaveLoop() {

@@ -1,6 +1,7 @@
 #pragma once
 // AutoSaver: writes the save every 3 seconds of real time (whatever the game's time scale),
-// whenever the application loses focus or is paused, and when it quits. A page that is hidden or
+// whenever the application loses focus or is paused, when it quits, and when the game asks (a won
+// level is saved at once: a reload or a kill right after the win must not take it back). A page that is hidden or
 // reloaded is paused and gets no more frames, so a save waiting for the next period would be lost. It is made, and kept
 // across scene loads, once the player data is inited. A save that fails (the store cannot write, the writer refuses a
 // number) is logged once per kind and tried again at the next tick; the loop never ends on it.
@@ -18,6 +19,8 @@ class AutoSaver final : public Engine::Component {
 
   // Done once per world when the player data starts: makes the "AutoSaver" object at Init.
   static void SubscribeToPlayerData(CoreScripts::PlayerData::PlayerDataInitedEventList& event);
+  // Saves now, as the next period would (failures logged the same way); nothing without a saver.
+  static void SaveNow();
 
  protected:
   void OnStart() override;

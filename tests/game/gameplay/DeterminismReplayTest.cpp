@@ -62,7 +62,7 @@ const char kSwipes[] =
     "LRDLDLU";
 
 // Taken from a run of this test; see the comment at the top before changing it.
-constexpr std::uint64_t kExpectedHash = 16619727041296326556ull;
+constexpr std::uint64_t kExpectedHash = 3627693493091610459ull;
 
 std::uint64_t Fnv1a(const std::string& text, std::uint64_t hash = 1469598103934665603ull) {
   for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;

@@ -55,6 +55,17 @@ TEST_F(GameControllerTest, WonOnTheThirdFillAndTheIndexGrowsOnce) {
   EXPECT_FALSE(piece().IsMoving());
 }
 
+// A reload or a kill right after the win must find the next level, not wait for the next period.
+TEST_F(GameControllerTest, TheWinIsSavedAtOnce) {
+  Start(kRow);
+  std::uint32_t before = PlayerData::GetCountSaves();
+  Swipe(Direction::Right);
+  ASSERT_TRUE(t().StepUntil([&] { return wins > 0; }, 200));
+  EXPECT_EQ(PlayerData::GetCountSaves(), before + 1);
+  PlayerData::LoadSaves();  // what a new run would read
+  EXPECT_EQ(LevelIndex(), 1);
+}
+
 TEST_F(GameControllerTest, SwipesWhileRunningChangeNothing) {
   Start("level\t1\r\n1\t1\tS\t1\t1\t1\r\n");
   Swipe(Direction::Right);
