@@ -1,7 +1,6 @@
 #pragma once
 // A panel whose corners read as rounded: the edge and the face inside it are each a few
-// rectangles stacked with their corners stepped in along a quarter circle (the UI draws
-// rectangles only).
+// rectangles whose corners step in along a quarter circle (the UI draws rectangles only).
 #include <string>
 
 #include "content/ui/UiBuilder.h"
