@@ -28,15 +28,17 @@ void AddLayer(GameObject* parent, const std::string& name, float inset, float ra
   for (std::size_t i = 1; i < std::size(kSteps); ++i) {
     float from = inset + kSteps[i][1] * radius, height = (kSteps[i - 1][1] - kSteps[i][1]) * radius;
     float width = -2 * (inset + kSteps[i][0] * radius);
-    std::string step = std::to_string(i);
-    AddBand(parent, name + "Top" + step,
+    std::string top = name + "Top", bottom = name + "Bottom";
+    top += std::to_string(i);
+    bottom += std::to_string(i);
+    AddBand(parent, top,
             {.anchorMin = {0, 1},
              .anchorMax = {1, 1},
              .pivot = {0.5f, 1},
              .anchoredPosition = {0, -from},
              .sizeDelta = {width, height}},
             color);
-    AddBand(parent, name + "Bottom" + step,
+    AddBand(parent, bottom,
             {.anchorMin = {0, 0},
              .anchorMax = {1, 0},
              .pivot = {0.5f, 0},
