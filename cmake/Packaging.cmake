@@ -13,9 +13,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl and SDL_mixer are opened at run time (engine/web/desktop/CurlLibrary.h,
-# engine/audio/sdl/MixerLibrary.h), so the shared-library scan cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4, libsdl2-mixer-2.0-0")
+# libcurl, SDL_mixer and SDL_ttf are opened at run time (engine/web/desktop/CurlLibrary.h,
+# engine/audio/sdl/MixerLibrary.h, frontend/sdl/TtfLibrary.h), so the shared-library scan cannot
+# see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils, libnotify-bin")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

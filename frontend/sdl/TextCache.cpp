@@ -7,25 +7,28 @@
 
 #include "engine/core/Log.h"
 #include "frontend/host/ForgetUnused.h"
+#include "frontend/sdl/TtfLibrary.h"
 
 namespace Frontend {
 namespace {
 
 constexpr int kProbeSize = 16;
 
+const TtfLibrary& Ttf() { return TtfLibrary::Get(); }
+
 TTF_Font* OpenFace(const std::vector<std::uint8_t>& bytes, int pixelSize) {
   SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return memory ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
+  return memory ? Ttf().TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
 }
 
 // Why the font cannot be used, or empty when it opens and renders a line of text.
 std::string Unusable(const std::vector<std::uint8_t>& bytes) {
   TTF_Font* font = OpenFace(bytes, kProbeSize);
   if (!font) return TTF_GetError();
-  SDL_Surface* line = TTF_RenderUTF8_Blended(font, "Ag", SDL_Color{255, 255, 255, 255});
+  SDL_Surface* line = Ttf().TTF_RenderUTF8_Blended(font, "Ag", SDL_Color{255, 255, 255, 255});
   std::string why = line ? "" : std::string("cannot render text: ") + TTF_GetError();
   SDL_FreeSurface(line);
-  TTF_CloseFont(font);
+  Ttf().TTF_CloseFont(font);
   return why;
 }
 
@@ -71,7 +74,8 @@ bool TextCache::Choose(const std::vector<std::filesystem::path>& fontDirs, const
 TextCache::TextCache(SDL_Renderer* renderer) : TextCache(renderer, FontDirs()) {}
 
 void TextCache::InitTtf() {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+  if (Ttf().TTF_WasInit() == 0 && Ttf().TTF_Init() != 0)
+    throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontDirs)
@@ -124,7 +128,7 @@ const std::filesystem::path& TextCache::FontFile(bool bold) { return (bold ? Bol
 
 TextCache::~TextCache() {
   for (auto& [key, entry] : entries) SDL_DestroyTexture(entry.texture);
-  for (auto& [key, font] : fonts) TTF_CloseFont(font);
+  for (auto& [key, font] : fonts) Ttf().TTF_CloseFont(font);
 }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
@@ -162,14 +166,14 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, b
 SDL_Surface* TextCache::Render(TTF_Font* font, const std::string& text, const TextBlock& block, int wrapWidth,
                                int column) {
   SDL_Color white{255, 255, 255, 255};
-  if (wrapWidth <= 0) return TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  if (wrapWidth <= 0) return Ttf().TTF_RenderUTF8_Blended(font, text.c_str(), white);
   // The lines as laid out, broken at '\n' only: SDL_ttf's own wrapping breaks some lines the
   // fit measured as fitting.
   std::string lines = JoinedLines(block);
   // Each line sits across the block as the label is aligned (the font is shared by every label).
-  TTF_SetFontWrappedAlign(font, column);
-  SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, 0);
-  TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_LEFT);
+  Ttf().TTF_SetFontWrappedAlign(font, column);
+  SDL_Surface* drawn = Ttf().TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, 0);
+  Ttf().TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_LEFT);
   if (!drawn || block.lines.size() < 2 || drawn->w >= wrapWidth) return drawn;
   // Several lines are as wide as the wrap width, so the lines sit across the whole box.
   SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, wrapWidth, drawn->h, 32, drawn->format->format);
@@ -186,12 +190,12 @@ FittedText TextCache::Fit(const std::string& text, int pixelSize, bool bold, int
   auto measure = [this, bold](int size, std::string_view run) {
     TTF_Font* font = Font(size, bold);
     int w = 0, h = 0;
-    if (!font || TTF_SizeUTF8(font, std::string(run).c_str(), &w, &h) != 0) return 0.0;
+    if (!font || Ttf().TTF_SizeUTF8(font, std::string(run).c_str(), &w, &h) != 0) return 0.0;
     return static_cast<double>(w);
   };
   auto lineHeight = [this, bold](int size) {
     TTF_Font* font = Font(size, bold);
-    return font ? TTF_FontLineSkip(font) : size;
+    return font ? Ttf().TTF_FontLineSkip(font) : size;
   };
   return FitText(text, pixelSize, wrapWidth, boxHeight, measure, lineHeight);
 }
