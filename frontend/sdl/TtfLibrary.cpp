@@ -1,25 +1,25 @@
 #include "frontend/sdl/TtfLibrary.h"
 
-#include <mutex>
 #include <stdexcept>
 
 #include "engine/core/LoadedLibrary.h"
 
 namespace Frontend {
+namespace {
+
+void FindAll(Engine::LoadedLibrary& from, TtfLibrary& library) {
+#define LAWNSLIDE_TTF_FIND(name) from.Find(#name, library.name);
+  LAWNSLIDE_TTF_FUNCTIONS(LAWNSLIDE_TTF_FIND)
+#undef LAWNSLIDE_TTF_FIND
+}
+
+}  // namespace
 
 const TtfLibrary& TtfLibrary::Get() {
-  static TtfLibrary library;
-  static std::string failure;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    static Engine::LoadedLibrary loaded("libSDL2_ttf-2.0.so.0");
-#define LAWNSLIDE_TTF_FIND(name) loaded.Find(#name, library.name);
-    LAWNSLIDE_TTF_FUNCTIONS(LAWNSLIDE_TTF_FIND)
-#undef LAWNSLIDE_TTF_FIND
-    failure = loaded.Failure();
-  });
-  if (!failure.empty()) throw std::runtime_error("text cannot be drawn: " + failure + " (install libsdl2-ttf-2.0-0)");
-  return library;
+  std::string why;
+  const TtfLibrary* library = Engine::OpenOnce("libSDL2_ttf-2.0.so.0", FindAll, &why);
+  if (!library) throw std::runtime_error("text cannot be drawn: " + why + " (install libsdl2-ttf-2.0-0)");
+  return *library;
 }
 
 }  // namespace Frontend

@@ -1,7 +1,5 @@
 #include "engine/web/desktop/CurlLibrary.h"
 
-#include <mutex>
-
 #include "engine/core/LoadedLibrary.h"
 #include "engine/core/StartupGate.h"
 
@@ -34,17 +32,8 @@ void FindAll(LoadedLibrary& from, CurlLibrary& c) {
 }  // namespace
 
 const CurlLibrary* CurlLibrary::Get(std::string* error) {
-  static CurlLibrary library;
-  static std::string failure;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    StartupGate::WaitUntilReleased();
-    static LoadedLibrary loaded("libcurl.so.4");
-    FindAll(loaded, library);
-    failure = loaded.Failure();
-  });
-  if (!failure.empty() && error) *error = failure;
-  return failure.empty() ? &library : nullptr;
+  StartupGate::WaitUntilReleased();  // at once after the first frame; the loader lock is llvmpipe's before it
+  return OpenOnce("libcurl.so.4", FindAll, error);
 }
 
 }  // namespace Engine::Web
