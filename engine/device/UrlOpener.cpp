@@ -1,22 +1,13 @@
 #include "engine/device/UrlOpener.h"
 
-#include <cctype>
-
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/text/Ascii.h"
 
 namespace Engine {
 
-namespace {
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  return true;
-}
-}  // namespace
-
 bool UrlOpener::IsWebAddress(std::string_view url) {
+  using Text::StartsWithNoCase;
   for (std::string_view scheme : {std::string_view("https://"), std::string_view("http://")})
     if (StartsWithNoCase(url, scheme)) return url.size() > scheme.size();
   return false;

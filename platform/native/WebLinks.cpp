@@ -1,20 +1,14 @@
 #include "platform/native/WebLinks.h"
 
+#include "engine/text/Ascii.h"
+
 namespace Platform {
+
+using Engine::Text::StartsWithNoCase;
 
 namespace {
 
 constexpr std::size_t kMaxLinkLength = 2048;
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
 
 bool IsPlainCharacter(char c) {
   auto byte = static_cast<unsigned char>(c);
