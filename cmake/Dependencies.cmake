@@ -19,7 +19,11 @@ find_package(CLI11 CONFIG REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(httplib CONFIG QUIET)
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL_ttf's and SDL_mixer's headers only: the game opens both at run time (frontend/sdl/TtfLibrary.h,
+# engine/audio/sdl/MixerLibrary.h), and a linker without --as-needed (lld) would load them before main.
+pkg_check_modules(SDL2_OPENED_LATER REQUIRED SDL2_ttf SDL2_mixer)
+set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES ${SDL2_OPENED_LATER_INCLUDE_DIRS})
 # Encodes the synthesised music at build time (the game streams it through SDL_mixer).
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 
