@@ -34,6 +34,11 @@ SdlWindow::SdlWindow(const WindowDef& windowDef) : def(windowDef) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   // Shown at once in the letterbox colour, rather than whatever the screen held there, while the
   // fonts load and the first frame is built (its first draws also compile the driver's shaders).
+  // Without waiting for the screen's refresh, here and for the first frame: that frame is often
+  // ready within one refresh of this one, and would wait for the next. Present turns it back on.
+  SDL_RendererInfo info{};
+  refreshWaitHeld = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+                    SDL_RenderSetVSync(renderer, 0) == 0;
   SDL_SetRenderDrawColor(renderer, 12, 18, 14, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
@@ -188,7 +193,12 @@ void SdlWindow::DrawNotice() {
   SDL_RenderCopyF(renderer, entry->texture, nullptr, &dst);
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(renderer); }
+void SdlWindow::Present() {
+  SDL_RenderPresent(renderer);
+  if (!refreshWaitHeld) return;
+  refreshWaitHeld = false;  // the frames after the first are paced by the screen's refresh again
+  SDL_RenderSetVSync(renderer, 1);
+}
 
 void SdlWindow::SaveScreenshot(const std::filesystem::path& path) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(viewport.w) * static_cast<std::size_t>(viewport.h) * 4);

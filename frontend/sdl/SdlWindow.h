@@ -72,7 +72,8 @@ class SdlWindow {
   std::unique_ptr<TextCache> text;
   std::unique_ptr<TextureCache> pictures;
   std::string notice;
-  Uint64 noticeUntil = 0;  // SDL ticks
+  Uint64 noticeUntil = 0;        // SDL ticks
+  bool refreshWaitHeld = false;  // vsync off until the first frame is presented
 };
 
 }  // namespace Frontend
