@@ -9,6 +9,8 @@
 #include <stb_easy_font.h>
 #pragma GCC diagnostic pop
 
+#include "engine/text/Utf8.h"
+
 namespace Frontend {
 namespace {
 
@@ -49,9 +51,7 @@ std::string ToAsciiText(const std::string& utf8) {
       ++i;
       continue;
     }
-    // Skip the whole multi-byte sequence (continuation bytes are 10xxxxxx).
-    ++i;
-    while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
+    i = Engine::Text::NextCodePoint(utf8, i);  // the whole multi-byte sequence
     out.push_back('?');
   }
   return out;

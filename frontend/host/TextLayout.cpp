@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/Utf8.h"
+
 namespace Frontend {
 namespace {
 
-bool StartsCodePoint(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
-
-// The end of the code point that starts at i.
-std::size_t NextCodePoint(std::string_view s, std::size_t i) {
-  ++i;
-  while (i < s.size() && !StartsCodePoint(s[i])) ++i;
-  return i;
-}
+using Engine::Text::NextCodePoint;
 
 // Breaks one paragraph (no '\n') into lines within wrapWidth.
 void Wrap(std::string_view paragraph, int wrapWidth, const std::function<double(std::string_view)>& measure,

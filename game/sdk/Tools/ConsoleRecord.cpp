@@ -1,5 +1,7 @@
 #include "game/sdk/Tools/ConsoleRecord.h"
 
+#include "engine/text/Utf8.h"
+
 namespace KestrovaSDK {
 
 LogType LogTypeFromLevel(Engine::LogLevel level) {
@@ -19,8 +21,7 @@ LogType LogTypeFromLevel(Engine::LogLevel level) {
 std::string Log::GetTruncatedMessage() const {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < message.size(); ++i) {
-    bool continuation = (static_cast<unsigned char>(message[i]) & 0xC0) == 0x80;
-    if (continuation) continue;
+    if (Engine::Text::IsUtf8Continuation(message[i])) continue;
     if (characters == MaxMessageLength) return message.substr(0, i);
     ++characters;
   }
