@@ -209,9 +209,10 @@ tsan_tests() {
   run_tests -L "^(${TSAN_SUITES[*]})\$" "$@"
 }
 
-# A leak fails the run, and an undefined-behaviour report shows where it came from.
+# A leak fails the run, and an undefined-behaviour report shows where it came from. A pointer to a
+# function's local written after it returned (a test's component outliving the test body) shows too.
 sanitizer_options() {
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 }
 

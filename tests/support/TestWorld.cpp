@@ -1,5 +1,7 @@
 #include "tests/support/TestWorld.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -8,9 +10,27 @@
 
 namespace Testing {
 
-TestWorld::TestWorld() : worldPtr(std::make_unique<Engine::World>(manualClock)) {}
+// The lines Engine::World::Guard, the routines, tweens and callback queues write for what they caught.
+TestWorld::TestWorld()
+    : receiverId(Engine::Log::AddReceiver([this](Engine::LogLevel level, const std::string& message) {
+        if (level != Engine::LogLevel::Error) return;
+        if (!message.starts_with("Exception in ") && !message.starts_with("Unknown exception in ")) return;
+        std::lock_guard lock(thrownMutex);
+        thrown.push_back(message);
+      })),
+      worldPtr(std::make_unique<Engine::World>(manualClock)) {}
 
-TestWorld::~TestWorld() = default;
+TestWorld::~TestWorld() {
+  worldPtr.reset();
+  Engine::Log::RemoveReceiver(receiverId);
+  if (frameExceptionsExpected) return;
+  for (const auto& message : FrameExceptions()) ADD_FAILURE() << "frame code threw: " << message;
+}
+
+std::vector<std::string> TestWorld::FrameExceptions() const {
+  std::lock_guard lock(thrownMutex);
+  return thrown;
+}
 
 void TestWorld::PressKey(Engine::Key key) {
   auto& input = worldPtr->Service<Engine::Input>();

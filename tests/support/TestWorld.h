@@ -1,6 +1,9 @@
 #pragma once
 // A world on a hand-driven clock for tests: step frames or seconds, never sleep.
 #include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/input/Key.h"
@@ -16,6 +19,11 @@ class TestWorld {
 
   Engine::World& world() { return *worldPtr; }
   Engine::ManualClock& clock() { return manualClock; }
+  // The engine logs what a component's frame code throws and goes on with the frame, so checks
+  // that still hold would pass over it: the test fails on such a line unless it calls this first.
+  void ExpectFrameExceptions() { frameExceptionsExpected = true; }
+  // The frame exceptions logged so far (from this world or any code running while it lives).
+  std::vector<std::string> FrameExceptions() const;
 
   // Advances the clock by dt and runs one frame, count times.
   void Step(int count = 1, double dt = kFrame);
@@ -34,6 +42,12 @@ class TestWorld {
   }
 
  private:
+  // Set up first, so it outlives the world: its teardown runs frame code too. Only the frame
+  // exceptions are kept (a benchmark's world may log a line a frame for a long time).
+  mutable std::mutex thrownMutex;
+  std::vector<std::string> thrown;
+  int receiverId;
+  bool frameExceptionsExpected = false;
   Engine::ManualClock manualClock;
   std::unique_ptr<Engine::World> worldPtr;
 };

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,6 +143,7 @@ TEST_F(LifecycleTest, AsyncLoadWaitsWhileActivationIsNotAllowed) {
 }
 
 TEST_F(LifecycleTest, ExceptionInOneUpdateDoesNotStopAnother) {
+  t.ExpectFrameExceptions();
   LogCapture log;
   auto* bad = GameObject::Create("bad")->AddComponent<Probe>();
   bad->throwOnUpdate = true;
@@ -151,6 +153,34 @@ TEST_F(LifecycleTest, ExceptionInOneUpdateDoesNotStopAnother) {
   EXPECT_EQ(bad->updates, 3);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "bad"));
   EXPECT_TRUE(log.Contains("boom"));
+}
+
+// The test world's own check: a throw the frame went on over fails the test that let it happen,
+// also when it comes from the world's teardown, and passes once the test says it expects one.
+class Destroyer : public Component {
+ protected:
+  void OnDestroy() override { throw std::runtime_error("teardown boom"); }
+};
+
+TEST(TestWorldFrameExceptions, FailTheTestUnlessExpected) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Testing::TestWorld w;
+        GameObject::Create("bad")->AddComponent<Probe>()->throwOnUpdate = true;
+        w.Step();
+      },
+      "frame code threw: Exception in bad");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Testing::TestWorld w;
+        GameObject::Create("dying")->AddComponent<Destroyer>();
+      },
+      "teardown boom");
+  Testing::TestWorld expected;
+  expected.ExpectFrameExceptions();
+  GameObject::Create("bad")->AddComponent<Probe>()->throwOnUpdate = true;
+  expected.Step();
+  EXPECT_EQ(expected.FrameExceptions().size(), 1u);
 }
 
 TEST_F(LifecycleTest, InactiveObjectDefersCreateUntilActivated) {

@@ -108,6 +108,7 @@ TEST_F(RoutineTest, NestedRoutineUntilAndEndOfFrame) {
 }
 
 TEST_F(RoutineTest, ExceptionEndsRoutineAndIsLogged) {
+  t.ExpectFrameExceptions();
   LogCapture log;
   runner->StartRoutine(runner->Throws());
   t.Step(2);

@@ -119,6 +119,7 @@ TEST_F(NativeBridgeTest, MessagesToMissingInactiveOrMethodlessTargetsAreDroppedW
 }
 
 TEST_F(NativeBridgeTest, AHandlerThatThrowsIsLoggedAndTheQueueGoesOn) {
+  t.ExpectFrameExceptions();
   auto* receiver = Engine::GameObject::Create("SdkObject")->AddComponent<Receiver>();
   NativeBridge::SendMessage("SdkObject", "Explode", "");
   NativeBridge::SendMessage("SdkObject", "MessageHandler", "after");

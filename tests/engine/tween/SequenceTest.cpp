@@ -177,6 +177,7 @@ TEST_F(SequenceTest, DestroyedTargetInsideKillsTheSequenceQuietly) {
 }
 
 TEST_F(SequenceTest, ThrowingCallbackIsLoggedAndTheSequenceGoesOn) {
+  t.ExpectFrameExceptions();
   LogCapture log;
   Tweens::Sequence()
       .AppendCallback([] { throw std::runtime_error("callback failed"); })

@@ -221,6 +221,7 @@ TEST_F(TweenTest, DestroyedTargetsTweenDiesQuietly) {
 }
 
 TEST_F(TweenTest, ThrowingCallbackIsLoggedAndOtherTweensGoOn) {
+  t.ExpectFrameExceptions();
   LogCapture log;
   Tween bad = Tweens::Move(mover, {1, 0, 0}, 0.2f).OnComplete([] { throw std::runtime_error("boom"); });
   GameObject* other = GameObject::Create("other");
@@ -234,6 +235,7 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndOtherTweensGoOn) {
 }
 
 TEST_F(TweenTest, ThrowingSetterKillsOnlyItsTween) {
+  t.ExpectFrameExceptions();
   LogCapture log;
   int calls = 0;
   Tween bad = Tweens::To([] { return 0.0f; },

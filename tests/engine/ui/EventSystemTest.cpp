@@ -241,6 +241,7 @@ TEST_F(EventSystemTest, DragTakenByAnAncestorReleasesThePressedChildWithoutAClic
 }
 
 TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
+  t.ExpectFrameExceptions();
   LogCapture capture;
   GameObject* target = &MakeImage("target", root, {0, 0}, {200, 200})->gameObject();
   target->AddComponent<Thrower>();

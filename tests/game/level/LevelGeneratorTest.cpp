@@ -1,6 +1,8 @@
 // Building levels from the pool: positions, counts, reuse without new cells, and template faults.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/level/LevelCells/GrassLevelCell.h"
 #include "game/level/LevelGenerator.h"
 #include "tests/game/level/LevelTestContent.h"
@@ -83,8 +85,10 @@ TEST_F(LevelGeneratorTest, RebuildingFromAWarmPoolCreatesNoCellAndResetsTheGrass
   EXPECT_EQ(generator.AmountWalkableCells(), 4);
 }
 
+// Shares its count: the cells outlive the test body (the fixture's world switches them off again
+// as it goes), so a pointer to a local of the body would be written after that local is gone.
 struct DisableCounter : Engine::Component {
-  int* disables = nullptr;
+  std::shared_ptr<int> disables;
   void OnDisable() override { ++*disables; }
 };
 
@@ -92,11 +96,11 @@ struct DisableCounter : Engine::Component {
 // a cell that stays in use is never switched off and on again: only the leftovers go off.
 TEST_F(LevelGeneratorTest, RebuildKeepsCellsThatStayInUseSwitchedOn) {
   generator.MakeNewLevel(kLarge);
-  int disables = 0;
+  auto disables = std::make_shared<int>(0);
   for (const auto& cells : generator.Pool())
-    for (const auto& cell : cells) cell->gameObject().AddComponent<DisableCounter>()->disables = &disables;
+    for (const auto& cell : cells) cell->gameObject().AddComponent<DisableCounter>()->disables = disables;
   generator.MakeNewLevel(kLarge);
-  EXPECT_EQ(disables, 0);
+  EXPECT_EQ(*disables, 0);
   generator.MakeNewLevel(kSmall);
   int leftovers = 0;
   for (const auto& cells : generator.Pool()) {
@@ -108,7 +112,7 @@ TEST_F(LevelGeneratorTest, RebuildKeepsCellsThatStayInUseSwitchedOn) {
       leftovers += !on;
     }
   }
-  EXPECT_EQ(disables, leftovers);
+  EXPECT_EQ(*disables, leftovers);
   EXPECT_EQ(ActiveCells(), 12);
 }
 

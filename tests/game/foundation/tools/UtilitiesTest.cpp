@@ -81,6 +81,7 @@ TEST_F(PoolAndLinkTest, PoolDropsCopiesDestroyedElsewhere) {
 }
 
 TEST_F(PoolAndLinkTest, PoolWithoutATemplateSaysSo) {
+  t.ExpectFrameExceptions();
   LogCapture log;
   {
     BuildScope scope;
