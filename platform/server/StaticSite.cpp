@@ -11,6 +11,7 @@
 
 #include "platform/server/Gzip.h"
 #include "platform/server/SitePath.h"
+#include "platform/server/SiteValidators.h"
 
 namespace LocalServices {
 
@@ -52,18 +53,28 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
 void Answer(const std::filesystem::path& root, GzipCache& cache, const httplib::Request& request,
             httplib::Response& response) {
   std::optional<std::filesystem::path> file = SiteFile(root, request.path);
-  std::optional<std::string> body = file ? ReadWhole(*file) : std::nullopt;
-  if (!body) {
+  std::optional<SiteValidators> validators = file ? ValidatorsOf(*file) : std::nullopt;
+  bool fresh = validators && StillFresh(*validators, request.get_header_value("If-None-Match"),
+                                        request.get_header_value("If-Modified-Since"));
+  std::optional<std::string> body = validators && !fresh ? ReadWhole(*file) : std::nullopt;
+  if (!fresh && !body) {
     response.status = 404;
     response.set_content("Not found\n", "text/plain");
     return;
   }
   std::string type = SiteContentType(*file);
-  // A development server: the browser asks again each time, so a new build shows at once.
+  // A development server: the browser may keep a file but asks again each time (a bodiless 304
+  // while it is unchanged), so a new build shows at once.
   response.set_header("Cache-Control", "no-cache");
+  response.set_header("ETag", validators->etag);
+  response.set_header("Last-Modified", validators->lastModified);
+  if (SiteTypeWantsGzip(type)) response.set_header("Vary", "Accept-Encoding");
+  if (fresh) {
+    response.status = 304;
+    return;
+  }
   auto sent = std::make_shared<const std::string>(std::move(*body));
   if (SiteTypeWantsGzip(type)) {
-    response.set_header("Vary", "Accept-Encoding");
     if (AcceptsGzip(request.get_header_value("Accept-Encoding"))) {
       sent = cache.Get(*file, *sent);
       response.set_header("Content-Encoding", "gzip");

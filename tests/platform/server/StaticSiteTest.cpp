@@ -121,6 +121,43 @@ TEST_F(StaticSiteTest, TheScriptGoesGzippedOnceWhenTheBrowserAlsoOffersBrotli) {
   EXPECT_EQ(unpacked->body, std::string(200000, 'j'));
 }
 
+// The page's service worker fills its cache from what the browser already holds: a file asked
+// again with its validators comes back as a bodiless 304, plain or gzipped, until it changes.
+TEST_F(StaticSiteTest, AFileAskedAgainWithItsValidatorsIsNotSentTwice) {
+  for (const char* encoding : {"identity", "gzip"}) {
+    auto first = Get("/game.wasm", encoding);
+    ASSERT_TRUE(first);
+    std::string tag = first->get_header_value("ETag");
+    std::string date = first->get_header_value("Last-Modified");
+    ASSERT_FALSE(tag.empty());
+    ASSERT_TRUE(date.ends_with(" GMT")) << date;
+    EXPECT_EQ(first->get_header_value("Cache-Control"), "no-cache");
+    struct Case {
+      std::string ifNoneMatch, ifModifiedSince;
+      int status;
+    };
+    for (const Case& c : {Case{tag, "", 304}, Case{tag.substr(2), "", 304}, Case{"\"other\", " + tag, "", 304},
+                          Case{"*", "", 304}, Case{"", date, 304}, Case{"\"other\"", "", 200},
+                          Case{"\"other\"", date, 200}, Case{"", "Mon, 01 Jan 2001 00:00:00 GMT", 200}}) {
+      httplib::Headers headers{{"Accept-Encoding", encoding}};
+      if (!c.ifNoneMatch.empty()) headers.emplace("If-None-Match", c.ifNoneMatch);
+      if (!c.ifModifiedSince.empty()) headers.emplace("If-Modified-Since", c.ifModifiedSince);
+      auto again = client->Get("/game.wasm", headers);
+      ASSERT_TRUE(again);
+      EXPECT_EQ(again->status, c.status) << encoding << " " << c.ifNoneMatch << " " << c.ifModifiedSince;
+      EXPECT_EQ(again->body.empty(), c.status == 304);
+      EXPECT_EQ(again->get_header_value("ETag"), tag);
+    }
+  }
+  auto before = Get("/game.js");
+  ASSERT_TRUE(before);
+  Write(site / "game.js", "var x = 22;");
+  auto changed = client->Get("/game.js", httplib::Headers{{"If-None-Match", before->get_header_value("ETag")}});
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->status, 200);
+  EXPECT_EQ(changed->body, "var x = 22;");
+}
+
 TEST_F(StaticSiteTest, TheEndpointsStillAnswerTheirOwnPaths) {
   auto response = Get("/timestamp.php");
   ASSERT_TRUE(response);

@@ -8,6 +8,7 @@ const path = require('node:path');
 const { serveFolder } = require('./static-server');
 const { startProgramServer } = require('./program-server');
 const { launchBrowser, watchPage, PHONE } = require('./browser');
+const { countingRelay } = require('./wire-count');
 
 const ROOT = path.resolve(__dirname, '../../..');
 const DEFAULT_ARTIFACTS = path.join(ROOT, 'build', 'web-test');
@@ -60,6 +61,7 @@ async function closeAll(context) {
   if (context.browser) {
     await deadline(context.browser.close(), 5000, async () => kill(context.browser)).catch(() => kill(context.browser));
   }
+  if (context.wire) await context.wire.close();
   if (context.server) await context.server.close();
 }
 
@@ -76,16 +78,21 @@ async function run(context, options, body) {
   context.page = await context.browser.newPage();
   context.record = watchPage(context.page, context.browser);
   context.url = context.server.url;
+  if (options.countWire) {
+    context.wire = await countingRelay(context.server.url);
+    context.url = context.wire.url;
+  }
   const result = await body(context);
   if (options.failOnProblems !== false) checkClean(context.record);
   return result;
 }
 
-// Runs `body(context)` with context = { page, browser, server, url, record }. Options: name (for
+// Runs `body(context)` with context = { page, browser, server, url, record, wire }. Options: name (for
 // the evidence files), folder or server ({ command, args } of a program that prints "listening on
 // http://127.0.0.1:PORT"), viewport (PHONE by default), browserArgs, timeoutMs (60 s), artifacts
 // (build/web-test), failOnProblems (true; false leaves judging `record.problems()` to the caller,
-// as a benchmark that counts them does). Resolves to what `body` returns; rejects on a failure, a
+// as a benchmark that counts them does), countWire (the page goes through a relay whose
+// `wire.received()` counts every byte the server sent). Resolves to what `body` returns; rejects on a failure, a
 // console error or warning, or the time-out, always after closing the browser and the server.
 async function withPage(options, body) {
   const context = {};
