@@ -18,7 +18,7 @@ endfunction()
 
 # lawnslide_module(NAME DIR [SAME_ON_BOTH] [EXCLUDE regex...] [DEPS ...]): a static library of
 # every .cpp under DIR. SAME_ON_BOTH: the folder holds no back ends (game/ is the same code in both
-# builds; its desktop/ folder is the desktop game's settings screen, not a back end).
+# builds).
 # Globbing keeps each folder's file list in one place: adding a file needs no CMake edit.
 function(lawnslide_module name dir)
   cmake_parse_arguments(ARG "SAME_ON_BOTH" "" "DEPS;EXCLUDE" ${ARGN})

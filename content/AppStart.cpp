@@ -1,6 +1,6 @@
 #include "content/AppStart.h"
 
-#include "game/desktop/GameSoundSwitches.h"
+#include "game/extras/GameSoundSwitches.h"
 #include "game/popups/BackPressHandler.h"
 #include "game/popups/PopupSystem.h"
 

@@ -1,7 +1,7 @@
 #include "app/lawnslide/OpenAtStart.h"
 
 #include "engine/core/World.h"
-#include "game/desktop/SettingsOpener.h"
+#include "game/extras/SettingsOpener.h"
 
 namespace App {
 

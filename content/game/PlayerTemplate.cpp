@@ -8,7 +8,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
-#include "game/desktop/hooks/PlayerSounds.h"
+#include "game/extras/hooks/PlayerSounds.h"
 #include "game/gameplay/PlayerObject.h"
 
 namespace Content {

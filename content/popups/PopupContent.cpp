@@ -3,7 +3,7 @@
 #include "content/popups/SettingsPopupTemplate.h"
 #include "content/popups/WinPopupTemplate.h"
 #include "content/ui/UiBuilder.h"
-#include "game/desktop/SettingsPopup.h"
+#include "game/extras/SettingsPopup.h"
 #include "game/gameplay/WinPopup.h"
 #include "game/popups/Helpers/ListOfPopupsAtTheResources.h"
 #include "game/popups/Helpers/PopupTemplate.h"

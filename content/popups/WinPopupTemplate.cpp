@@ -5,7 +5,7 @@
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/ui/FocusNavigator.h"
-#include "game/desktop/hooks/PopupSounds.h"
+#include "game/extras/hooks/PopupSounds.h"
 #include "game/foundation/tools/animations/PulseAnimation.h"
 #include "game/gameplay/WinPopup.h"
 #include "game/localisation/LocalizeText.h"

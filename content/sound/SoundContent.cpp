@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "game/desktop/MuteKey.h"
+#include "game/extras/MuteKey.h"
 #include "game/sound/MainMusicController/MainMusicController.h"
 #include "game/sound/SoundControllerAsset/SoundAndMusicSettings.h"
 #include "game/sound/SoundControllerAsset/SoundController.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "game/desktop/PlayHints.h"
+#include "game/extras/PlayHints.h"
 #include "game/gameplay/PlayerObject.h"
 #include "game/gameplay/SwipeDetector.h"
 #include "game/localisation/Localizator.h"

@@ -1,4 +1,4 @@
-#include "game/desktop/PlayHints.h"
+#include "game/extras/PlayHints.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
-#include "game/desktop/VolumeControls.h"
+#include "game/extras/VolumeControls.h"
 #include "game/save/storage/SPlayerPrefs.h"
 #include "game/sound/MainMusicController/MainMusicController.h"
 #include "game/sound/TapSoundTool/TapSourceSingleton.h"

@@ -1,4 +1,4 @@
-#include "game/desktop/VolumeControls.h"
+#include "game/extras/VolumeControls.h"
 
 #include <algorithm>
 

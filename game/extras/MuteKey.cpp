@@ -1,9 +1,9 @@
-#include "game/desktop/MuteKey.h"
+#include "game/extras/MuteKey.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ModalOverlay.h"
-#include "game/desktop/VolumeControls.h"
+#include "game/extras/VolumeControls.h"
 
 namespace SoundAndMusicTools {
 

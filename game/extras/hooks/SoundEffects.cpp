@@ -1,4 +1,4 @@
-#include "game/desktop/hooks/SoundEffects.h"
+#include "game/extras/hooks/SoundEffects.h"
 
 #include "engine/core/World.h"
 #include "game/sound/SoundControllerAsset/SoundAndMusicSettings.h"

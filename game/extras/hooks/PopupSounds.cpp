@@ -1,8 +1,8 @@
-#include "game/desktop/hooks/PopupSounds.h"
+#include "game/extras/hooks/PopupSounds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/desktop/hooks/SoundEffects.h"
+#include "game/extras/hooks/SoundEffects.h"
 #include "game/popups/Animation/AnimationPopupController.h"
 #include "game/popups/BasePopup.h"
 

@@ -1,7 +1,7 @@
-#include "game/desktop/hooks/PlayerSounds.h"
+#include "game/extras/hooks/PlayerSounds.h"
 
 #include "engine/core/Log.h"
-#include "game/desktop/hooks/SoundEffects.h"
+#include "game/extras/hooks/SoundEffects.h"
 #include "game/gameplay/PlayerObject.h"
 
 namespace SoundAndMusicTools::Hooks {

@@ -1,9 +1,9 @@
-#include "game/desktop/SettingsPopup.h"
+#include "game/extras/SettingsPopup.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
-#include "game/desktop/GameSoundSwitches.h"
-#include "game/desktop/VolumeControls.h"
+#include "game/extras/GameSoundSwitches.h"
+#include "game/extras/VolumeControls.h"
 #include "game/foundation/utilities/ToggleObjectActivity.h"
 #include "game/localisation/Localizator.h"
 #include "game/sdk/Facade/IKestrova.h"

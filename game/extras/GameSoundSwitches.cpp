@@ -1,7 +1,7 @@
-#include "game/desktop/GameSoundSwitches.h"
+#include "game/extras/GameSoundSwitches.h"
 
 #include "engine/core/World.h"
-#include "game/desktop/VolumeControls.h"
+#include "game/extras/VolumeControls.h"
 #include "game/flow/GameSettings.h"
 
 namespace MainScripts {

@@ -1,8 +1,8 @@
-#include "game/desktop/SettingsOpener.h"
+#include "game/extras/SettingsOpener.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "game/desktop/SettingsPopup.h"
+#include "game/extras/SettingsPopup.h"
 #include "game/popups/BackPressHandler.h"
 #include "game/popups/Managers/LonelyPopupsManager/ILonelyPopupsManager.h"
 #include "game/popups/PopupSystem.h"
