@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/TextCase.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/native/NativeBridge.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/UI.h"
 #include "game/sdk/Native/NativeContract.h"
 #include "game/sdk/Privacy/KestrovaLocator.h"

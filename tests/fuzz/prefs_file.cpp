@@ -9,7 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/files/KeptCopies.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {

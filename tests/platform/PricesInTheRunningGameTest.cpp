@@ -9,7 +9,7 @@
 #include "content/sdk/SdkContent.h"
 #include "content/sdk/SdkScene.h"
 #include "engine/core/Application.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/UI.h"
 #include "game/ads/Example/KestrovaAdsController.h"
 #include "game/ads/Prices/MopubReceiver.h"

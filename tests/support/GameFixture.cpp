@@ -1,7 +1,7 @@
 #include "tests/support/GameFixture.h"
 
 #include "content/Scenes.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/localisation/Localizator.h"
 #include "game/save/facade/PlayerData.h"
 

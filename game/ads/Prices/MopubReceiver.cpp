@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/web/WebRequest.h"
 #include "game/ads/Prices/PlacementPriceText.h"
 #include "game/foundation/settings/Settings.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/KeptCopies.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/save/storage/Constants.h"
 #include "game/save/storage/SaveController.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/save/storage/StoreSecrets.h"
 #include "game/save/storage/ValueText.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/save/json/SaveJson.h"
 #include "game/save/storage/SPlayerPrefs.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/json/LimitedJson.h"
 #include "engine/native/NativeBridge.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/ads/Manager/AdsManager.h"
 #include "game/ads/Mediation/MediationLocator.h"
 #include "game/sdk/Bridge/KestrovaAds.h"

@@ -1,7 +1,7 @@
 #include "game/sdk/Privacy/KestrovaLocator.h"
 
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace Kestrova {
 

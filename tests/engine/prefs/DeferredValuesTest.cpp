@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "engine/files/WriteFaults.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

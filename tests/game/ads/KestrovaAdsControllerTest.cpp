@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/ads/Example/KestrovaAdsController.h"
 #include "game/analytics/AnalyticsManager.h"

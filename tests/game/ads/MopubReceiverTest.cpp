@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/device/Culture.h"
 #include "engine/native/NativeBridge.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/ads/Prices/MopubReceiver.h"
 #include "game/ads/Prices/PlacementPriceText.h"
 #include "game/foundation/settings/Settings.h"

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Journal.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/flow/GameSettings.h"
 #include "tests/support/TestWorld.h"
 

@@ -16,7 +16,7 @@
 #include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "game/flow/LoadingCanvas.h"

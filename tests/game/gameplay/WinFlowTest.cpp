@@ -7,7 +7,7 @@
 #include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/analytics/scripts/AnaliticsSettings.h"

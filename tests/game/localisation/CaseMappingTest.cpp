@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/localisation/Localizator.h"
 #include "game/localisation/TextCase.h"
 #include "tests/game/localisation/LocalisationFixture.h"

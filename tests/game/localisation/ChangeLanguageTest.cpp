@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/localisation/Localizator.h"
 #include "tests/game/localisation/LocalisationFixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/SystemInfo.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/Localizator.h"
 #include "tests/game/localisation/LocalisationFixture.h"

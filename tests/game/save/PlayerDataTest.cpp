@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/save/autosave/AutoSaver.h"
 #include "game/save/facade/PlayerData.h"
 #include "game/save/storage/SPlayerPrefs.h"

@@ -7,7 +7,7 @@
 #include <locale>
 #include <regex>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/save/storage/SPlayerPrefs.h"
 #include "game/save/storage/StoreCipher.h"
 #include "game/save/storage/StoreSecrets.h"

@@ -8,7 +8,7 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Journal.h"
 #include "engine/files/WriteFaults.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/flow/GameSettings.h"
 #include "game/save/autosave/SaveFailureNotice.h"
 #include "game/save/facade/PlayerData.h"

@@ -7,7 +7,7 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/input/Input.h"
 #include "engine/native/NativeBridge.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/UI.h"
 #include "game/sdk/Native/NativeContract.h"
 #include "game/sdk/Privacy/KestrovaLocator.h"

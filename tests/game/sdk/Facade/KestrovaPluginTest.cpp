@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/native/NativeBridge.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/Facade/KestrovaPlugin.h"

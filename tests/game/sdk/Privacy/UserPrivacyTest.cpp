@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/files/Journal.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/sdk/Privacy/KestrovaLocator.h"
 #include "tests/support/TestWorld.h"
 

@@ -9,7 +9,7 @@
 #include "engine/files/Journal.h"
 #include "engine/files/KeptCopies.h"
 #include "engine/files/WriteFaults.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "tests/support/TestWorld.h"
 
 using Engine::PlayerPrefs;

@@ -1,4 +1,4 @@
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 
 #include <nlohmann/json.hpp>
 
