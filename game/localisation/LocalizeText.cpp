@@ -1,7 +1,7 @@
 #include "game/localisation/LocalizeText.h"
 
 #include "engine/core/GameObject.h"
-#include "game/foundation/extensions/BaseScriptsExtentions.h"
+#include "game/foundation/extensions/Extentions.h"
 #include "game/localisation/Localizator.h"
 
 namespace Kestrova {

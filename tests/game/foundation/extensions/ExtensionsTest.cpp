@@ -4,7 +4,7 @@
 #include <limits>
 #include <set>
 
-#include "game/foundation/extensions/BaseScriptsExtentions.h"
+#include "game/foundation/extensions/Extentions.h"
 #include "game/foundation/extensions/QuaternionExtension.h"
 #include "game/foundation/helpers/Const.h"
 #include "game/foundation/helpers/Extensions.h"
