@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "game/ads/Manager/RewardedCallbackQueue.h"
-#include "game/ads/Prices/PlacementPriceText.h"
+#include "game/ads/manager/RewardedCallbackQueue.h"
+#include "game/ads/prices/PlacementPriceText.h"
 
 namespace {
 

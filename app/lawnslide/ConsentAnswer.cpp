@@ -4,8 +4,8 @@
 #include "engine/input/SyntheticSwipe.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/sdk/Native/NativeContract.h"
-#include "game/sdk/Privacy/KestrovaLocator.h"
+#include "game/sdk/native/NativeContract.h"
+#include "game/sdk/privacy/KestrovaLocator.h"
 
 namespace App {
 

@@ -2,7 +2,7 @@
 
 #include "content/ads/HouseAdTemplates.h"
 #include "engine/core/Resources.h"
-#include "game/ads/Mediation/HouseAdsContract.h"
+#include "game/ads/mediation/HouseAdsContract.h"
 
 namespace Content::Ads {
 

@@ -4,7 +4,7 @@
 #include "content/popups/RoundedPanel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
-#include "game/ads/Mediation/HouseAdsContract.h"
+#include "game/ads/mediation/HouseAdsContract.h"
 
 namespace Content::Ads {
 

@@ -5,7 +5,7 @@
 #include "content/ui/UiBuilder.h"
 #include "engine/ui/FocusNavigator.h"
 #include "game/localisation/LocalizeText.h"
-#include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/native/NativeContract.h"
 
 namespace Content::Sdk {
 

@@ -4,7 +4,7 @@
 #include "content/popups/RoundedPanel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
-#include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/native/NativeContract.h"
 
 namespace Content::Sdk {
 

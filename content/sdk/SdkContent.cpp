@@ -9,7 +9,7 @@
 #include "game/foundation/settings/Settings.h"
 #include "game/sdk/IDChecker/KestrovaCustomID.h"
 #include "game/sdk/IDChecker/KestrovaIDSettings.h"
-#include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/native/NativeContract.h"
 
 namespace Content::Sdk {
 

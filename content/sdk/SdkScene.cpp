@@ -1,10 +1,10 @@
 #include "content/sdk/SdkScene.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ads/Prices/MopubReceiver.h"
+#include "game/ads/prices/MopubReceiver.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/sdk/Bridge/KestrovaAds.h"
-#include "game/sdk/Facade/KestrovaPlugin.h"
+#include "game/sdk/bridge/KestrovaAds.h"
+#include "game/sdk/facade/KestrovaPlugin.h"
 
 namespace Content::Sdk {
 

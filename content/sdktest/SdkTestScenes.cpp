@@ -7,7 +7,7 @@
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "game/ads/Example/KestrovaAdsController.h"
-#include "game/ads/Prices/MopubReceiver.h"
+#include "game/ads/prices/MopubReceiver.h"
 
 namespace Content::SdkTest {
 

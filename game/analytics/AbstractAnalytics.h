@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/analytics/AnalyticsMap.h"
-#include "game/sdk/Networks/AnalyticsNetwork.h"
+#include "game/sdk/networks/AnalyticsNetwork.h"
 
 namespace Kestrova::Analytics {
 

@@ -4,7 +4,7 @@
 
 #include "game/analytics/AmplitudeService.h"
 #include "game/analytics/AnalyticsFactory.h"
-#include "game/sdk/Settings/SettingsSDK.h"
+#include "game/sdk/settings/SettingsSDK.h"
 
 namespace Kestrova::Analytics {
 

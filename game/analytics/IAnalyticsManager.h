@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/analytics/AnalyticsMap.h"
-#include "game/sdk/Networks/AnalyticsNetwork.h"
+#include "game/sdk/networks/AnalyticsNetwork.h"
 
 namespace Kestrova::Analytics {
 

@@ -1,7 +1,7 @@
 #include "game/analytics/KestrovaAnalytics.h"
 
 #include "engine/core/World.h"
-#include "game/sdk/Bridge/KestrovaAds.h"
+#include "game/sdk/bridge/KestrovaAds.h"
 
 namespace Kestrova::Analytics {
 

@@ -6,8 +6,8 @@
 #include "game/extras/VolumeControls.h"
 #include "game/foundation/utilities/ToggleObjectActivity.h"
 #include "game/localisation/Localizator.h"
-#include "game/sdk/Facade/IKestrova.h"
-#include "game/sdk/Privacy/KestrovaLocator.h"
+#include "game/sdk/facade/IKestrova.h"
+#include "game/sdk/privacy/KestrovaLocator.h"
 
 namespace MainScripts {
 using Kestrova::Localizator;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
-#include "game/ads/Facade/AdsWrapper.h"
+#include "game/ads/facade/AdsWrapper.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/WinPopup.h"
 #include "game/popups/Managers/LonelyPopupsManager/ILonelyPopupsManager.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/json/LimitedJson.h"
-#include "game/sdk/Native/NativePayload.h"
+#include "game/sdk/native/NativePayload.h"
 
 namespace Platform::Analytics {
 namespace {

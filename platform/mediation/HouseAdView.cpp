@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/UI.h"
-#include "game/ads/Mediation/HouseAdsContract.h"
+#include "game/ads/mediation/HouseAdsContract.h"
 
 namespace Platform::Mediation {
 

@@ -27,7 +27,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/ads/Mediation/IMediationService.h"
+#include "game/ads/mediation/IMediationService.h"
 #include "platform/mediation/NetworkThread.h"
 
 namespace Engine {

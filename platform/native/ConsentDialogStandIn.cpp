@@ -8,8 +8,8 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/UI.h"
-#include "game/sdk/Native/NativeContract.h"
-#include "game/sdk/Privacy/KestrovaLocator.h"
+#include "game/sdk/native/NativeContract.h"
+#include "game/sdk/privacy/KestrovaLocator.h"
 
 namespace Platform::Native {
 

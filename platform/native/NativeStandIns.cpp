@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/native/NativeBridge.h"
 #include "game/foundation/settings/Settings.h"
-#include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/native/NativeContract.h"
 #include "platform/mediation/MediationStandIn.h"
 #include "platform/native/ConsentDialogStandIn.h"
 #include "platform/native/NotificationManagerStandIn.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop stand-ins of the phone's native classes, registered on the world's native bridge
-// under the names the game calls (game/sdk/Native/NativeContract.h):
+// under the names the game calls (game/sdk/native/NativeContract.h):
 //   com.kestrova.sdk.TolvApplication                 the publisher's SDK (PublisherSdkStandIn)
 //   org.kestrova.reffererreceiver.InstallReceiver     getReferrer(): the setting "install_referrer";
 //                                                     empty (the default) is an organic install

@@ -15,7 +15,7 @@
 #include "engine/json/LimitedJson.h"
 #include "engine/native/NativeBridge.h"
 #include "game/localisation/Utf8Text.h"
-#include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/native/NativeContract.h"
 
 namespace Platform::Native {
 

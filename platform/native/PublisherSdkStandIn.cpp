@@ -10,8 +10,8 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/ui/UI.h"
 #include "game/foundation/settings/Settings.h"
-#include "game/sdk/Native/NativeContract.h"
-#include "game/sdk/Native/NativePayload.h"
+#include "game/sdk/native/NativeContract.h"
+#include "game/sdk/native/NativePayload.h"
 #include "platform/native/SeeAlsoPicture.h"
 
 namespace Platform::Native {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/ads/Prices/PlacementPriceText.h"
+#include "game/ads/prices/PlacementPriceText.h"
 
 namespace LocalServices {
 

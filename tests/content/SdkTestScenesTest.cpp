@@ -5,8 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
 #include "game/ads/Example/KestrovaAdsController.h"
-#include "game/sdk/Facade/KestrovaPlugin.h"
-#include "game/sdk/Privacy/KestrovaLocator.h"
+#include "game/sdk/facade/KestrovaPlugin.h"
+#include "game/sdk/privacy/KestrovaLocator.h"
 #include "tests/support/FakeAdsManager.h"
 #include "tests/support/GameFixture.h"
 

@@ -9,8 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/render/Texture2D.h"
 #include "game/save/storage/StoreCipher.h"
-#include "game/sdk/Bridge/ButtonPicture.h"
-#include "game/sdk/Bridge/KestrovaAds.h"
+#include "game/sdk/bridge/ButtonPicture.h"
+#include "game/sdk/bridge/KestrovaAds.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/native/NativeBridge.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/sdk/Bridge/KestrovaAds.h"
-#include "game/sdk/Facade/KestrovaPlugin.h"
-#include "game/sdk/Native/NativeContract.h"
-#include "game/sdk/Privacy/KestrovaLocator.h"
+#include "game/sdk/bridge/KestrovaAds.h"
+#include "game/sdk/facade/KestrovaPlugin.h"
+#include "game/sdk/native/NativeContract.h"
+#include "game/sdk/privacy/KestrovaLocator.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {

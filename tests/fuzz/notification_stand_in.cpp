@@ -13,7 +13,7 @@
 
 #include "engine/Engine.h"
 #include "engine/native/NativeBridge.h"
-#include "game/sdk/Native/NativeContract.h"
+#include "game/sdk/native/NativeContract.h"
 #include "platform/native/NotificationManagerStandIn.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 

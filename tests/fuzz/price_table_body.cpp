@@ -3,7 +3,7 @@
 // keeps the table within its size, and merging the same entries again changes nothing.
 #include <cmath>
 
-#include "game/ads/Prices/PlacementPriceText.h"
+#include "game/ads/prices/PlacementPriceText.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace Prices = Kestrova::PlacementPriceText;

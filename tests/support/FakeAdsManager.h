@@ -3,7 +3,7 @@
 // when the video reports its reward and close. Counts every request.
 #include <functional>
 
-#include "game/ads/Manager/AbstractAdsManager.h"
+#include "game/ads/manager/AbstractAdsManager.h"
 
 namespace Testing {
 

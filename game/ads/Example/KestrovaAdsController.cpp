@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ModalOverlay.h"
 #include "engine/ui/Text.h"
-#include "game/ads/Prices/MopubReceiver.h"
-#include "game/sdk/Facade/IKestrova.h"
-#include "game/sdk/Privacy/KestrovaLocator.h"
+#include "game/ads/prices/MopubReceiver.h"
+#include "game/sdk/facade/IKestrova.h"
+#include "game/sdk/privacy/KestrovaLocator.h"
 
 namespace Kestrova::Example {
 

@@ -3,9 +3,9 @@
 #include "game/analytics/AmplitudeService.h"
 #include "game/analytics/scripts/AnaliticsSettings.h"
 #include "game/save/facade/PlayerData.h"
-#include "game/sdk/Facade/IKestrova.h"
-#include "game/sdk/Privacy/KestrovaLocator.h"
-#include "game/sdk/Referrer/ReferrerReceiver.h"
+#include "game/sdk/facade/IKestrova.h"
+#include "game/sdk/privacy/KestrovaLocator.h"
+#include "game/sdk/referrer/ReferrerReceiver.h"
 
 namespace Game::Scripts::AnalyticsScripts {
 

@@ -3,9 +3,9 @@
 #include <thread>
 
 #include "content/sdk/SdkContent.h"
-#include "game/ads/Manager/AdsManager.h"
-#include "game/sdk/Bridge/KestrovaAds.h"
-#include "game/sdk/Settings/SettingsSDK.h"
+#include "game/ads/manager/AdsManager.h"
+#include "game/sdk/bridge/KestrovaAds.h"
+#include "game/sdk/settings/SettingsSDK.h"
 #include "platform/native/NativeStandIns.h"
 #include "platform/native/PublisherSdkStandIn.h"
 #include "tests/game/ads/AdsTestSupport.h"

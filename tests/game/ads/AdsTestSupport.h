@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "game/ads/IAdsHost.h"
-#include "game/ads/Mediation/MediationLocator.h"
+#include "game/ads/mediation/MediationLocator.h"
 #include "game/sdk/IDChecker/KestrovaIDSettings.h"
 #include "tests/support/TestWorld.h"
 

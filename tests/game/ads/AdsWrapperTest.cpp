@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/ads/Facade/AdsWrapper.h"
-#include "game/sdk/Facade/KestrovaPlugin.h"
-#include "game/sdk/Privacy/KestrovaLocator.h"
+#include "game/ads/facade/AdsWrapper.h"
+#include "game/sdk/facade/KestrovaPlugin.h"
+#include "game/sdk/privacy/KestrovaLocator.h"
 #include "tests/support/FakeAdsManager.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/ads/Networks/DummyNetwork.h"
-#include "game/ads/Networks/MopubNetwork.h"
-#include "game/ads/Networks/NetworksFactory.h"
-#include "game/sdk/Privacy/KestrovaLocator.h"
+#include "game/ads/networks/DummyNetwork.h"
+#include "game/ads/networks/MopubNetwork.h"
+#include "game/ads/networks/NetworksFactory.h"
+#include "game/sdk/privacy/KestrovaLocator.h"
 #include "tests/game/ads/AdsTestSupport.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/device/Culture.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/ads/Prices/MopubReceiver.h"
-#include "game/ads/Prices/PlacementPriceText.h"
+#include "game/ads/prices/MopubReceiver.h"
+#include "game/ads/prices/PlacementPriceText.h"
 #include "game/foundation/settings/Settings.h"
-#include "game/sdk/Settings/SettingsSDK.h"
+#include "game/sdk/settings/SettingsSDK.h"
 #include "tests/support/TestHttpServer.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "game/ads/Manager/RewardedCallbackQueue.h"
+#include "game/ads/manager/RewardedCallbackQueue.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "game/ads/Facade/AdsWrapper.h"
-#include "game/ads/Facade/WaitAdsButton.h"
+#include "game/ads/facade/AdsWrapper.h"
+#include "game/ads/facade/WaitAdsButton.h"
 #include "game/localisation/Localizator.h"
-#include "game/sdk/Facade/KestrovaPlugin.h"
-#include "game/sdk/Privacy/KestrovaLocator.h"
+#include "game/sdk/facade/KestrovaPlugin.h"
+#include "game/sdk/privacy/KestrovaLocator.h"
 #include "tests/support/FakeAdsManager.h"
 #include "tests/support/TestWorld.h"
 

@@ -9,10 +9,10 @@
 
 #include "engine/native/NativeBridge.h"
 #include "game/analytics/AmplitudeService.h"
-#include "game/sdk/Bridge/KestrovaAds.h"
 #include "game/sdk/IDChecker/KestrovaIDSettings.h"
-#include "game/sdk/Native/NativeContract.h"
-#include "game/sdk/Settings/SettingsSDK.h"
+#include "game/sdk/bridge/KestrovaAds.h"
+#include "game/sdk/native/NativeContract.h"
+#include "game/sdk/settings/SettingsSDK.h"
 #include "tests/support/RecordingAmplitude.h"
 #include "tests/support/TestWorld.h"
 

@@ -20,7 +20,7 @@
 #include "game/localisation/Localizator.h"
 #include "game/popups/PopupSystem.h"
 #include "game/save/facade/PlayerData.h"
-#include "game/sdk/Facade/KestrovaPlugin.h"
+#include "game/sdk/facade/KestrovaPlugin.h"
 #include "tests/support/FakeAdsManager.h"
 #include "tests/support/RecordingAmplitude.h"
 #include "tests/support/TestWorld.h"

@@ -13,7 +13,7 @@
 #include "game/save/autosave/SaveFailureNotice.h"
 #include "game/save/facade/PlayerData.h"
 #include "game/save/storage/SPlayerPrefs.h"
-#include "game/sdk/Privacy/KestrovaLocator.h"
+#include "game/sdk/privacy/KestrovaLocator.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

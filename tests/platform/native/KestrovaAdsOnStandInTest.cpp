@@ -8,7 +8,7 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/UI.h"
-#include "game/sdk/Bridge/KestrovaAds.h"
+#include "game/sdk/bridge/KestrovaAds.h"
 #include "platform/native/NativeStandIns.h"
 #include "platform/native/PublisherSdkStandIn.h"
 #include "tests/support/TestWorld.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Application.h"
-#include "game/ads/Prices/MopubReceiver.h"
+#include "game/ads/prices/MopubReceiver.h"
 #include "game/foundation/settings/Settings.h"
 #include "platform/server/LocalServer.h"
 #include "platform/server/PlacementPriceEndpoint.h"

@@ -6,7 +6,7 @@
 #include "engine/crypto/Digest.h"
 #include "engine/device/SystemInfo.h"
 #include "game/save/storage/StoreCipher.h"
-#include "game/sdk/Tools/Crypt.h"
+#include "game/sdk/tools/Crypt.h"
 
 namespace Testing::StoredValues {
 

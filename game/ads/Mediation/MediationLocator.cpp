@@ -1,9 +1,0 @@
-#include "game/ads/Mediation/MediationLocator.h"
-
-#include "engine/core/World.h"
-
-namespace Kestrova {
-
-IMediationService& MediationLocator::Current() { return Engine::World::Current().Service<MediationLocator>().Get(); }
-
-}  // namespace Kestrova

@@ -1,0 +1,19 @@
+// KestrovaLocator::getPlugin lives beside the facade it creates.
+#include "engine/core/World.h"
+#include "game/sdk/bridge/KestrovaAds.h"
+#include "game/sdk/facade/KestrovaPlugin.h"
+#include "game/sdk/privacy/KestrovaLocator.h"
+
+namespace Kestrova {
+
+IKestrova* KestrovaLocator::livePlugin() { return KestrovaPlugin::Instance(); }
+
+IKestrova* KestrovaLocator::getPlugin() {
+  if (KestrovaPlugin* live = KestrovaPlugin::Instance()) return live;
+  if (auto* found = Engine::FindObjectOfType<KestrovaPlugin>(true)) return found;
+  Engine::GameObject* object = Engine::GameObject::Create(KestrovaAds::GAME_OBJECT_NAME);
+  object->AddComponent<KestrovaAds>();
+  return object->AddComponent<KestrovaPlugin>();
+}
+
+}  // namespace Kestrova
