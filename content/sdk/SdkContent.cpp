@@ -1,11 +1,9 @@
 #include "content/sdk/SdkContent.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "content/sdk/ConsentDialogTemplate.h"
 #include "content/sdk/InterstitialTemplate.h"
 #include "engine/core/Log.h"
+#include "engine/files/AtomicFile.h"
 #include "game/foundation/settings/Settings.h"
 #include "game/sdk/IDChecker/KestrovaCustomID.h"
 #include "game/sdk/IDChecker/KestrovaIDSettings.h"
@@ -45,19 +43,14 @@ std::unique_ptr<Engine::Object> LoadCustomId(const Engine::ResourceStore& store)
 }  // namespace
 
 std::optional<std::string> ReadAssetFile(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
+  try {
+    // A token or id file is a few KB; a device or a huge file is a mistake, not a file to read.
+    if (std::optional<std::string> text = Engine::ReadWholeFile(file, std::size_t{1} << 20)) return text;
     Engine::Log::Warning("{} cannot be read: no such file", file.string());
-    return std::nullopt;
+  } catch (const Engine::FileReadError& e) {
+    Engine::Log::Warning("{}", e.what());
   }
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in.good() && !in.eof()) {
-    Engine::Log::Warning("{} cannot be read", file.string());
-    return std::nullopt;
-  }
-  return text.str();
+  return std::nullopt;
 }
 
 void InstallSdkContent(Engine::ResourceStore& store) {

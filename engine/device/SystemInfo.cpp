@@ -56,7 +56,15 @@ std::string AppSpecificIdFromMachineId(const std::string& machineIdText) {
 std::string StoredDeviceId(const std::filesystem::path& dataDir) {
   if (dataDir.empty()) return RandomId();
   std::filesystem::path file = dataDir / kIdFileName;
-  if (auto stored = ReadIfPresent(file)) {
+  std::optional<std::string> stored;
+  try {
+    stored = ReadWholeFile(file, 4096);
+  } catch (const FileReadError& e) {
+    // The stored saves are keyed by this id: a new one written over it would hide them for good.
+    Log::Warning("Device id: {}; an id for this run only is used and the file is left as it is", e.what());
+    return RandomId();
+  }
+  if (stored) {
     std::string id = Trimmed(*stored);
     if (IsHexId(id)) return id;
     Log::Warning("Device id file {} is damaged; a new id replaces it", file.string());

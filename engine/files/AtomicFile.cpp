@@ -1,14 +1,15 @@
 #include "engine/files/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "engine/files/ReadFaults.h"
 #include "engine/files/WriteDone.h"
 #include "engine/files/WriteFaults.h"
 
@@ -79,15 +80,53 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   DurableWriteDone(path);
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("cannot read " + path.string());
-  return text.str();
+namespace {
+
+[[noreturn]] void FailRead(const std::filesystem::path& path, const std::string& what, int error) {
+  throw FileReadError(what + " " + path.string() + ": " + std::strerror(error),
+                      std::error_code(error, std::generic_category()));
+}
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  if (int fault = ReadFaults::For(path.filename().string())) FailRead(path, "cannot open", fault);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    // A path through something that is not a folder names no file either.
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    FailRead(path, "cannot open", errno);
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) FailRead(path, "cannot read", errno);
+  if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode))
+    throw FileReadError(path.string() + " is " + KindOf(info.st_mode) + ", not a file to read",
+                        std::make_error_code(std::errc::invalid_argument));
+  std::string text;
+  if (S_ISREG(info.st_mode)) text.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), maxBytes));
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) FailRead(path, "cannot read", errno);
+    if (n == 0) return text;
+    if (static_cast<std::size_t>(n) > maxBytes - text.size())
+      throw FileReadError(path.string() + " is larger than " + std::to_string(maxBytes) + " bytes",
+                          std::make_error_code(std::errc::file_too_large));
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
 }
 
 }  // namespace Engine

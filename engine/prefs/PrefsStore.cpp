@@ -24,6 +24,14 @@ PrefsStore::PrefsStore(World& world)
     : world(world), failures("Preferences", "the game goes on from memory and tries again at the next save") {}
 
 PrefsStore::~PrefsStore() {
+  if (readFailure) {
+    if (dirty || !unsent.empty())
+      Log::Error(
+          "Quitting with the preferences file unreadable ({}): this run's changes are not written, and the file "
+          "is left as it was",
+          *readFailure);
+    return;
+  }
   // Deferred values are written first, or come back to be written here.
   Save();
   writer.Drain();
@@ -55,21 +63,33 @@ void PrefsStore::EnsureLoaded() {
   loadedFrom = file;
   dirty = false;
   journal.reset();
+  readFailure.reset();
   if (file.empty()) return;
-  Load(file);
-  LoadJournal(file);
+  try {
+    Load(file);
+    LoadJournal(file);
+  } catch (const FileReadError& e) {
+    ReadFailed(e);
+    return;
+  }
   journal.emplace(file);
   if (!Journal::Files(file).empty()) Compact();  // what earlier runs left in journals
 }
 
+// A file that cannot be opened or read is not damaged: it may hold all of the player's progress.
+// Nothing is written for the rest of the run (a journal or a fold would bury it under defaults);
+// the next start reads it again.
+void PrefsStore::ReadFailed(const FileReadError& e) {
+  values.clear();
+  readFailure = e.Reason();
+  Log::Error(
+      "Preferences cannot be read ({}); the game goes on from defaults in memory, writes nothing and leaves "
+      "the file as it is",
+      e.what());
+}
+
 void PrefsStore::Load(const std::filesystem::path& file) {
-  std::optional<std::string> text;
-  try {
-    text = ReadWholeFile(file);
-  } catch (const std::exception& e) {
-    KeepAside(file, e.what());
-    return;
-  }
+  std::optional<std::string> text = ReadWholeFile(file);
   if (!text) return;
   nlohmann::json doc = ParseLimitedJsonOrDiscarded(*text, {.maxBytes = std::size_t{16} << 20});
   if (doc.is_discarded() || !doc.is_object()) {
@@ -142,7 +162,7 @@ bool PrefsStore::Save() {
   CollectResults();
   if (!journal) {
     unsent.clear();  // nothing to write: a deferred value is made when it is read
-    return true;
+    return !readFailure;
   }
   if (!dirty) return !failures.Failing();
   // Whether the disk takes writes is only known from a write: until then, and while it refuses
@@ -277,6 +297,11 @@ bool PrefsStore::WaitForWrites() {
   return !failures.Failing();
 }
 
+std::optional<std::string> PrefsStore::ReadFailure() {
+  EnsureLoaded();
+  return readFailure;
+}
+
 std::optional<std::string> PrefsStore::WriteFailure() {
   CollectResults();
   return failures.Reason();
@@ -376,5 +401,6 @@ bool PlayerPrefs::Save() { return Store().Save(); }
 bool PlayerPrefs::SaveAndWait() { return Store().SaveAndWait(); }
 bool PlayerPrefs::WaitForWrites() { return Store().WaitForWrites(); }
 std::optional<std::string> PlayerPrefs::WriteFailure() { return Store().WriteFailure(); }
+std::optional<std::string> PlayerPrefs::ReadFailure() { return Store().ReadFailure(); }
 
 }  // namespace Engine

@@ -9,7 +9,8 @@
 // and its journal line to that thread as well: a read before it is done makes the text on the
 // spot, and a failed write puts the value back for the next Save() to write in line.
 // A write the disk refuses never ends the program: the values stay in memory, the failure is
-// logged once per kind and the next Save() writes them again. A torn or unreadable file is moved
+// logged once per kind and the next Save() writes them again. A file that cannot be opened or read
+// is never touched: the run goes on from defaults in memory (ReadFailure()). A torn file is moved
 // aside under a time-stamped name (prefs.json.<time>-nn.bad, the newest few kept) and the store
 // starts empty; a file or journal with entries it cannot read keeps the others and a copy of the
 // whole file goes aside. Both warn.
@@ -23,6 +24,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/files/AtomicFile.h"
 #include "engine/files/BackgroundWriter.h"
 #include "engine/files/Journal.h"
 #include "engine/files/WriteFailureLog.h"
@@ -63,6 +65,9 @@ class PrefsStore {
   std::filesystem::path FilePath() const;
   // The reason writes are failing ("No space left on device"), if they are.
   std::optional<std::string> WriteFailure();
+  // Why the file (or a journal) could not be opened or read at start ("Permission denied"), if
+  // it could not: the store then holds defaults in memory and writes nothing until the next run.
+  std::optional<std::string> ReadFailure();
 
  private:
   using Value = std::variant<std::string, int, float>;
@@ -78,6 +83,7 @@ class PrefsStore {
   void Compact();
   void CollectResults();
   void Load(const std::filesystem::path& file);
+  void ReadFailed(const FileReadError& e);
   void LoadEntries(const std::filesystem::path& file, const nlohmann::json& doc);
   void LoadJournal(const std::filesystem::path& file);
   void KeepAside(const std::filesystem::path& file, const std::string& why);
@@ -87,6 +93,7 @@ class PrefsStore {
   std::map<std::string, Value> values;
   std::filesystem::path loadedFrom;
   bool loaded = false;
+  std::optional<std::string> readFailure;
   bool dirty = false;
   std::set<std::string> changed;  // keys set or deleted since the last Save
   bool deletedAll = false;
@@ -117,6 +124,7 @@ class PlayerPrefs {
   static bool SaveAndWait();
   static bool WaitForWrites();
   static std::optional<std::string> WriteFailure();
+  static std::optional<std::string> ReadFailure();
 };
 
 }  // namespace Engine

@@ -43,8 +43,16 @@ bool EventQueue::IsWellFormed(const Event& event) {
 
 void EventQueue::Load() {
   if (file.empty()) return;
-  LoadFile();
-  LoadJournal();
+  try {
+    LoadFile();
+    LoadJournal();
+  } catch (const Engine::FileReadError& e) {
+    // Not damage: the file and its journals are left as they are (a write would bury the events
+    // they hold) and this run's queue stays in memory; the next start reads them again.
+    events.clear();
+    Engine::Log::Warning("Analytics queue cannot be read ({}); this run's events are kept in memory only", e.what());
+    return;
+  }
   if (events.size() > limit) {
     Engine::Log::Warning("Analytics queue holds {} events, more than {}: dropped the oldest", events.size(), limit);
     while (events.size() > limit) events.pop_front();
@@ -68,14 +76,7 @@ void EventQueue::LoadJournal() {
 }
 
 void EventQueue::LoadFile() {
-  std::optional<std::string> text;
-  try {
-    text = Engine::ReadWholeFile(file);
-  } catch (const std::exception& e) {
-    Engine::Log::Warning("Analytics queue {} cannot be read ({}); starting with an empty queue", file.string(),
-                         e.what());
-    return;
-  }
+  std::optional<std::string> text = Engine::ReadWholeFile(file);
   if (!text) return;
   Event document;
   // 1,000 events of a few hundred bytes each, with room to spare.

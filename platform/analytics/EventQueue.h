@@ -9,7 +9,8 @@
 // queue once it can. Bounded: past `limit` the oldest event is dropped
 // with a warning. The file holds events only, never the API key:
 //   {"events": [{"event_type": "...", "insert_id": "...", "device_id": "...", "time": 1700000000000, ...}]}
-// A damaged file is set aside as "<file>.damaged" (with a warning) and the queue starts empty.
+// A damaged file is set aside as "<file>.damaged" (with a warning) and the queue starts empty; a
+// file or journal that cannot be opened or read is left alone and the run's queue stays in memory.
 #include <cstddef>
 #include <deque>
 #include <filesystem>

@@ -219,6 +219,11 @@ void NotificationManagerStandIn::Load() {
     }
   } catch (const json::exception& error) {
     Engine::Log::Warning("{}: not a notification list ({}); starting with none scheduled", path.string(), error.what());
+  } catch (const Engine::FileReadError& error) {
+    // Not damage: a list written from memory would replace the one the file holds.
+    unreadable = true;
+    Engine::Log::Warning("Scheduled notifications could not be read ({}); this run's are kept in memory only",
+                         error.what());
   } catch (const std::exception& error) {
     Engine::Log::Warning("Scheduled notifications could not be read: {}", error.what());
   }
@@ -227,7 +232,7 @@ void NotificationManagerStandIn::Load() {
 void NotificationManagerStandIn::Save() const {
   json list = json::array();
   for (const auto& n : scheduled) list.push_back(ToJson(n));
-  if (StorePath().empty()) return;
+  if (StorePath().empty() || unreadable) return;
   try {
     Engine::WriteFileAtomically(StorePath(), json{{"scheduled", list}}.dump(1));
   } catch (const std::exception& error) {

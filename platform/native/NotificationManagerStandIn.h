@@ -72,6 +72,7 @@ class NotificationManagerStandIn {
   Clock clock;
   Shower shower;
   bool started = false;
+  bool unreadable = false;  // the file is there but could not be read: it is never written over
   std::vector<DesktopNotification> scheduled;
   std::vector<int> shown;
   std::optional<DesktopNotification> launchedFrom;

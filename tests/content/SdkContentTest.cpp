@@ -42,6 +42,14 @@ TEST_F(SdkContentTest, MissingFileLeavesEveryTokenEmpty) {
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Local Token values could not be deserialized"));
 }
 
+TEST_F(SdkContentTest, ATokenFileThatIsNoFileToReadSaysWhatIsWrong) {
+  UseAssets(Testing::SourceDir() / "assets");
+  Utilities::Settings::SetOverride(Content::Sdk::TokenFileSetting, "/dev/zero");
+  EXPECT_EQ(KestrovaIDChecker::GetTokenByType(TokenType::Kestrova_Token), "");
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "/dev/zero is a character device, not a file to read"));
+  EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "no such file"));
+}
+
 TEST_F(SdkContentTest, TheTokenFileIsASetting) {
   Testing::TempDir dir;
   std::ofstream(dir.path() / "tokens.json") << R"({"params":{"kestrova_token":"from-elsewhere"}})";

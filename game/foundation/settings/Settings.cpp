@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/json/LimitedJson.h"
 #include "game/foundation/json/JsonErrorPlace.h"
 
@@ -94,14 +95,18 @@ void SettingsStore::LoadFolder(const std::filesystem::path& folder) {
 
 bool SettingsStore::LoadFile(const std::filesystem::path& file) {
   loaded = true;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Engine::Log::Error("Settings file {} cannot be opened", file.string());
+  std::string text;
+  try {
+    std::optional<std::string> read = Engine::ReadWholeFile(file, std::size_t{1} << 20);
+    if (!read) {
+      Engine::Log::Error("Settings file {} cannot be opened: no such file", file.string());
+      return false;
+    }
+    text = std::move(*read);
+  } catch (const Engine::FileReadError& e) {
+    Engine::Log::Error("Settings file: {}; the file is ignored", e.what());
     return false;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string text = buffer.str();
   nlohmann::json doc;
   try {
     doc = Engine::ParseLimitedJson(text, {.maxBytes = std::size_t{1} << 20});

@@ -13,17 +13,24 @@ void SaveFailureNotice::OnStart() {
 
 void SaveFailureNotice::OnUpdate() {
   const auto* manager = PlayerData::GetSaveManager();
-  std::optional<std::string> reason = manager ? manager->SaveFailure() : std::nullopt;
-  if (reason.has_value() != showing) Show(reason);
+  std::optional<std::string> message;
+  if (!manager) {
+  } else if (std::optional<std::string> unread = manager->ReadFailure()) {
+    message = ReadMessage(*unread);
+  } else if (std::optional<std::string> reason = manager->SaveFailure()) {
+    message = Message(*reason);
+  }
+  // Once per streak: a new reason within one is not news.
+  if (message.has_value() != shown.has_value()) Show(message);
 }
 
-void SaveFailureNotice::Show(const std::optional<std::string>& reason) {
-  showing = reason.has_value();
-  if (showing) {
-    Engine::Log::Warning("{}", Message(*reason));
-    if (text) text->text = Message(*reason);
+void SaveFailureNotice::Show(const std::optional<std::string>& message) {
+  shown = message;
+  if (message) {
+    Engine::Log::Warning("{}", *message);
+    if (text) text->text = *message;
   }
-  if (strip) strip->SetActive(showing);
+  if (strip) strip->SetActive(message.has_value());
 }
 
 }  // namespace Game::Scripts::Tools

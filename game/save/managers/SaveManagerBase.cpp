@@ -58,6 +58,7 @@ void SaveManagerBase::SafeSave() {
 }
 
 std::optional<std::string> SaveManagerBase::SaveFailure() const { return Engine::PlayerPrefs::WriteFailure(); }
+std::optional<std::string> SaveManagerBase::ReadFailure() const { return Engine::PlayerPrefs::ReadFailure(); }
 
 const SaveModels::SaveData& SaveManagerBase::GetActualSave(const SaveModels::SaveData& current,
                                                            const SaveModels::SaveData& fromICloud) const {

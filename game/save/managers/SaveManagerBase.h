@@ -26,6 +26,9 @@ class SaveManagerBase {
   // Why saves cannot be written ("No space left on device"); empty once one succeeds. Writes
   // finish on the store's writer thread, so this follows them, not the calls of Save.
   std::optional<std::string> SaveFailure() const;
+  // Why the stored progress could not be read at start ("Permission denied"): the run goes on
+  // from a default save in memory and nothing is written over the stored one.
+  std::optional<std::string> ReadFailure() const;
 
  protected:
   std::optional<SaveModels::SaveData> LoadPlayerSaveData();

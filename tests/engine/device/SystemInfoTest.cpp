@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
 #include "engine/device/Culture.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/ReadFaults.h"
 #include "tests/support/TestWorld.h"
 
 using Engine::AppSpecificIdFromMachineId;
@@ -42,6 +44,18 @@ TEST(DeviceIdTest, GeneratedIdIsKeptInTheDataFolderAndADamagedOneReplaced) {
   EXPECT_EQ(replaced.size(), 32u);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "damaged"));
   EXPECT_EQ(StoredDeviceId(dir.path()), replaced);
+}
+
+TEST(DeviceIdTest, AnIdFileThatCannotBeOpenedIsLeftAsItIs) {
+  Testing::TempDir dir;
+  std::string kept = StoredDeviceId(dir.path());
+  {
+    Engine::ReadFaults::Scope refused(EACCES, "device-id");
+    Engine::LogCapture log;
+    EXPECT_NE(StoredDeviceId(dir.path()), kept);  // this run only
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Permission denied"));
+  }
+  EXPECT_EQ(StoredDeviceId(dir.path()), kept);
 }
 
 TEST(DeviceIdTest, WithoutADataFolderEachRunGetsAFreshId) { EXPECT_NE(StoredDeviceId(""), StoredDeviceId("")); }

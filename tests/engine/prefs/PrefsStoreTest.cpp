@@ -8,6 +8,7 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Journal.h"
 #include "engine/files/KeptCopies.h"
+#include "engine/files/ReadFaults.h"
 #include "engine/files/WriteFaults.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/support/TestWorld.h"
@@ -89,6 +90,42 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, Copies()[0].string()));
   EXPECT_EQ(*Engine::ReadWholeFile(Copies()[0]), "{\"level\": 4, \"trunc");
 }
+
+// An open or read error is not damage: the file (or journal) may hold all of the progress.
+class PrefsOpenError : public PlayerPrefsTest, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(PrefsOpenError, PlaysOnFromDefaultsAndLeavesTheFilesAsTheyAre) {
+  auto [failing, error] = GetParam();
+  {
+    auto t = OpenWorld();
+    PlayerPrefs::SetInt("level", 9);
+    PlayerPrefs::Save();
+  }
+  std::ofstream(dir.path() / "prefs.json.journal.1") << "{\"k\":\"level\",\"v\":11}\n";
+  const std::string before = *Engine::ReadWholeFile(file());
+  Engine::LogCapture log;
+  {
+    Engine::ReadFaults::Scope refused(error, failing);
+    auto t = OpenWorld();
+    EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+    EXPECT_EQ(PlayerPrefs::ReadFailure(), std::error_code(error, std::generic_category()).message());
+    PlayerPrefs::SetInt("level", 1);
+    EXPECT_FALSE(PlayerPrefs::Save());
+  }
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "cannot be read"));
+  EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "unreadable"));
+  EXPECT_TRUE(Copies().empty());
+  EXPECT_EQ(*Engine::ReadWholeFile(file()), before);
+  // The next start that can read them has everything back.
+  auto t = OpenWorld();
+  EXPECT_EQ(PlayerPrefs::GetInt("level"), 11);
+  EXPECT_FALSE(PlayerPrefs::ReadFailure());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsOpenError,
+                         ::testing::Values(std::make_tuple("prefs.json", EACCES), std::make_tuple("prefs.json", EIO),
+                                           std::make_tuple("prefs.json", EMFILE),
+                                           std::make_tuple("prefs.json.journal.1", EACCES)));
 
 TEST_F(PlayerPrefsTest, EveryTornFileGetsItsOwnCopyAndOnlyTheNewestFiveStay) {
   Engine::LogCapture log;

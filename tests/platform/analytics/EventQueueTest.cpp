@@ -3,12 +3,16 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Journal.h"
+#include "engine/files/ReadFaults.h"
 #include "engine/files/WriteFaults.h"
 #include "platform/analytics/EventQueue.h"
+#include "platform/analytics/QueueJournal.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -101,6 +105,30 @@ TEST_F(EventQueueTest, AFullDiskKeepsTheQueueInMemoryAndWritesItWholeOnceItCan) 
   EXPECT_TRUE(queue.WaitForWrites());
   EXPECT_EQ(Ids(EventQueue(File(), 10)), (std::vector<std::string>{"b", "c", "d", "e"}));
 }
+
+// A file or journal that cannot be opened is not damage: nothing is renamed or written over it,
+// and the next start that can read them has every event back.
+class UnopenedQueueFile : public EventQueueTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnopenedQueueFile, LeavesTheFilesAsTheyAreAndKeepsTheRunInMemory) {
+  { EventQueue(File(), 10).Push(MakeEvent("a")); }
+  std::ofstream(dir.path() / "queue.json.journal.1") << Platform::Analytics::QueueJournal::AddLine(MakeEvent("b"));
+  const std::string file = *Engine::ReadWholeFile(File());
+  {
+    Engine::ReadFaults::Scope refused(EACCES, GetParam());
+    std::optional<EventQueue> queue;
+    ASSERT_NO_THROW(queue.emplace(File(), 10));
+    EXPECT_TRUE(queue->Empty());
+    queue->Push(MakeEvent("c"));
+    queue->Clear();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Permission denied"));
+  }
+  EXPECT_EQ(*Engine::ReadWholeFile(File()), file);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "queue.json.damaged"));
+  EXPECT_EQ(Ids(EventQueue(File(), 10)), (std::vector<std::string>{"a", "b"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EventQueue, UnopenedQueueFile, ::testing::Values("queue.json", "queue.json.journal.1"));
 
 struct DamageCase {
   const char* name;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <limits>
 #include <optional>
 
 #include "engine/core/Application.h"
+#include "engine/files/ReadFaults.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/render/Texture2D.h"
 #include "game/sdk/native/NativeContract.h"
@@ -146,6 +148,21 @@ TEST_F(NotificationsTest, UnreadableListStartsEmptyWithAWarning) {
   EXPECT_TRUE(StandIn().Scheduled().empty());
   EXPECT_TRUE(log.Contains("notifications.json"));
   Send(5, 10);
+  StartGame();
+  EXPECT_EQ(ScheduledIds(), std::vector<int>{5});
+}
+
+TEST_F(NotificationsTest, AListThatCannotBeOpenedIsNeverWrittenOver) {
+  Send(5, 10);
+  world.reset();
+  {
+    Engine::ReadFaults::Scope refused(EACCES, NotificationManagerStandIn::FileName);
+    StartGame();
+    EXPECT_TRUE(StandIn().Scheduled().empty());
+    Send(6, 10);
+    EXPECT_TRUE(log.Contains("Permission denied"));
+    world.reset();
+  }
   StartGame();
   EXPECT_EQ(ScheduledIds(), std::vector<int>{5});
 }
