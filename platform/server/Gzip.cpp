@@ -5,14 +5,12 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "game/foundation/text/TextPieces.h"
+
 namespace LocalServices {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
+using Utilities::Text::Trim;
 
 bool IEquals(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -4,8 +4,12 @@
 #include <ctime>
 #include <string_view>
 
+#include "game/foundation/text/TextPieces.h"
+
 namespace LocalServices {
 namespace {
+
+using Utilities::Text::Trim;
 
 std::string HttpDate(std::time_t seconds) {
   std::tm utc{};
@@ -13,12 +17,6 @@ std::string HttpDate(std::time_t seconds) {
   char text[40];
   std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
   return text;
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
 }
 
 std::string_view Opaque(std::string_view tag) { return tag.starts_with("W/") ? tag.substr(2) : tag; }
