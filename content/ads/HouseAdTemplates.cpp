@@ -33,7 +33,7 @@ GameObject* MakeCard(GameObject* root, Vector2 size) {
 
 void MakeCloseButton(GameObject* root) {
   Ui::MakeButton(root, Contract::CloseButton, Ui::TopRight({-40, -40}, {150, 150}), "X", Palette::Secondary,
-                 Palette::TextDark, nullptr, 72);
+                 Palette::SecondaryDark, nullptr, 72);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ GameObject* BuildHouseInterstitial(GameObject* parent) {
   GameObject* play =
       &Ui::MakePanel(card, "PlayNow", Ui::Centered({0, -480}, {520, 150}), Palette::Accent, Palette::AccentDark)
            ->gameObject();
-  Ui::MakeText(play, "Label", Ui::Fill(0), "Play now", 60, Palette::TextLight, Engine::TextAlign::MiddleCenter, true);
+  Ui::MakeText(play, "Label", Ui::Fill(0), "Play now", 60, Palette::TextDark, Engine::TextAlign::MiddleCenter, true);
   MakeCloseButton(root);
   return root;
 }
@@ -71,7 +71,7 @@ GameObject* BuildHouseRewarded(GameObject* parent) {
   bar->type = Engine::UI::ImageType::Filled;
   bar->fillAmount = 0;
   Ui::MakeText(card, "Hint", Ui::Centered({0, -420}, {820, 80}), "Close early and the reward is lost", 42,
-               Palette::Secondary);
+               Palette::TextMuted);
   MakeCloseButton(root);
   return root;
 }

@@ -82,10 +82,10 @@ GameUi BuildGameUi() {
                   .sizeDelta = {0, 180}};
   Ui::RectDef shadow = top;
   shadow.anchoredPosition = top.anchoredPosition + Vector2{4, -6};
-  Ui::MakeText(root, "CaptionShadow", shadow, "", 96, P::TextDark.WithAlpha(0.35f), TextAlign::MiddleCenter, true);
-  UI::Text* caption = Ui::MakeText(root, "Caption", top, "", 96, P::TextLight, TextAlign::MiddleCenter, true);
+  Ui::MakeText(root, "CaptionShadow", shadow, "", 96, P::TextLight.WithAlpha(0.5f), TextAlign::MiddleCenter, true);
+  UI::Text* caption = Ui::MakeText(root, "Caption", top, "", 96, P::TextDark, TextAlign::MiddleCenter, true);
   UI::Text* progress = Ui::MakeText(root, "Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -232}, {0, 70}}, "", 50,
-                                    P::TextDark.WithAlpha(0.85f), TextAlign::MiddleCenter, true);
+                                    P::TextDark, TextAlign::MiddleCenter, true);
   progress->raycastTarget = false;
   MainScripts::PlayHints* hints = BuildHint(root);
   UI::Text* gear = nullptr;
@@ -95,7 +95,7 @@ GameUi BuildGameUi() {
                                          .pivot = {1, 1},
                                          .anchoredPosition = {-36, -48},
                                          .sizeDelta = {140, 140}},
-                                        "\u2699", P::Secondary, P::Secondary * Color(0.75f, 0.75f, 0.75f), &gear, 84);
+                                        "\u2699", P::Secondary, P::SecondaryDark, &gear, 84);
   auto* opener = settings->gameObject().AddComponent<MainScripts::SettingsOpener>();
   Ref<MainScripts::SettingsOpener> openerRef(opener);
   settings->onClick.Add([openerRef] {

@@ -23,8 +23,6 @@ namespace {
 
 constexpr float kRowWidth = 760;
 constexpr float kSwitchWidth = 380;  // room for the longest state, "DESACTIVADO"
-constexpr Color kSwitchOff = Color::Hex(0xb9b3a2);
-constexpr Color kSwitchOn = Color::Hex(0x4fae3a);
 
 LocalizeText* Localize(Engine::UI::Text* text, const char* key, CaseType letters = CaseType::Normal) {
   auto* localized = text->gameObject().AddComponent<LocalizeText>();
@@ -46,21 +44,21 @@ struct Switch {
   LocalizeText* state;
 };
 
-// A pill on the right of its row: grey reading OFF, green reading ON.
+// A pill on the right of its row, outlined like the buttons: pale reading OFF, green reading ON.
 Switch MakeSwitch(GameObject* window, const char* name, float y) {
   Engine::UI::Image* root = Ui::MakeImage(
-      window, name, Ui::Centered({(kRowWidth - kSwitchWidth) / 2, y}, {kSwitchWidth, 110}), Color::Clear());
+      window, name, Ui::Centered({(kRowWidth - kSwitchWidth) / 2, y}, {kSwitchWidth, 110}), Palette::SwitchOffDark);
   GameObject* go = &root->gameObject();
   auto* toggle = go->AddComponent<Engine::UI::Toggle>();
   toggle->transition = Engine::UI::Transition::None;
-  Engine::UI::Image* off = Ui::MakeImage(go, "Background", Ui::Fill(0), kSwitchOff);
+  Engine::UI::Image* off = Ui::MakeImage(go, "Background", Ui::Fill(Ui::kOutline), Palette::SwitchOff);
   off->raycastTarget = false;
-  Engine::UI::Image* on = Ui::MakeImage(&off->gameObject(), "Checkmark", Ui::Fill(0), kSwitchOn);
+  Engine::UI::Image* on = Ui::MakeImage(&off->gameObject(), "Checkmark", Ui::Fill(0), Palette::SwitchOn);
   on->raycastTarget = false;
   auto* swap = go->AddComponent<Utilities::ToggleObjectActivity>();
   swap->FindImages();
   Engine::UI::Text* label =
-      Ui::MakeText(go, "State", Ui::Fill(6), "", 44, Palette::TextLight, Engine::TextAlign::MiddleCenter, true);
+      Ui::MakeText(go, "State", Ui::Fill(6), "", 44, Palette::TextDark, Engine::TextAlign::MiddleCenter, true);
   label->raycastTarget = false;
   return {toggle, Localize(label, "on", CaseType::Uppercase)};
 }
@@ -101,19 +99,18 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   RowLabel(w, 20, "language");
   popup->languageButton =
       RowButton(w, "Language", Ui::Centered({(kRowWidth - kSwitchWidth) / 2, 20}, {kSwitchWidth, 120}), "language_name",
-                Palette::Secondary, Palette::Secondary * Color(0.75f, 0.75f, 0.75f), 48);
+                Palette::Secondary, Palette::SecondaryDark, 48);
   // Privacy and Quit share a row; Quit is the way out in fullscreen, where the window has no close box.
   float half = (kRowWidth - 20) / 2;
   popup->privacyButton = RowButton(w, "Privacy", Ui::Centered({-(half + 20) / 2, -150}, {half, 130}), "privacy",
-                                   Palette::Secondary, Palette::Secondary * Color(0.75f, 0.75f, 0.75f), 48);
-  popup->quitButton = RowButton(w, "Quit", Ui::Centered({(half + 20) / 2, -150}, {half, 130}), "quit", Palette::Mower,
-                                Palette::MowerDark, 48);
+                                   Palette::Secondary, Palette::SecondaryDark, 48);
+  popup->quitButton = RowButton(w, "Quit", Ui::Centered({(half + 20) / 2, -150}, {half, 130}), "quit", Palette::Danger,
+                                Palette::DangerDark, 48);
   Engine::UI::Text* closeLabel = nullptr;
   popup->closeButton = Ui::MakeButton(w, "Close", Ui::Centered({0, -340}, {520, 150}), "", Palette::Accent,
                                       Palette::AccentDark, &closeLabel, 60);
   Localize(closeLabel, "close", CaseType::Uppercase);
-  popup->versionText =
-      Ui::MakeText(w, "Version", Ui::Centered({0, -500}, {820, 70}), "", 40, Palette::TextDark.WithAlpha(0.6f));
+  popup->versionText = Ui::MakeText(w, "Version", Ui::Centered({0, -500}, {820, 70}), "", 40, Palette::TextMuted);
   focus->firstSelected = sound.toggle;
   popup->soundToggle = sound.toggle;
   popup->soundState = sound.state;

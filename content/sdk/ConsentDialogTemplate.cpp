@@ -1,6 +1,9 @@
 #include "content/sdk/ConsentDialogTemplate.h"
 
+#include <tuple>
+
 #include "content/popups/RoundedPanel.h"
+#include "content/ui/ButtonLook.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/ui/FocusNavigator.h"
@@ -18,6 +21,21 @@ namespace {
 
 void Localize(Engine::UI::Text* text, const char* key) {
   text->gameObject().AddComponent<Kestrova::LocalizeText>()->Id = key;
+}
+
+// An age group's button, with the mark the dialog shows on the picked group: a badge on its corner,
+// clear of the label in every language.
+void AgeButton(GameObject* card, const char* name, float x, const char* key) {
+  Engine::UI::Text* label = nullptr;
+  Engine::UI::Button* button = Ui::MakeButton(card, name, Ui::Centered({x, -185}, {410, 120}), "", Palette::Secondary,
+                                              Palette::SecondaryDark, &label, 48);
+  Localize(label, key);
+  Engine::UI::Image* badge = Ui::MakeImage(&button->gameObject(), Desktop::ConsentAgeMark,
+                                           Ui::TopRight({16, 24}, {64, 64}), Palette::TextDark);
+  badge->raycastTarget = false;
+  Ui::MakeText(&badge->gameObject(), "Check", Ui::Fill(0), "\u2713", 48, Palette::TextLight,
+               Engine::TextAlign::MiddleCenter, true);
+  badge->gameObject().SetActive(false);
 }
 
 }  // namespace
@@ -38,26 +56,26 @@ GameObject* BuildConsentDialog(GameObject* parent) {
   Localize(Ui::MakeText(card, "Text", Ui::Centered({0, 300}, {860, 360}), "", 44, Palette::TextDark), "consent_text");
   Engine::UI::Text* link = nullptr;
   Ui::MakeButton(card, Desktop::ConsentPolicyButton, Ui::Centered({0, 70}, {640, 110}), "", Palette::Panel,
-                 Palette::PanelEdge, &link, 50);
+                 Palette::AccentDark, &link, 50);
   link->color = Palette::AccentDark;
+  link->gameObject().GetComponentInParent<Ui::ButtonLook>()->ink = Palette::AccentDark;
   Localize(link, "privacy_policy");
   Localize(Ui::MakeText(card, "AgeLabel", Ui::Centered({0, -60}, {880, 90}), "", 52, Palette::TextDark), "consent_age");
-  Engine::UI::Text* under = nullptr;
-  Ui::MakeButton(card, Desktop::ConsentUnder16Button, Ui::Centered({-215, -185}, {410, 120}), "", Palette::Secondary,
-                 Palette::TextDark, &under, 48);
-  Localize(under, "age_under_16");
-  Engine::UI::Text* over = nullptr;
-  Ui::MakeButton(card, Desktop::Consent16OrOverButton, Ui::Centered({215, -185}, {410, 120}), "", Palette::Secondary,
-                 Palette::TextDark, &over, 48);
-  Localize(over, "age_16_or_over");
-  Engine::UI::Text* accept = nullptr;
-  Ui::MakeButton(card, Desktop::ConsentAcceptButton, Ui::Centered({0, -380}, {760, 150}), "", Palette::Accent,
-                 Palette::AccentDark, &accept, 60);
-  Localize(accept, "consent_accept");
-  Engine::UI::Text* decline = nullptr;
-  Ui::MakeButton(card, Desktop::ConsentDeclineButton, Ui::Centered({0, -555}, {760, 130}), "", Palette::Secondary,
-                 Palette::TextDark, &decline, 50);
-  Localize(decline, "consent_decline");
+  AgeButton(card, Desktop::ConsentUnder16Button, -215, "age_under_16");
+  AgeButton(card, Desktop::Consent16OrOverButton, 215, "age_16_or_over");
+  // Filled in by the dialog: why Accept waits, or why the age buttons are locked.
+  Engine::UI::Text* note = Ui::MakeText(card, Desktop::ConsentAgeNote, Ui::Centered({0, -300}, {880, 80}), "", 42,
+                                        Palette::AccentDark, Engine::TextAlign::MiddleCenter, true);
+  note->gameObject().AddComponent<Kestrova::LocalizeText>();
+  note->gameObject().SetActive(false);
+  // Accept and Decline side by side, alike in size and look: neither answer is pushed.
+  for (auto [name, x, key] : {std::tuple{Desktop::ConsentAcceptButton, -215.0f, "consent_accept"},
+                              std::tuple{Desktop::ConsentDeclineButton, 215.0f, "consent_decline"}}) {
+    Engine::UI::Text* label = nullptr;
+    Ui::MakeButton(card, name, Ui::Centered({x, -470}, {410, 150}), "", Palette::Accent, Palette::AccentDark, &label,
+                   56);
+    Localize(label, key);
+  }
   return root;
 }
 

@@ -20,7 +20,7 @@ GameObject* BuildInterstitial(GameObject* parent) {
   GameObject* card = &Popups::MakeRoundedPanel(root, "Card", Ui::Centered({0, 60}, {920, 1300}), Palette::Panel,
                                                Palette::PanelEdge, 44, 10)
                           ->gameObject();
-  Ui::MakeText(card, "Publisher", Ui::Centered({0, 520}, {840, 90}), "Kestrova Games", 56, Palette::Secondary,
+  Ui::MakeText(card, "Publisher", Ui::Centered({0, 520}, {840, 90}), "Kestrova Games", 56, Palette::TextMuted,
                Engine::TextAlign::MiddleCenter, true);
   Ui::MakeText(card, "Title", Ui::Centered({0, 390}, {840, 150}), "Mow more lawns", 96, Palette::TextDark,
                Engine::TextAlign::MiddleCenter, true);
@@ -28,7 +28,7 @@ GameObject* BuildInterstitial(GameObject* parent) {
   Ui::MakeText(card, "Text", Ui::Centered({0, -200}, {820, 200}), "New gardens to tidy every week.\nFree to play.", 54,
                Palette::TextDark);
   Ui::MakeButton(root, Kestrova::NativeContract::DesktopContent::InterstitialCloseButton,
-                 Ui::TopRight({-40, -40}, {150, 150}), "X", Palette::Secondary, Palette::TextDark, nullptr, 72);
+                 Ui::TopRight({-40, -40}, {150, 150}), "X", Palette::Secondary, Palette::SecondaryDark, nullptr, 72);
   return root;
 }
 

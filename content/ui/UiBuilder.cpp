@@ -1,5 +1,7 @@
 #include "content/ui/UiBuilder.h"
 
+#include "content/ui/ButtonLook.h"
+#include "content/ui/Contrast.h"
 #include "content/ui/Palette.h"
 #include "game/sound/TapSoundTool/TapSound.h"
 
@@ -76,15 +78,28 @@ Button* MakeButton(GameObject* parent, const std::string& name, const RectDef& r
                    Color face, Color lip, Text** label, int fontSize) {
   Image* base = MakeImage(parent, name, rect, lip);
   GameObject* go = &base->gameObject();
-  Image* top = MakeImage(
-      go, "Face", RectDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, -14}}, face);
+  // The lip rings the face thinly and shows thick below it, so the button's shape stands out from
+  // whatever it sits on.
+  Image* top = MakeImage(go, "Face",
+                         RectDef{.anchorMin = {0, 0},
+                                 .anchorMax = {1, 1},
+                                 .pivot = {0.5f, 1},
+                                 .anchoredPosition = {0, -kOutline},
+                                 .sizeDelta = {-2 * kOutline, -14 - kOutline}},
+                         face);
   top->raycastTarget = false;
-  Text* text = MakeText(&top->gameObject(), "Label", Fill(8), value, fontSize, Palette::TextLight,
-                        TextAlign::MiddleCenter, true);
+  Text* text =
+      MakeText(&top->gameObject(), "Label", Fill(8), value, fontSize, InkOn(face), TextAlign::MiddleCenter, true);
   if (label) *label = text;
   auto* button = go->AddComponent<Button>();
   go->AddComponent<SoundAndMusicTools::TapSoundTool::TapSound>();
   button->targetGraphic = top;
+  button->colors.disabledColor = Color::White();  // the look below shows it
+  auto* look = go->AddComponent<ButtonLook>();
+  look->button = button;
+  look->edge = base;
+  look->face = top;
+  look->label = text;
   return button;
 }
 

@@ -36,8 +36,12 @@ Engine::UI::Text* MakeText(Engine::GameObject* parent, const std::string& name, 
 Engine::UI::Image* MakePanel(Engine::GameObject* parent, const std::string& name, const RectDef& rect,
                              Engine::Color face, Engine::Color edge, float edgeWidth = 8);
 
-// A button with a darker lip under its face and a centred label (returned through `label`); a tap
-// on it plays the tap sound.
+// The width of the outline buttons and switches wear around their face.
+inline constexpr float kOutline = 6;
+
+// A button with a darker lip under its face and round it, and a centred label (returned through
+// `label`) in the ink that reads best on the face; a tap on it plays the tap sound. While it cannot
+// be pressed it shows the palette's disabled look (ButtonLook).
 Engine::UI::Button* MakeButton(Engine::GameObject* parent, const std::string& name, const RectDef& rect,
                                const std::string& text, Engine::Color face, Engine::Color lip,
                                Engine::UI::Text** label = nullptr, int fontSize = 56);

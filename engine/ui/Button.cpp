@@ -3,8 +3,11 @@
 namespace Engine::UI {
 
 void Button::Press() {
-  if (!IsActiveAndEnabled() || !IsInteractable()) return;
-  onClick.Raise();
+  if (!IsActiveAndEnabled()) return;
+  if (IsInteractable())
+    onClick.Raise();
+  else
+    onRefused.Raise();
 }
 
 void Button::OnPointerClick(const PointerEventData& data) {

@@ -31,7 +31,7 @@ std::vector<Candidate> Candidates(World& world) {
   std::vector<UiNode> nodes = CollectUiNodes(world);
   std::vector<Candidate> found;
   for (Selectable* s : world.FindObjectsOfType<Selectable>()) {
-    if (!s->IsActiveAndEnabled() || !s->IsInteractable()) continue;
+    if (!s->IsActiveAndEnabled() || (!s->IsInteractable() && !s->focusableWhenDisabled)) continue;
     const UiNode* node = NodeOf(nodes, *s);
     if (!node) continue;
     Vector2 centre = node->screenRect.Center();

@@ -2,14 +2,13 @@
 // FocusNavigator: moves a keyboard and game-controller focus between the buttons and toggles a
 // player can reach now, and presses the focused one.
 //
-// Reachable means active, interactable, and on top at its own centre: a shade or an overlay over
-// it takes it out, so the focus stays inside whatever modal window is up. Tab / Shift+Tab go
-// through the reachable widgets in reading order (rows top to bottom, then left to right);
-// the arrows and the D-pad go to the nearest one in that direction; Return, Space and the pad's
-// A press the focused widget as a click of the primary pointer would (every click handler on it
-// runs, so a tap sound plays as well). The focus ring shows once keys or a pad were used, and hides
-// again when the mouse presses. A FocusScope (a modal window) takes the focus when it shows.
-// The hook runs right after the EventSystem's, at the start of each frame.
+// Reachable means active, interactable (or focusable while disabled), and on top at its own centre: a shade or an
+// overlay over it takes it out, so the focus stays inside whatever modal window is up. Tab / Shift+Tab go through the
+// reachable widgets in reading order (rows top to bottom, then left to right); the arrows and the D-pad go to the
+// nearest one in that direction; Return, Space and the pad's A press the focused widget as a click of the primary
+// pointer would (every click handler on it runs, so a tap sound plays as well). The focus ring shows once keys or a pad
+// were used, and hides again when the mouse presses. A FocusScope (a modal window) takes the focus when it shows. The
+// hook runs right after the EventSystem's, at the start of each frame.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -18,6 +18,8 @@ class Selectable : public Component,
                    public IPointerExitHandler {
  public:
   bool interactable = true;
+  // Keys and pads may still focus it while it is not interactable, so it can tell why.
+  bool focusableWhenDisabled = false;
   Transition transition = Transition::ColorTint;
   ColorBlock colors;
   Ref<Graphic> targetGraphic;  // defaults to the graphic on its own object

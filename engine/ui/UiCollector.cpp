@@ -22,8 +22,9 @@ bool Visible(const UiNode& node, const UiItem& item) {
 
 }  // namespace
 
-void UiCollector::Collect(World& world, RenderFrame& frame) {
+void UiCollector::Collect(World& world, RenderFrame& frame, std::vector<Graphic*>* sources) {
   frame.ui.clear();
+  if (sources) sources->clear();
   float screenHeight = Canvas::ScreenSize(world).y;
   std::vector<UiNode> nodes = CollectUiNodes(world);
   for (const UiNode& node : nodes) {
@@ -36,10 +37,14 @@ void UiCollector::Collect(World& world, RenderFrame& frame) {
     if (node.clipped) item.clipRect = ToTopLeft(node.clipRect, screenHeight);
     item.screenRect = ToTopLeft(item.screenRect, screenHeight);
     frame.ui.push_back(std::move(item));
+    if (sources) sources->push_back(node.graphic);
   }
   FocusNavigator* navigator = world.FindService<FocusNavigator>();
   if (navigator && navigator->FocusVisible())
-    for (UiItem& ring : FocusRingItems(nodes, *navigator->Focused(), screenHeight)) frame.ui.push_back(ring);
+    for (UiItem& ring : FocusRingItems(nodes, *navigator->Focused(), screenHeight)) {
+      frame.ui.push_back(ring);
+      if (sources) sources->push_back(nullptr);
+    }
 }
 
 }  // namespace Engine::UI

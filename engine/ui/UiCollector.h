@@ -4,6 +4,8 @@
 // with tints and group alpha applied, texts with their font size in pixels, sprites, fill amounts,
 // sort orders and the clip rectangles of scroll views. Items that would draw nothing (fully
 // transparent or clipped away) are left out.
+#include <vector>
+
 namespace Engine {
 class World;
 struct RenderFrame;
@@ -11,10 +13,13 @@ struct RenderFrame;
 
 namespace Engine::UI {
 
+class Graphic;
+
 class UiCollector {
  public:
-  // Replaces frame.ui with the world's UI.
-  static void Collect(World& world, RenderFrame& frame);
+  // Replaces frame.ui with the world's UI. sources, when given, gets the graphic of each item
+  // (null for the focus ring), so a check can tell which widget drew what.
+  static void Collect(World& world, RenderFrame& frame, std::vector<Graphic*>* sources = nullptr);
 };
 
 }  // namespace Engine::UI

@@ -1,5 +1,6 @@
 #include "platform/native/ConsentDialogStandIn.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -7,7 +8,9 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UI.h"
+#include "game/localisation/LocalizeText.h"
 #include "game/sdk/native/NativeContract.h"
 #include "game/sdk/privacy/KestrovaLocator.h"
 
@@ -20,6 +23,8 @@ namespace Desktop = Kestrova::NativeContract::DesktopContent;
 
 constexpr int Under16Age = 15;
 constexpr int Over16Age = 16;
+constexpr const char* ChooseAgeFirstKey = "choose_age_first";
+constexpr const char* AgeLockedKey = "age_locked";
 
 Engine::UI::Button* FindButton(Engine::GameObject& root, const char* name) {
   for (auto* button : root.GetComponentsInChildren<Engine::UI::Button>(true))
@@ -31,11 +36,38 @@ Engine::UI::Image* FaceOf(Engine::UI::Button* button) {
   return button ? dynamic_cast<Engine::UI::Image*>(button->targetGraphic.Get()) : nullptr;
 }
 
-// A locked age button shows its colour untinted: it tells, it no longer asks.
+// A locked age button looks disabled but keys still reach it, and a press on it says why.
 void Lock(Engine::UI::Button& button, bool locked) {
   button.interactable = !locked;
-  if (locked) button.transition = Engine::UI::Transition::None;
+  button.focusableWhenDisabled = true;
 }
+
+Engine::GameObject* Child(Engine::GameObject& root, const char* name) {
+  Engine::Transform* found = nullptr;
+  for (auto* text : root.GetComponentsInChildren<Engine::Transform>(true))
+    if (text->gameObject().GetName() == name) found = text;
+  return found ? &found->gameObject() : nullptr;
+}
+
+// Says why Accept waits while keys or a pad rest on it.
+class AcceptFocusWatch : public Engine::Component {
+ public:
+  Engine::Ref<Engine::UI::Button> accept;
+  std::function<void()> onFocusWhileDisabled;
+
+ protected:
+  void OnUpdate() override {
+    auto* navigator = Engine::World::Current().FindService<Engine::UI::FocusNavigator>();
+    Engine::UI::Button* button = accept.Get();
+    bool now =
+        navigator && button && navigator->FocusVisible() && navigator->Focused() == button && !button->IsInteractable();
+    if (now && !was && onFocusWhileDisabled) onFocusWhileDisabled();
+    was = now;
+  }
+
+ private:
+  bool was = false;
+};
 
 // The group of the age the game stored on an earlier answer (the SDK keeps it in the preferences
 // both sides read); none before the first answer.
@@ -86,15 +118,22 @@ bool ConsentDialogStandIn::OpenDialog() {
   }
   world.MarkSurvivesSceneLoads(root);
   accept->onClick.Add([this] { Answer(true); });
+  accept->onRefused.Add([this] { Note(ChooseAgeFirstKey); });
+  accept->focusableWhenDisabled = true;
+  auto* watch = root->AddComponent<AcceptFocusWatch>();
+  watch->accept = accept;
+  watch->onFocusWhileDisabled = [this] { Note(ChooseAgeFirstKey); };
   decline->onClick.Add([this] { Answer(false); });
   // An age given earlier is shown and kept: the SDK never changes a stored age.
   bool ageOpen = !age.has_value();
   if (auto* under = FindButton(*root, Desktop::ConsentUnder16Button)) {
     under->onClick.Add([this] { PickAge(Under16Age); });
+    under->onRefused.Add([this] { Note(AgeLockedKey); });
     Lock(*under, !ageOpen);
   }
   if (auto* over = FindButton(*root, Desktop::Consent16OrOverButton)) {
     over->onClick.Add([this] { PickAge(Over16Age); });
+    over->onRefused.Add([this] { Note(AgeLockedKey); });
     Lock(*over, !ageOpen);
   }
   if (auto* link = FindButton(*root, Desktop::ConsentPolicyButton)) {
@@ -105,28 +144,46 @@ bool ConsentDialogStandIn::OpenDialog() {
   }
   dialog = Engine::Ref<Engine::GameObject>(root);
   MarkAgeButtons();
+  if (!ageOpen) Note(AgeLockedKey);
   return true;
 }
 
 void ConsentDialogStandIn::PickAge(int value) {
   age = value;
   MarkAgeButtons();
+  Note(nullptr);
 }
 
-// Accept waits for an age. The picked group takes the Accept button's colour, the other the
-// Decline button's.
+void ConsentDialogStandIn::Note(const char* key) {
+  Engine::GameObject* root = dialog.Get();
+  Engine::GameObject* note = root ? Child(*root, Desktop::ConsentAgeNote) : nullptr;
+  if (!note) return;
+  if (key)
+    if (auto* text = note->GetComponent<Kestrova::LocalizeText>()) text->SetId(key);
+  note->SetActive(key != nullptr);
+}
+
+// Accept waits for an age. The picked group wears its mark and the Accept button's colour; the other
+// keeps its own.
 void ConsentDialogStandIn::MarkAgeButtons() {
   Engine::GameObject* root = dialog.Get();
   if (!root) return;
-  if (auto* accept = FindButton(*root, Desktop::ConsentAcceptButton)) accept->interactable = age.has_value();
-  if (!age) return;
-  auto* picked = FaceOf(FindButton(*root, Desktop::ConsentAcceptButton));
-  auto* unpicked = FaceOf(FindButton(*root, Desktop::ConsentDeclineButton));
-  auto* under = FaceOf(FindButton(*root, Desktop::ConsentUnder16Button));
-  auto* over = FaceOf(FindButton(*root, Desktop::Consent16OrOverButton));
-  if (!picked || !unpicked || !under || !over) return;
-  under->color = *age == Under16Age ? picked->color : unpicked->color;
-  over->color = *age == Over16Age ? picked->color : unpicked->color;
+  Engine::UI::Button* accept = FindButton(*root, Desktop::ConsentAcceptButton);
+  if (accept) accept->interactable = age.has_value();
+  for (auto [name, group] :
+       {std::pair{Desktop::ConsentUnder16Button, Under16Age}, {Desktop::Consent16OrOverButton, Over16Age}}) {
+    Engine::UI::Button* button = FindButton(*root, name);
+    if (!button) continue;
+    bool picked = age == group;
+    if (Engine::GameObject* mark = Child(button->gameObject(), Desktop::ConsentAgeMark)) mark->SetActive(picked);
+    Engine::UI::Image* face = FaceOf(button);
+    if (!face) continue;
+    if (!unpickedFace) unpickedFace = face->color;
+    if (Engine::UI::Image* acceptFace = FaceOf(accept); acceptFace && picked)
+      face->color = acceptFace->color;
+    else
+      face->color = *unpickedFace;
+  }
 }
 
 void ConsentDialogStandIn::Answer(bool personalised) {

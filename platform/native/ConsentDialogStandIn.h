@@ -9,12 +9,15 @@
 // lives, so it answers as for the EU, the stricter case. "PolicyLink" opens policyUrl through the world's
 // UrlOpener (http(s) only). Without the template the dialog answers at once as a decline without an age.
 //
-// Accept cannot be pressed until an age group is picked (Decline always can); the picked group is
-// marked. Opened again after an earlier answer, it shows the age the game stored (the preference
-// "userAge") with both age buttons locked, since the SDK keeps the first age it was given.
+// Accept cannot be pressed until an age group is picked (Decline always can): it looks disabled,
+// and a press on it, or keys resting on it, say "Choose your age first" under the age buttons; the
+// picked group is marked. Opened again after an earlier answer, it shows the age the game stored
+// (the preference "userAge") with both age buttons locked and a note saying the first age is kept,
+// since the SDK keeps the first age it was given.
 #include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/native/NativeArg.h"
 
@@ -42,6 +45,8 @@ class ConsentDialogStandIn {
   void Show(const Engine::NativeArgs& args);
   bool OpenDialog();
   void MarkAgeButtons();
+  // Shows the translation of key under the age buttons; null hides the note.
+  void Note(const char* key);
 
   Engine::World& world;
   Engine::Ref<Engine::GameObject> dialog;
@@ -49,6 +54,7 @@ class ConsentDialogStandIn {
   std::string replyObject;
   std::string replyMethod;
   std::optional<int> age;
+  std::optional<Engine::Color> unpickedFace;
   bool replyPending = false;
   int timesShown = 0;
 };

@@ -72,13 +72,16 @@ inline constexpr const char* InterstitialTemplate = "KestrovaSdk/Interstitial";
 inline constexpr const char* InterstitialCloseButton = "Close";
 // The consent dialog: a modal canvas whose buttons "Accept" (personalised ads) and "Decline" (none)
 // reply with the age group picked with "AgeUnder16" / "Age16OrOver" (none picked: no age);
-// "PolicyLink" opens the privacy policy.
+// "PolicyLink" opens the privacy policy. Each age button holds a "Mark" shown on the picked group;
+// the "AgeNote" text under the age buttons says why Accept waits or why the age is locked.
 inline constexpr const char* ConsentDialogTemplate = "KestrovaSdk/ConsentDialog";
 inline constexpr const char* ConsentAcceptButton = "Accept";
 inline constexpr const char* ConsentDeclineButton = "Decline";
 inline constexpr const char* ConsentUnder16Button = "AgeUnder16";
 inline constexpr const char* Consent16OrOverButton = "Age16OrOver";
 inline constexpr const char* ConsentPolicyButton = "PolicyLink";
+inline constexpr const char* ConsentAgeMark = "Mark";
+inline constexpr const char* ConsentAgeNote = "AgeNote";
 }  // namespace DesktopContent
 
 }  // namespace Kestrova::NativeContract

@@ -8,7 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UI.h"
+#include "game/localisation/Localizator.h"
 #include "game/sdk/native/NativeContract.h"
 #include "game/sdk/privacy/KestrovaLocator.h"
 #include "platform/native/ConsentDialogStandIn.h"
@@ -64,6 +66,21 @@ class ConsentDialogStandInTest : public ::testing::Test {
     ASSERT_NE(button, nullptr) << "no button " << name;
     button->Press();
   }
+  // What the note under the age buttons says; empty while it is hidden.
+  std::string Note() {
+    for (auto* text : Engine::FindObjectsOfType<Engine::UI::Text>())
+      if (text->gameObject().GetName() == Desktop::ConsentAgeNote) return text->text;
+    return "";
+  }
+  // Whether each age group's mark shows: (under 16, 16 or older).
+  std::pair<bool, bool> Marked() {
+    auto shown = [this](const char* name) {
+      for (auto* t : Find(name)->gameObject().GetComponentsInChildren<Engine::Transform>(true))
+        if (t->gameObject().GetName() == Desktop::ConsentAgeMark) return t->gameObject().activeInHierarchy();
+      return false;
+    };
+    return {shown(Desktop::ConsentUnder16Button), shown(Desktop::Consent16OrOverButton)};
+  }
   Engine::Color FaceColor(const char* name) {
     return dynamic_cast<Engine::UI::Image*>(Find(name)->targetGraphic.Get())->color;
   }
@@ -89,14 +106,19 @@ TEST_F(ConsentDialogStandInTest, AcceptWithAnAgeGroupRepliesOnceAndCloses) {
   EXPECT_EQ(probe->replies[0], (nlohmann::json{{"showPersonalized", "1"}, {"isEuUser", "1"}, {"userAge", "16"}}));
 }
 
-TEST_F(ConsentDialogStandInTest, AcceptWaitsForAnAgeAndTheAgeStoredEarlierIsShownLockedWhenAskedAgain) {
+TEST_F(ConsentDialogStandInTest, AcceptBeforeAnAgeSaysWhyAndStoresNothingThenTheAgeStoredEarlierIsShownLocked) {
   Show();
   EXPECT_FALSE(Find(Desktop::ConsentAcceptButton)->IsInteractable());
+  EXPECT_EQ(Note(), "") << "no note before anything is pressed";
   Press(Desktop::ConsentAcceptButton);
   t.Step(2);
   EXPECT_TRUE(probe->replies.empty()) << "Accept without an age must not answer";
+  EXPECT_EQ(Note(), "Choose your age first");
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(Kestrova::KestrovaLocator::UserPrivacy::UserAgeKey, -7), -7);
   Press(Desktop::ConsentUnder16Button);
+  EXPECT_EQ(Note(), "") << "the note goes once an age is picked";
   EXPECT_TRUE(Find(Desktop::ConsentAcceptButton)->IsInteractable());
+  EXPECT_EQ(Marked(), (std::pair{true, false}));
   EXPECT_EQ(FaceColor(Desktop::ConsentUnder16Button), FaceColor(Desktop::ConsentAcceptButton));
   EXPECT_NE(FaceColor(Desktop::Consent16OrOverButton), FaceColor(Desktop::ConsentAcceptButton));
   Press(Desktop::ConsentAcceptButton);
@@ -104,18 +126,31 @@ TEST_F(ConsentDialogStandInTest, AcceptWaitsForAnAgeAndTheAgeStoredEarlierIsShow
   ASSERT_EQ(probe->replies.size(), 1u);
   EXPECT_EQ(probe->replies[0]["userAge"], "15");
 
-  // The game stored an age (25): the dialog opens with "16 or older" marked, both groups locked,
-  // and Accept pressable at once.
+  // The game stored an age (25): the dialog opens with "16 or older" marked, both groups locked
+  // and saying why, and Accept pressable at once.
   Engine::PlayerPrefs::SetInt(Kestrova::KestrovaLocator::UserPrivacy::UserAgeKey, 25);
   Show();
-  EXPECT_EQ(FaceColor(Desktop::Consent16OrOverButton), FaceColor(Desktop::ConsentAcceptButton));
+  EXPECT_EQ(Marked(), (std::pair{false, true}));
   EXPECT_FALSE(Find(Desktop::ConsentUnder16Button)->IsInteractable());
   EXPECT_FALSE(Find(Desktop::Consent16OrOverButton)->IsInteractable());
+  EXPECT_EQ(Note(), "The age given at the first start is kept");
   Press(Desktop::ConsentUnder16Button);
   Press(Desktop::ConsentAcceptButton);
   t.Step(2);
   ASSERT_EQ(probe->replies.size(), 2u);
   EXPECT_EQ(probe->replies[1]["userAge"], "16");
+}
+
+TEST_F(ConsentDialogStandInTest, KeysReachTheWaitingAcceptAndHearWhy) {
+  Show();
+  auto& navigator = t.world().Service<Engine::UI::FocusNavigator>();
+  for (int i = 0; i < 8 && navigator.Focused() != Find(Desktop::ConsentAcceptButton); ++i) t.PressKey(Engine::Key::Tab);
+  ASSERT_EQ(navigator.Focused(), Find(Desktop::ConsentAcceptButton)) << "a disabled Accept is still on the way";
+  t.Step();
+  EXPECT_EQ(Note(), "Choose your age first");
+  t.PressKey(Engine::Key::Return);
+  t.Step(2);
+  EXPECT_TRUE(probe->replies.empty());
 }
 
 TEST_F(ConsentDialogStandInTest, DeclineWithoutAnAgeLeavesTheAgeOutAndAShowWhileOpenIsIgnored) {
@@ -156,6 +191,8 @@ TEST_F(ConsentDialogStandInTest, KeysMoveThroughTheDialogAndEnterAnswersIt) {
   EXPECT_EQ(focus.Focused()->gameObject().GetName(), Desktop::Consent16OrOverButton);
   key(Engine::Key::Return);
   key(Engine::Key::DownArrow);
+  EXPECT_EQ(focus.Focused()->gameObject().GetName(), Desktop::ConsentDeclineButton) << "the answers share a row";
+  key(Engine::Key::LeftArrow);
   EXPECT_EQ(focus.Focused()->gameObject().GetName(), Desktop::ConsentAcceptButton);
   key(Engine::Key::Return);
   t.Step(2);
