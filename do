@@ -11,7 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev zlib1g-dev nettle-dev libicu-dev libstb-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core
   xvfb xauth sox zip
-  emscripten node-acorn
+  emscripten node-acorn fonttools
   clang-format clang-tidy
   strace desktop-file-utils appstream groff-base dpkg-dev
   nodejs chromium

@@ -57,7 +57,14 @@ async function quiet(wire, limitMs = 180000) {
 }
 
 async function firstFrame(page) {
-  await page.waitForFunction(() => performance.getEntriesByName('lawnslide-first-frame').length > 0, { polling: 100, timeout: 200000 });
+  // Asked from here rather than with waitForFunction: a throttled page can take a while to answer.
+  const began = Date.now();
+  for (;;) {
+    const seen = await page.evaluate(() => performance.getEntriesByName('lawnslide-first-frame').length > 0).catch(() => false);
+    if (seen) break;
+    if (Date.now() - began > 300000) throw new Error('no first frame after 300 s');
+    await pause(200);
+  }
   return page.evaluate(() => {
     const done = (end) => {
       const hits = performance.getEntriesByType('resource').filter((r) => end.test(new URL(r.name).pathname));

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/sound/LateSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,7 @@ std::unique_ptr<Engine::Object> LoadClip(Engine::World& world, const std::string
   bool first = world.Service<ReportedFiles>().files.insert(file).second;
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
+    if (SoundsComeLater(world)) return AwaitSound(world, name, file, streamed);
     if (first)
       Engine::Log::Warning("Sound file {} is missing (build the game, or set LAWNSLIDE_SOUNDS_DIR): '{}' stays silent",
                            file.string(), name);

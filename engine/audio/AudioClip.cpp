@@ -43,6 +43,11 @@ std::unique_ptr<AudioClip> AudioClip::FromData(std::string name, std::shared_ptr
   return clip;
 }
 
+void AudioClip::Fill(std::shared_ptr<const AudioData> arrived) {
+  if (!arrived) throw std::invalid_argument("An audio clip needs samples");
+  data = std::move(arrived);
+}
+
 bool AudioClip::SetData(const std::vector<float>& interleaved, int offsetFrames) {
   std::size_t start = static_cast<std::size_t>(offsetFrames) * static_cast<std::size_t>(channels());
   if (data->Streamed()) return false;

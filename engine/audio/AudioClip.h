@@ -47,6 +47,9 @@ class AudioClip final : public Object {
   // clip is streamed).
   bool SetData(const std::vector<float>& interleaved, int offsetFrames);
   const std::shared_ptr<const AudioData>& Data() const { return data; }
+  // A clip made before its samples arrived (a page fetching them in the background) takes them
+  // once they are in; playbacks started before keep what they had. Throws on no data.
+  void Fill(std::shared_ptr<const AudioData> arrived);
 
  private:
   explicit AudioClip(std::shared_ptr<const AudioData> data) : data(std::move(data)) {}

@@ -48,7 +48,8 @@ test('the game installs, and after one visit starts with the network gone', { ti
       });
       const version = /const VERSION = "([0-9a-f]+)"/.exec(fs.readFileSync(path.join(SITE, 'service-worker.js'), 'utf8'))[1];
       assert.deepEqual(cached.names, [`lawnslide-${version}`]);
-      assert.deepEqual(cached.keys, ['', ...files.filter((f) => f !== 'service-worker.js')]);
+      // Each file once: the site's folder is answered with index.html, not kept twice.
+      assert.deepEqual(cached.keys, files.filter((f) => f !== 'service-worker.js'));
 
       await page.reload();
       assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker took the page over');
@@ -64,8 +65,10 @@ test('the game installs, and after one visit starts with the network gone', { ti
       assert.ok(pixels.length > 10000, 'the canvas drew the game');
       // Online, nothing may go wrong; offline, only the game's web services may fail to load.
       const failing = new Set(record.problems());
+      // (the game's own word that a service's request failed counts as one of those)
       const serviceOffline = (e) =>
-        /ERR_INTERNET_DISCONNECTED/.test(e.text) && !files.some((f) => e.text.includes(`/${f}`));
+        (/ERR_INTERNET_DISCONNECTED/.test(e.text) && !files.some((f) => e.text.includes(`/${f}`))) ||
+        (e.type === 'warn' && /\[warning\] \w+ upload failed \(Failed to fetch\)/.test(e.text));
       const problems = record.entries.filter((e, at) => failing.has(e) && (at < offlineFrom || !serviceOffline(e)));
       assert.deepEqual(problems, []);
     }

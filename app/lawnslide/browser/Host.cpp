@@ -7,10 +7,13 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/lawnslide/Setup.h"
 #include "app/lawnslide/StartupTimes.h"
+#include "content/sound/LateSounds.h"
 #include "engine/core/Log.h"
 #include "engine/files/browser/PersistentFolder.h"
 #include "frontend/host/FrameLoop.h"
@@ -36,7 +39,30 @@ Game* game = nullptr;
 EM_JS(void, lawnslide_page_after_quit, (), {
   if (Module.onQuit) Module.onQuit();
 });
+
+// A start that failed says so on the page, not only in the console.
+EM_JS(void, lawnslide_page_cannot_start, (const char* why), {
+  if (Module.onAbort) Module.onAbort("the game cannot start: " + UTF8ToString(why));
+});
+
+EM_JS(void, lawnslide_page_fetch_later, (const char* files), {
+  if (Module.lawnslideFetchLater) Module.lawnslideFetchLater(JSON.parse(UTF8ToString(files)));
+});
 // clang-format on
+
+// The sounds are not in the first screen's data: the page fetches them once the game shows, and
+// each clip waits for its file (a sound asked for before is skipped). Names are plain file names.
+// An empty list (muted, or sounds from elsewhere) still tells the page that nothing more comes.
+void SoundsAfterTheFirstFrame(const Options& options, bool later) {
+  std::string files = "[";
+  if (later) {
+    for (const std::string& name : Content::Sound::SoundFiles()) {
+      if (files.size() > 1) files += ",";
+      files += "[\"sounds/" + name + "\",\"" + options.soundsDir + "/" + name + "\"]";
+    }
+  }
+  lawnslide_page_fetch_later((files + "]").c_str());
+}
 
 void Start() {
   try {
@@ -44,8 +70,14 @@ void Start() {
     game->frontEnd = std::make_unique<Frontend::WebFrontEnd>(game->world, frontEndDef);
     // window.lawnslideTest: what the browser tests read of the running game (read only).
     Frontend::InstallTestHooks(frontEndDef.canvasSelector);
+    bool later = !game->options.mute && game->options.soundsDir.empty();
+    if (later) {
+      game->options.soundsDir = std::string(kPackagedAssets) + "/sounds";
+      Content::Sound::ExpectSoundsLater(game->world);
+    }
     SetUpWorld(game->world, game->options);
     StartupTimes::Mark("world");
+    SoundsAfterTheFirstFrame(game->options, later);
     auto loop = std::make_unique<Frontend::FrameLoop>(game->world, *game->frontEnd, Frontend::FrameLoopDef{});
     Frontend::RunInBrowser(std::move(loop), [] {
       ShutDown(game->world);
@@ -55,10 +87,16 @@ void Start() {
     // Nothing above a browser callback catches: say it where the page's console shows it.
     Engine::Log::Error("The game cannot start: {}", e.what());
     std::fprintf(stderr, "lawnslide: %s\n", e.what());
+    lawnslide_page_cannot_start(e.what());
   }
 }
 
 }  // namespace
+
+// The page wrote one of the files fetched after the first frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void lawnslide_late_file_arrived() {
+  if (game) Content::Sound::FillArrivedSounds(game->world);
+}
 
 int Run(const Options& options) {
   if (game) return 0;

@@ -8,6 +8,11 @@
       console.warn("lawnslide: offline play is not available: " + e);
     });
   }
-  if (document.readyState === "complete") register();
-  else window.addEventListener("load", register);
+  // After the page's own downloads, the first screen's and the background's: the worker's install
+  // then finds every file in the browser's cache instead of competing for the network.
+  var loaded = new Promise(function (resolve) {
+    if (document.readyState === "complete") resolve();
+    else window.addEventListener("load", resolve);
+  });
+  Promise.all([loaded, Module.lawnslideBackground]).then(register);
 })();
