@@ -114,6 +114,7 @@ void SetUpWorld(Engine::World& world, const Options& options) {
     UseLocalServices(world.Service<Utilities::SettingsStore>(), options.localPort);
   else
     UsePageServices(world.Service<Utilities::SettingsStore>(), Engine::Web::PageOrigin());
+  BoundWebTransfers(world);
   Platform::InstallNativeStandIns(world);
   Platform::Analytics::InstallAnalyticsClient(world);
   Content::InstallGame(world, SoundsFolder(options, world.Assets().Root()));

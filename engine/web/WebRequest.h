@@ -32,7 +32,9 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
   explicit WebRequest(std::string url) : address(std::move(url)) {}
 
-  int timeout = 0;  // whole seconds for the whole request; 0 (or less) means no limit
+  // Whole seconds of the world's real-time clock for the whole request, from SendWebRequest (a
+  // wait for a free transfer slot included); 0 (or less) means no limit.
+  int timeout = 0;
   // The longest answer body taken; a longer one ends the request as a ConnectionError "Answer
   // larger than N bytes" with an empty body. Each caller sets what its answer needs.
   std::size_t maxAnswerBytes = DefaultMaxAnswerBytes;

@@ -32,12 +32,13 @@ class Inbox {
   std::vector<std::uint64_t> ids;
 };
 
+// A transfer has no time limit of its own: the web service keeps the request's on the world's clock
+// and stops the transfer when it is up.
 struct TransferSpec {
   std::string url;
   std::string method;  // "GET" or "POST"
   std::string body;    // a POST's
   std::string contentType;
-  int timeoutSeconds = 0;  // 0: no limit
   std::size_t maxAnswerBytes = 0;
 };
 

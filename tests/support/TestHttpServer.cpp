@@ -50,7 +50,10 @@ std::string TestHttpServer::Url(const std::string& path) const {
   return scheme + "://127.0.0.1:" + std::to_string(port) + path;
 }
 
-int UnusedPort() {
+namespace {
+
+// A socket bound to 127.0.0.1 and a free port; *port is set to that port.
+int BoundSocket(int* port) {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -62,8 +65,31 @@ int UnusedPort() {
     if (fd >= 0) ::close(fd);
     throw std::runtime_error("cannot find an unused port");
   }
-  ::close(fd);
-  return ntohs(address.sin_port);
+  *port = ntohs(address.sin_port);
+  return fd;
+}
+
+}  // namespace
+
+int UnusedPort() {
+  int port = 0;
+  ::close(BoundSocket(&port));
+  return port;
+}
+
+SilentServer::SilentServer() : fd(BoundSocket(&port)) {
+  // The kernel completes the handshakes of a listening socket by itself: every connection is
+  // taken, and nothing is ever read or answered.
+  if (::listen(fd, SOMAXCONN) != 0) {
+    ::close(fd);
+    throw std::runtime_error("cannot listen on a local port");
+  }
+}
+
+SilentServer::~SilentServer() { ::close(fd); }
+
+std::string SilentServer::Url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port) + path;
 }
 
 }  // namespace Testing

@@ -45,6 +45,20 @@ class TestHttpServer {
 // A local port that nothing listens on (bound, then closed), for refused connections.
 int UnusedPort();
 
+// A local port that takes connections and never says a word: a host that does not answer.
+class SilentServer {
+ public:
+  SilentServer();
+  ~SilentServer();
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+  std::string Url(const std::string& path) const;
+
+ private:
+  int port = 0;
+  int fd;
+};
+
 // Steps frames until done() holds or maxFrames ran, waiting up to 20 ms of real time for network
 // activity before each frame. Returns whether done() held.
 template <class Pred>

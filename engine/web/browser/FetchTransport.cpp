@@ -1,7 +1,7 @@
 // The browser's transport: each transfer is one fetch() of the page, stopped through its
 // AbortController. Its callbacks run on the main thread between frames (never inside a frame's
 // C++), end the transfer and post its id, so the WebService completes it at the start of the next
-// frame as on the desktop. Nothing here waits: a time-out is a timer of the page's event loop.
+// frame as on the desktop. Nothing here waits; time limits are the web service's, as on the desktop.
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
@@ -127,14 +127,6 @@ Transfer* Find(int handle) {
 void* AsData(int handle) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(handle)); }
 int AsHandle(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
 
-void TimedOut(void* data) {
-  int handle = AsHandle(data);
-  if (Transfer* transfer = Find(handle)) {
-    transfer->Ending().Fail(Failure::TimedOut);
-    transfer->End(handle);
-  }
-}
-
 // A transfer refused before it began ends in the next turn of the event loop.
 void Refused(void* data) {
   int handle = AsHandle(data);
@@ -151,7 +143,6 @@ void Transfer::Begin(int number) {
     timer = emscripten_set_timeout(&Refused, 0, AsData(handle));
     return;
   }
-  if (spec.timeoutSeconds > 0) timer = emscripten_set_timeout(&TimedOut, spec.timeoutSeconds * 1000.0, AsData(handle));
   LawnslideFetchStart(handle, spec.url.c_str(), spec.method.c_str(), spec.body.data(),
                       static_cast<int>(spec.body.size()), spec.contentType.c_str());
 }

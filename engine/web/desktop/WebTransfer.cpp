@@ -35,7 +35,12 @@ void Transfer::Configure(void* handle, void*& headers) {
   curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(spec.maxAnswerBytes));
   curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
   curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  if (spec.timeoutSeconds > 0) curl->easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(spec.timeoutSeconds));
+  // No time limit here: libcurl ending a transfer during its name lookup leaves the lookup's
+  // thread running on its own, uncounted; the web service stops the transfer instead (Perform).
+  curl->easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, &Transfer::LookupBegins);
+  curl->easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, this);
+  curl->easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, &Transfer::SocketOpened);
+  curl->easy_setopt(easy, CURLOPT_SOCKOPTDATA, this);
   // Addresses come from settings and servers: only web protocols, also after a redirect.
   curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -45,10 +50,25 @@ void Transfer::Configure(void* handle, void*& headers) {
   curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
+int Transfer::LookupBegins(void*, void*, void* self) {
+  auto& transfer = *static_cast<Transfer*>(self);
+  if (transfer.stopped.load()) return 1;  // a stopped transfer starts no lookup (after a redirect)
+  transfer.lookingUp = true;
+  return 0;
+}
+
+int Transfer::SocketOpened(void* self, curl_socket_t, curlsocktype) {
+  auto& transfer = *static_cast<Transfer*>(self);
+  transfer.lookingUp = false;  // the name is known: nothing of the lookup runs any more
+  return transfer.stopped.load() ? CURL_SOCKOPT_ERROR : CURL_SOCKOPT_OK;
+}
+
 int Transfer::Perform(void* handle) {
   CURLM* m = static_cast<CURLM*>(handle);
   int running = 1;
-  while (!stopped.load()) {
+  // Stopped during a name lookup, the transfer runs on until the lookup has ended (and then fails
+  // at its first socket), so that the lookup's thread is never left behind.
+  while (!stopped.load() || lookingUp) {
     curl->multi_perform(m, &running);
     if (running == 0) break;
     // Stop is seen within a tenth of a second; waking the transfer would cost the main thread.

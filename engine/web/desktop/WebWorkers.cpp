@@ -15,6 +15,9 @@ namespace Engine::Web {
 namespace {
 
 constexpr int kKeptIdle = 2;
+// Each world's web service runs a few transfers at once (TransferSlots.h); this bounds the whole
+// process, also while an ended world's stopped transfers wind down beside a new world's.
+constexpr int kMostThreads = 16;
 constexpr std::chrono::milliseconds kLookEvery{4};
 constexpr std::chrono::seconds kIdleLife{60};
 constexpr std::chrono::milliseconds kRetireWait{100};
@@ -80,7 +83,7 @@ void Work(Pool& pool) {
     }
     std::function<void()> job = std::move(pool.jobs.front());
     pool.jobs.pop_front();
-    if (pool.idle == 0) {
+    if (pool.idle == 0 && pool.threads < kMostThreads) {
       ++pool.threads;
       StartWorker(pool);
     }
@@ -126,6 +129,18 @@ void StopBackgroundWorkers() {
   JoinEnded(pool);
   for (auto& worker : pool.workers) worker.detach();
   pool.workers.clear();
+}
+
+int BackgroundThreadCount() {
+  Pool& pool = Shared();
+  std::lock_guard guard(pool.lock);
+  return pool.threads;
+}
+
+bool AwaitBackgroundThreadsEnded(std::chrono::milliseconds longest) {
+  Pool& pool = Shared();
+  std::unique_lock guard(pool.lock);
+  return pool.changed.wait_for(guard, longest, [&] { return pool.threads == 0; });
 }
 
 void RunInBackground(std::function<void()> job) {

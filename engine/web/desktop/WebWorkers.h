@@ -5,10 +5,11 @@
 // idle workers look for work every few milliseconds. On a loaded machine a blocked lock or a
 // wake-up can cost the waker milliseconds, a whole frame's budget. A worker that takes the last
 // idle place starts another before it begins, so a transfer hanging in a name lookup never keeps
-// the next one waiting, and no thread is made or joined on the main thread during frames. Idle
-// workers beyond a few end after a minute; when the last web service ends, every worker ends
-// (briefly waited for, so that a process can fork without threads afterwards), except one stuck
-// in a name lookup, which ends by itself.
+// the next one waiting (up to a fixed number of threads; past it work waits), and no thread is made or joined on the
+// main thread during frames. Idle workers beyond a few end after a minute; when the last web service ends, every worker
+// ends (briefly waited for, so that a process can fork without threads afterwards), except one stuck in a name lookup,
+// which ends by itself.
+#include <chrono>
 #include <functional>
 
 namespace Engine::Web {
@@ -20,5 +21,9 @@ void FlushBackgroundWork();
 // A web service begins (starting the first worker) or ends; outside any frame.
 void StartBackgroundWorkers();
 void StopBackgroundWorkers();
+// Worker threads alive now (any thread).
+int BackgroundThreadCount();
+// Until no worker is left, or longest has passed; whether none is (not during frames).
+bool AwaitBackgroundThreadsEnded(std::chrono::milliseconds longest);
 
 }  // namespace Engine::Web

@@ -12,12 +12,15 @@ using Engine::WebRequestResult;
 
 namespace {
 
-std::string SlowUrl() { return std::string("http://") + Testing::SlowResolver::Host + "/timestamp.php"; }
+std::string SlowUrl(const char* path = "/timestamp.php") {
+  return std::string("http://") + Testing::SlowResolver::Host + path;
+}
 
 // A request whose lookup is hanging right now. Frames go on while it waits, as in the game: a
 // hand-over the main thread could not make at once is made by a later frame.
-std::shared_ptr<WebRequest> Hanging(Testing::TestWorld& t, Testing::SlowResolver& resolver, int nth = 1) {
-  auto request = WebRequest::Get(SlowUrl());
+std::shared_ptr<WebRequest> Hanging(Testing::TestWorld& t, Testing::SlowResolver& resolver, int nth = 1,
+                                    const char* path = "/timestamp.php") {
+  auto request = WebRequest::Get(SlowUrl(path));
   request->timeout = 30;
   request->SendWebRequest();
   bool begun = false;
@@ -64,7 +67,7 @@ TEST(WebRequestNeverBlocks, OtherRequestsCompleteWhileALookupHangs) {
   Testing::TestWorld t;
   auto first = Hanging(t, resolver);
   first->Abort();
-  auto second = Hanging(t, resolver, 2);
+  auto second = Hanging(t, resolver, 2, "/other");
   auto ok = WebRequest::Get(server.Url("/ok"));
   ok->SendWebRequest();
   ASSERT_TRUE(Testing::StepNetworkUntil(t, [&] { return ok->IsDone(); }));

@@ -48,6 +48,14 @@ class CurrencyConverterTest : public ::testing::Test {
       world.Step(1, 0.0);
     }
   }
+  // Frames of dt over seconds of clock time, each request answered before the clock moves on (a
+  // request's time limit runs on this clock).
+  void StepAnswering(double seconds, double dt) {
+    for (double end = Engine::Time::realtimeSinceStartup() + seconds; Engine::Time::realtimeSinceStartup() < end;) {
+      AnswerAll();
+      world.Step(1, dt);
+    }
+  }
   std::size_t Asked() {
     std::lock_guard guard(lock);
     return asked.size();
@@ -104,11 +112,9 @@ TEST_F(CurrencyConverterTest, AFailingServerIsRetriedAfterAGrowingPauseOfRealTim
   EXPECT_EQ(Asked(), sentAt.size());
 
   status = 200;  // the server comes back: one more request, then quiet
-  world.StepSeconds(301, 1.0);
-  AnswerAll();
+  StepAnswering(301, 1.0);
   std::size_t afterRecovery = Asked();
-  world.StepSeconds(1200, 1.0);
-  AnswerAll();
+  StepAnswering(1200, 1.0);
   EXPECT_EQ(Asked(), afterRecovery);
 }
 
