@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/SyntheticSwipe.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/sdk/native/NativeContract.h"
@@ -11,7 +12,14 @@ namespace App {
 
 namespace Desktop = Kestrova::NativeContract::DesktopContent;
 
+void ConsentAnswer::OnStart() {
+  // Answered in an earlier run: the game will not ask at start, and a dialog the player opens from
+  // the settings is theirs.
+  if (Engine::PlayerPrefs::HasKey(Kestrova::KestrovaLocator::UserPrivacy::CanShowPersonalizedAdsKey)) answered = true;
+}
+
 void ConsentAnswer::OnUpdate() {
+  if (answered) return;  // the first-start dialog only
   // A few frames between taps, so each one has landed before the next is tried.
   if (++frames % 10 != 0) return;
   if (gameObject().world().Service<Engine::SyntheticSwipe>().Busy()) return;
@@ -20,10 +28,7 @@ void ConsentAnswer::OnUpdate() {
     agePicked = TapButton(under ? Desktop::ConsentUnder16Button : Desktop::Consent16OrOverButton);
     if (agePicked) return;
   }
-  if (TapButton(accept ? Desktop::ConsentAcceptButton : Desktop::ConsentDeclineButton)) {
-    answered = true;
-    agePicked = false;  // a dialog opened again asks again
-  }
+  if (TapButton(accept ? Desktop::ConsentAcceptButton : Desktop::ConsentDeclineButton)) answered = true;
 }
 
 bool ConsentAnswer::TapButton(const char* name) {

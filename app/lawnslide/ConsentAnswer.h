@@ -1,7 +1,8 @@
 #pragma once
 // Answers the first-start consent dialog as a player would, with taps through the input system:
 // first the age group (under 16, or "16 or older" from 16 on), then "Accept" (or "Decline") once
-// it can be pressed. Headless runs use it (autoplay, --consent, --age).
+// it can be pressed. Headless runs use it (autoplay, --consent, --age). It answers the first-start
+// dialog only: a dialog opened later from the settings is left to the player.
 #include "engine/core/Component.h"
 
 namespace App {
@@ -14,6 +15,7 @@ class ConsentAnswer : public Engine::Component {
   bool Answered() const { return answered; }
 
  protected:
+  void OnStart() override;
   void OnUpdate() override;
 
  private:

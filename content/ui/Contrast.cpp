@@ -25,7 +25,7 @@ double ContrastRatio(Engine::Color a, Engine::Color b) {
 
 Engine::Color InkOn(Engine::Color face) {
   return ContrastRatio(Palette::TextDark, face) >= ContrastRatio(Palette::TextLight, face) ? Palette::TextDark
-                                                                                          : Palette::TextLight;
+                                                                                           : Palette::TextLight;
 }
 
 }  // namespace Content::Ui

@@ -117,6 +117,8 @@ bool ConsentDialogStandIn::OpenDialog() {
     return false;
   }
   world.MarkSurvivesSceneLoads(root);
+  // Modal: the keys of everything below stand aside, and the back key is the dialog's own.
+  root->AddComponent<Engine::UI::ModalOverlay>()->onBack = [this] { Dismiss(); };
   accept->onClick.Add([this] { Answer(true); });
   accept->onRefused.Add([this] { Note(ChooseAgeFirstKey); });
   accept->focusableWhenDisabled = true;
@@ -146,6 +148,14 @@ bool ConsentDialogStandIn::OpenDialog() {
   MarkAgeButtons();
   if (!ageOpen) Note(AgeLockedKey);
   return true;
+}
+
+// Opened again, the back key closes the dialog with the answer given before; the first time it
+// waits for an answer (Decline is always one press away).
+void ConsentDialogStandIn::Dismiss() {
+  using Privacy = Kestrova::KestrovaLocator::UserPrivacy;
+  if (!Engine::PlayerPrefs::HasKey(Privacy::CanShowPersonalizedAdsKey)) return;
+  Answer(Engine::PlayerPrefs::GetInt(Privacy::CanShowPersonalizedAdsKey, 0) == 1);
 }
 
 void ConsentDialogStandIn::PickAge(int value) {

@@ -13,7 +13,9 @@
 // and a press on it, or keys resting on it, say "Choose your age first" under the age buttons; the
 // picked group is marked. Opened again after an earlier answer, it shows the age the game stored
 // (the preference "userAge") with both age buttons locked and a note saying the first age is kept,
-// since the SDK keeps the first age it was given.
+// since the SDK keeps the first age it was given. The dialog is modal: nothing below takes keys or
+// pointers, and the back key (Escape) closes it when it was opened again, keeping the answer given
+// before, never the settings popup under it.
 #include <optional>
 #include <string>
 
@@ -40,6 +42,8 @@ class ConsentDialogStandIn {
   // What the dialog's buttons do.
   void PickAge(int age);
   void Answer(bool personalised);
+  // The back key.
+  void Dismiss();
 
  private:
   void Show(const Engine::NativeArgs& args);

@@ -1,7 +1,8 @@
 #include "tests/support/ScreenContrast.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "content/ui/Contrast.h"
 #include "engine/core/GameObject.h"
@@ -56,7 +57,8 @@ Color Behind(const Screen& s, std::size_t before, int x, int y) {
   const std::uint8_t* p = &s.world.pixels[(static_cast<std::size_t>(y) * s.world.width + x) * 4];
   Color c{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
   for (std::size_t j = 0; j < before; ++j)
-    if (IsSurface(s, j) && Covers(s.frame.ui[j], x + 0.5f, y + 0.5f)) c = Over(c, ColorAt(s.frame.ui[j], x + 0.5f, y + 0.5f));
+    if (IsSurface(s, j) && Covers(s.frame.ui[j], x + 0.5f, y + 0.5f))
+      c = Over(c, ColorAt(s.frame.ui[j], x + 0.5f, y + 0.5f));
   return c;
 }
 
@@ -83,7 +85,8 @@ double Percentile5(std::vector<double> values) {
 int FittedSize(const UiItem& text) {
   int size = text.fontSize;
   for (; size > text.fontSize / 2; --size) {
-    Frontend::BitmapTextLayout layout = Frontend::LayOutText(text.text, static_cast<float>(size), text.screenRect.width);
+    Frontend::BitmapTextLayout layout =
+        Frontend::LayOutText(text.text, static_cast<float>(size), text.screenRect.width);
     float widest = 0;
     for (const auto& line : layout.lines) widest = std::max(widest, line.width);
     if (widest <= text.screenRect.width && layout.height <= text.screenRect.height) break;
@@ -116,7 +119,8 @@ void MeasureText(const Screen& s, std::size_t i, std::vector<ContrastFinding>& o
   bool disabled = button && !button->IsInteractable();
   UiItem fitted = text;
   fitted.fontSize = FittedSize(text);
-  double needed = disabled || Large(fitted, s.frame.screenWidth) ? Content::Ui::kLargeContrast : Content::Ui::kTextContrast;
+  double needed =
+      disabled || Large(fitted, s.frame.screenWidth) ? Content::Ui::kLargeContrast : Content::Ui::kTextContrast;
   out.push_back({fmt::format("{} \"{}\"", PathOf(s.sources[i]->gameObject()), text.text), Percentile5(ratios), needed});
 }
 
