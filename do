@@ -3,28 +3,35 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(
+# The Debian packages, in groups: each command installs only the groups it runs (install_for).
+# build: what `./do play` and `./do build` need (the tests' libraries too: the dev preset builds them).
+BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  clang libclang-rt-dev lld
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev libcpp-httplib-dev
   libcurl4-openssl-dev zlib1g-dev nettle-dev libicu-dev libstb-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core
-  xvfb xauth sox zip
-  emscripten node-acorn fonttools
-  clang-format clang-tidy
-  strace desktop-file-utils appstream groff-base dpkg-dev
-  nodejs chromium
 )
+# test: the programs the suite runs beside the tests (the install check, the desktop file, AppStream
+# and manual page checks), and what screenshots and sound checks use.
+TEST_PACKAGES=(xvfb xauth sox strace desktop-file-utils appstream groff-base)
+# package: the Debian build flags, the dependency scan and the packages' check.
+PACKAGE_PACKAGES=(dpkg-dev lintian)
+# web: the browser build (emscripten, the font subsetter) and its tests (node, headless Chromium).
+WEB_PACKAGES=(emscripten node-acorn fonttools nodejs chromium zip)
+# lint: the format check and clang-tidy.
+LINT_PACKAGES=(clang-format clang-tidy)
+# The sanitizer presets link with lld; the fuzz targets are clang's.
+SANITIZER_PACKAGES=(lld)
+FUZZ_PACKAGES=(clang libclang-rt-dev lld)
 PRESET="${LAWNSLIDE_PRESET:-dev}"
 BUILD_DIR="build/${PRESET}"
 
 log() { printf '\033[1;32m==>\033[0m %s\n' "$*"; }
 
-# Installs the Debian packages named (default: PACKAGES) that are not installed yet.
+# Installs the Debian packages named that are not installed yet.
 install_missing() {
   local missing=() wanted=("$@")
-  [ $# -eq 0 ] && wanted=("${PACKAGES[@]}")
   for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
@@ -34,6 +41,21 @@ install_missing() {
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Installs the groups named (build, test, package, web, lint) and what the current preset adds.
+install_for() {
+  local wanted=() group
+  for group in "$@"; do
+    local -n list="${group^^}_PACKAGES"
+    wanted+=("${list[@]}")
+  done
+  case "${PRESET}" in
+    asan | tsan) wanted+=("${SANITIZER_PACKAGES[@]}") ;;
+    fuzz) wanted+=("${FUZZ_PACKAGES[@]}") ;;
+    package) wanted+=("${PACKAGE_PACKAGES[@]}") ;;
+  esac
+  install_missing "${wanted[@]}"
 }
 
 # npm comes with some builds of nodejs and separately with Debian's; ask for it only when missing.
@@ -79,7 +101,7 @@ configure() {
 }
 
 build() {
-  install_missing
+  install_for build
   configure
   log "building (${PRESET})"
   cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}"
@@ -89,7 +111,7 @@ build() {
 # in build/web. The sounds and the icon come from our own tools, so they are built natively first
 # (in the desktop preset's folder).
 build_web() {
-  install_missing
+  install_for build web
   npm_deps  # the page bundles node-forge from node_modules
   local native="${BUILD_DIR}"
   [ "${PRESET}" = "web" ] && native=build/dev
@@ -122,10 +144,21 @@ web_sizes() {
 
 # Only what a game needs: the binary and its rendered sounds; no tests, no benchmarks.
 build_game() {
-  install_missing
+  install_for build
   configure
   log "building the game only (lawnslide and its sounds; ./do build builds everything)"
   cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target lawnslide sounds
+}
+
+# The package preset's two .deb files in build/package (the old ones go first, so a new version
+# leaves one of each).
+make_packages() {
+  PRESET=package BUILD_DIR=build/package
+  install_for build package
+  build
+  log "packaging (.deb)"
+  rm -f "${BUILD_DIR}"/*.deb
+  (cd "${BUILD_DIR}" && cpack -G DEB)
 }
 
 run_tests() {
@@ -142,7 +175,7 @@ run_fuzz() {
   local seconds=60 max_len="${LAWNSLIDE_FUZZ_MAX_LEN:-262144}"
   if [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then seconds="$1"; shift; fi
   PRESET=fuzz BUILD_DIR=build/fuzz
-  install_missing
+  install_for build
   configure
   log "building fuzz targets"
   cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target fuzz_targets
@@ -180,6 +213,7 @@ run_fuzz() {
 # runs everything).
 sanitize_pass() {
   PRESET=asan BUILD_DIR=build/asan
+  install_for build
   local targets=(engine_tests content_tests) labels="engine_tests|content_tests|fuzz_replay"
   for d in tests/game/*/; do
     targets+=("game_$(basename "$d")_tests")
@@ -200,7 +234,7 @@ TSAN_SUITES=(engine_tests game_ads_tests game_analytics_tests platform_tests)
 # `./do test` under the tsan preset: builds and runs the threaded suites only; a data race fails
 # the test that shows it.
 tsan_tests() {
-  install_missing
+  install_for build test
   configure
   log "building (${PRESET}): ${TSAN_SUITES[*]}"
   cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target "${TSAN_SUITES[@]}"
@@ -229,6 +263,14 @@ case "${1:-help}" in
       tsan_tests "$@"
       exit
     fi
+    if [ "${PRESET}" = "package" ]; then
+      make_packages
+      log "checking the packages (lintian; the game unpacked from them plays 3 levels)"
+      exec tests/install/packages_play.sh "${BUILD_DIR}"
+    fi
+    install_for build test
+    # The browser tests need the web group; they run when no ARGS pick tests.
+    if [ $# -eq 0 ] && [ "${LAWNSLIDE_WEB_TESTS:-1}" != 0 ]; then install_for web; fi
     build
     if [ "${PRESET}" = "asan" ]; then sanitizer_options; fi
     run_tests "$@"
@@ -245,7 +287,7 @@ case "${1:-help}" in
     ;;
   web-test)
     shift
-    install_missing
+    install_for build test web
     web_tests "$@"
     ;;
   npm)
@@ -292,20 +334,17 @@ case "${1:-help}" in
     ;;
   format)
     shift
-    install_missing
+    install_for lint
     exec tools/style/style.sh format "$@"
     ;;
   lint)
     shift
-    install_missing
+    install_for build lint
     exec tools/style/style.sh lint "$@"
     ;;
   package)
     shift
-    PRESET=package BUILD_DIR=build/package
-    build
-    log "packaging (.deb)"
-    (cd "${BUILD_DIR}" && cpack -G DEB)
+    make_packages
     ls "${BUILD_DIR}"/*.deb
     ;;
   help|-h|--help)
@@ -326,7 +365,13 @@ usage: ./do COMMAND [ARGS]
                 (or only those changed since BASE, default the merge base with main)
   web           build the game for the browser (WebAssembly, emscripten): the site in build/web
   web-zip       ./do web, then build/lawnslide-web.zip of the site for a static web host
-  package       build the game alone (package preset) and make a .deb of it in build/package/
+  package       build the game alone (package preset) and make its two .deb files in build/package/
+                (lawnslide: the game; lawnslide-tools: the level tool and the local server)
+Each command installs only the Debian packages it needs: play, build, bench and serve the build
+  group; test adds the test group (and the web group for the browser tests); web and web-test the
+  web group; format and lint the lint group; package the package group (dpkg-dev, lintian).
+LAWNSLIDE_PRESET=package ./do test: make the packages, fail on any lintian error or warning, and
+  play 3 levels headless with the game unpacked from them (dpkg-deb -x).
 Environment: LAWNSLIDE_PRESET=dev|release|asan|tsan|fuzz (tsan: test only the suites that run
   threads, under ThreadSanitizer), LAWNSLIDE_SANITIZE=1 (test the engine, game and
   content programs and the fuzz seeds again under ASan+UBSan; =all: the whole suite),

@@ -12,10 +12,10 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
 for f in bin/lawnslide bin/lawnslide-levels bin/lawnslide-server \
          share/lawnslide/levels/levels.txt share/lawnslide/translations.txt \
-         share/applications/io.github.lawnslide.Lawnslide.desktop \
-         share/metainfo/io.github.lawnslide.Lawnslide.metainfo.xml \
-         share/icons/hicolor/48x48/apps/io.github.lawnslide.Lawnslide.png \
-         share/icons/hicolor/256x256/apps/io.github.lawnslide.Lawnslide.png \
+         share/applications/io.github.lawnslide.lawnslide.desktop \
+         share/metainfo/io.github.lawnslide.lawnslide.metainfo.xml \
+         share/icons/hicolor/48x48/apps/io.github.lawnslide.lawnslide.png \
+         share/icons/hicolor/256x256/apps/io.github.lawnslide.lawnslide.png \
          share/man/man6/lawnslide.6.gz share/man/man6/lawnslide-levels.6.gz share/man/man6/lawnslide-server.6.gz; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
