@@ -14,9 +14,10 @@ ControllerState& CurrentControllerState() { return Engine::World::Current().Serv
 
 }  // namespace
 
-void TimeController::Init(std::shared_ptr<Saves::TimersDataWrapper> dataTimers) {
+void TimeController::Init(std::shared_ptr<Saves::TimersDataWrapper> dataTimers, double timeOfLastSave) {
   ControllerState& state = CurrentControllerState();
   if (state.isInit) return;
+  TimeSynchronizer::StartFrom(timeOfLastSave);
   Engine::GameObject* object = Engine::GameObject::Create("TimeController");
   auto* controller = object->AddComponent<TimeController>();
   auto* synchronizer = object->AddComponent<TimeSynchronizer>();

@@ -16,7 +16,9 @@ namespace TimeManagement::Core {
 class TimeController final : public Engine::Component, public ITimeController {
  public:
   // Creates the controller and its synchroniser (which starts fetching) unless one exists.
-  static void Init(std::shared_ptr<Saves::TimersDataWrapper> dataTimers);
+  // timeOfLastSave: the synchronised time recorded with the save, where the clock starts
+  // (-1.0: none recorded). Handed in so the clock needs nothing of the save above it.
+  static void Init(std::shared_ptr<Saves::TimersDataWrapper> dataTimers, double timeOfLastSave = -1.0);
   static ITimeController* Instance();
   // Disposes the controller and destroys its object, synchroniser included.
   static void Destroy();

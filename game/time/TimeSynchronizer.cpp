@@ -5,7 +5,6 @@
 #include "engine/web/WebRequest.h"
 #include "game/foundation/web/AnswerLimit.h"
 #include "game/foundation/web/PublisherServer.h"
-#include "game/save/facade/PlayerData.h"
 #include "game/time/ServerTimeBody.h"
 
 namespace TimeManagement::Core {
@@ -13,14 +12,16 @@ namespace {
 
 struct SynchronizerEvents {
   Engine::Event<> onSynchronized;
+  double timeOfLastSave = -1.0;
 };
+
+SynchronizerEvents& Events() { return Engine::World::Current().Service<SynchronizerEvents>(); }
 
 // The synchronised time recorded with the loaded save, or -1.0 when nothing recorded one.
 // A stored time past the plausible window (an edited save, or one written after a bad server
 // answer) would freeze the clock as well; earlier ones are kept, as the offline clock counts from -1.
 double StoredSyncTime() {
-  using CoreScripts::PlayerData::PlayerData;
-  double stored = PlayerData::GetSaveManager() ? PlayerData::GetSyncTimeOfLastSave() : -1.0;
+  const double stored = Events().timeOfLastSave;
   if (std::isfinite(stored) && stored <= static_cast<double>(LatestServerTime)) return stored;
   Engine::Log::Warning("The time stored with the save ({}) is not plausible; the clock starts from -1", stored);
   return -1.0;
@@ -37,9 +38,9 @@ struct AbortUnlessDone {
 
 }  // namespace
 
-Engine::Event<>& TimeSynchronizer::OnSynchronizedEvent() {
-  return Engine::World::Current().Service<SynchronizerEvents>().onSynchronized;
-}
+Engine::Event<>& TimeSynchronizer::OnSynchronizedEvent() { return Events().onSynchronized; }
+
+void TimeSynchronizer::StartFrom(double timeOfLastSave) { Events().timeOfLastSave = timeOfLastSave; }
 
 Engine::SubscriptionId TimeSynchronizer::AddHandlerOnSynchronizedTime(std::function<void()> handler) {
   return OnSynchronizedEvent().Add(std::move(handler));

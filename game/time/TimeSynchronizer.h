@@ -31,6 +31,9 @@ class TimeSynchronizer final : public Engine::Component {
   static Engine::Event<>& OnSynchronizedEvent();
   static Engine::SubscriptionId AddHandlerOnSynchronizedTime(std::function<void()> handler);
   static void RemoveHandlerOnSynchronizedTime(Engine::SubscriptionId handler);
+  // The time the next synchroniser of this world starts its clock from (the one recorded with
+  // the save; -1.0 when none was). An implausible one is refused when the synchroniser is made.
+  static void StartFrom(double timeOfLastSave);
 
   bool IsTimeSyncronized() const { return isTimeSyncronized; }
   double LastSuccessSyncExternalTime() const { return lastSuccessSyncExternalTime; }

@@ -55,7 +55,7 @@ void PlayerData::Init() {
   state.DataResources = std::make_unique<PlayerResourcesDataWrapper>(save.ResourcesData);
   state.DataTimers = std::make_shared<TimeManagement::Core::Saves::TimersDataWrapper>(save.TimersData);
   state.playerDataInitedEvent.isInited = true;
-  TimeManagement::Core::TimeController::Init(state.DataTimers);
+  TimeManagement::Core::TimeController::Init(state.DataTimers, save.LastSaveSynchronized);
   state.playerDataInitedEvent.handlers.Raise();
 }
 
