@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/flow/GameState.h"
+#include "game/gameplay/segment/GameState.h"
 #include "game/gameplay/segment/TextScoreUiView.h"
 #include "game/level/LevelCells/GrassLevelCell.h"
 

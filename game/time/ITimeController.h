@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/save/models/TimerObject.h"
+#include "game/time/saves/TimerObject.h"
 
 namespace TimeManagement::Core {
 

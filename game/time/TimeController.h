@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "game/save/models/TimersDataWrapper.h"
 #include "game/time/ITimeController.h"
 #include "game/time/TimeSynchronizer.h"
+#include "game/time/saves/TimersDataWrapper.h"
 
 namespace TimeManagement::Core {
 

@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
-#include "game/flow/GameState.h"
 #include "game/gameplay/decorations/WinText.h"
 #include "game/gameplay/segment/CubeController.h"
+#include "game/gameplay/segment/GameState.h"
 #include "game/gameplay/segment/TextScoreUiView.h"
 #include "tests/support/GameFixture.h"
 

@@ -5,8 +5,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/GameState.h"
 #include "game/gameplay/SwipeDetector.h"
+#include "game/gameplay/segment/GameState.h"
 #include "game/level/DirectionExtensions.h"
 #include "game/level/LevelCells/GrassLevelCell.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/flow/GameState.h"
+#include "game/gameplay/segment/GameState.h"
 #include "game/gameplay/segment/PlayerController.h"
 
 namespace UserInterface {

@@ -15,10 +15,10 @@
 
 #include "engine/core/Event.h"
 #include "game/save/managers/SaveManagerBase.h"
-#include "game/save/models/TimersDataWrapper.h"
 #include "game/save/wrappers/PlayerProgressDataWrapper.h"
 #include "game/save/wrappers/PlayerResourcesDataWrapper.h"
 #include "game/save/wrappers/PlayerStatisticDataWrapper.h"
+#include "game/time/saves/TimersDataWrapper.h"
 
 namespace CoreScripts::PlayerData {
 

@@ -6,7 +6,7 @@
 #include "game/save/models/PlayerProgressData.h"
 #include "game/save/models/PlayerResourcesData.h"
 #include "game/save/models/PlayerStatisticData.h"
-#include "game/save/models/TimersData.h"
+#include "game/time/saves/TimersData.h"
 
 namespace CoreScripts::PlayerData::SaveModels {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/save/json/SaveJson.h"
-#include "game/save/models/TimersDataWrapper.h"
+#include "game/time/saves/TimersDataWrapper.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/save/models/TimerObject.h"
+#include "game/time/saves/TimerObject.h"
 
 namespace TimeManagement::Core::Saves {
 

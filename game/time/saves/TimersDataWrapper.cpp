@@ -1,4 +1,4 @@
-#include "game/save/models/TimersDataWrapper.h"
+#include "game/time/saves/TimersDataWrapper.h"
 
 #include <algorithm>
 #include <stdexcept>

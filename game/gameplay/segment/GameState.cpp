@@ -1,4 +1,4 @@
-#include "game/flow/GameState.h"
+#include "game/gameplay/segment/GameState.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

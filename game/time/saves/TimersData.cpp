@@ -1,4 +1,4 @@
-#include "game/save/models/TimersData.h"
+#include "game/time/saves/TimersData.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/save/models/TimersData.h"
+#include "game/time/saves/TimersData.h"
 
 namespace TimeManagement::Core::Saves {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/save/models/TimerObject.h"
+#include "game/time/saves/TimerObject.h"
 
 namespace TimeManagement::Core::Saves {
 

@@ -1,4 +1,4 @@
-#include "game/foundation/web/CurrencyConverter.h"
+#include "game/flow/CurrencyConverter.h"
 
 #include <stdexcept>
 

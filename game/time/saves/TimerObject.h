@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/save/models/TypeTimer.h"
+#include "game/time/TypeTimer.h"
 
 namespace CoreScripts::Saves {
 struct TimerStateAccess;

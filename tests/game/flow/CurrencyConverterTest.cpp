@@ -3,8 +3,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "game/flow/CurrencyConverter.h"
 #include "game/foundation/settings/Settings.h"
-#include "game/foundation/web/CurrencyConverter.h"
 #include "game/foundation/web/CurrencySettings.h"
 #include "game/foundation/web/PublisherServer.h"
 #include "game/time/TimeController.h"

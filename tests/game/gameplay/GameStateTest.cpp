@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Animator.h"
-#include "game/flow/GameState.h"
+#include "game/gameplay/segment/GameState.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
