@@ -12,7 +12,7 @@
 #include "content/segment/SegmentWalkScene.h"
 #include "content/sound/SoundContent.h"
 #include "engine/core/World.h"
-#include "game/ads/Example/KestrovaAdsController.h"
+#include "game/publisher/Example/KestrovaAdsController.h"
 
 namespace Content {
 

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ModalOverlay.h"
-#include "game/ads/Example/KestrovaAdsController.h"
+#include "game/publisher/Example/KestrovaAdsController.h"
 
 namespace App {
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/ads/prices/MopubReceiver.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/publisher/KestrovaPlugin.h"
 #include "game/sdk/bridge/KestrovaAds.h"
-#include "game/sdk/facade/KestrovaPlugin.h"
 
 namespace Content::Sdk {
 

@@ -6,8 +6,8 @@
 
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
-#include "game/ads/Example/KestrovaAdsController.h"
 #include "game/ads/prices/MopubReceiver.h"
+#include "game/publisher/Example/KestrovaAdsController.h"
 
 namespace Content::SdkTest {
 

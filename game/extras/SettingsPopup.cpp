@@ -6,7 +6,7 @@
 #include "game/extras/VolumeControls.h"
 #include "game/foundation/utilities/ToggleObjectActivity.h"
 #include "game/localisation/Localizator.h"
-#include "game/sdk/facade/IKestrova.h"
+#include "game/publisher/IKestrova.h"
 #include "game/sdk/privacy/KestrovaLocator.h"
 
 namespace MainScripts {

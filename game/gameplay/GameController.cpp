@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "engine/core/World.h"
-#include "game/analytics/scripts/Analytics.h"
 #include "game/gameplay/PlayerObject.h"
 #include "game/gameplay/SwipeDetector.h"
 #include "game/localisation/Localizator.h"
+#include "game/publisher/analytics/Analytics.h"
 #include "game/save/autosave/AutoSaver.h"
 #include "game/save/facade/PlayerData.h"
 

@@ -1,9 +1,9 @@
 #include "game/gameplay/MainController.h"
 
-#include "game/analytics/scripts/Analytics.h"
 #include "game/flow/LoadingCanvas.h"
 #include "game/gameplay/GameController.h"
 #include "game/level/LevelController.h"
+#include "game/publisher/analytics/Analytics.h"
 #include "game/save/facade/PlayerData.h"
 
 namespace GameLogic {

@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "engine/core/Log.h"
-#include "game/ads/facade/AdsWrapper.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/WinPopup.h"
 #include "game/popups/Managers/LonelyPopupsManager/ILonelyPopupsManager.h"
 #include "game/popups/PopupSystem.h"
+#include "game/publisher/ads/AdsWrapper.h"
 
 namespace GameLogic {
 

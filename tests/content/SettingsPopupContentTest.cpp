@@ -22,7 +22,7 @@
 #include "game/popups/Helpers/ListOfPopupsAtTheResources.h"
 #include "game/popups/Managers/LonelyPopupsManager/ILonelyPopupsManager.h"
 #include "game/popups/PopupSystem.h"
-#include "game/sdk/facade/KestrovaPlugin.h"
+#include "game/publisher/KestrovaPlugin.h"
 #include "game/sdk/native/NativeContract.h"
 #include "game/sound/SoundControllerAsset/SoundAndMusicSettings.h"
 #include "tests/support/TestWorld.h"

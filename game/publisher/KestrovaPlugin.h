@@ -18,7 +18,7 @@
 #include "game/ads/IAdsHost.h"
 #include "game/ads/manager/AbstractAdsManager.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/sdk/facade/IKestrova.h"
+#include "game/publisher/IKestrova.h"
 
 namespace Kestrova {
 

@@ -1,7 +1,7 @@
 // KestrovaLocator::getPlugin lives beside the facade it creates.
 #include "engine/core/World.h"
+#include "game/publisher/KestrovaPlugin.h"
 #include "game/sdk/bridge/KestrovaAds.h"
-#include "game/sdk/facade/KestrovaPlugin.h"
 #include "game/sdk/privacy/KestrovaLocator.h"
 
 namespace Kestrova {

@@ -1,4 +1,4 @@
-#include "game/sdk/facade/KestrovaPlugin.h"
+#include "game/publisher/KestrovaPlugin.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>

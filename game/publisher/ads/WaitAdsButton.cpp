@@ -1,9 +1,9 @@
-#include "game/ads/facade/WaitAdsButton.h"
+#include "game/publisher/ads/WaitAdsButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/ads/facade/AdsWrapper.h"
 #include "game/localisation/Localizator.h"
+#include "game/publisher/ads/AdsWrapper.h"
 
 namespace CoreScripts {
 

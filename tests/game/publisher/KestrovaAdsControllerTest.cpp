@@ -2,11 +2,11 @@
 
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Text.h"
-#include "game/ads/Example/KestrovaAdsController.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/publisher/Example/KestrovaAdsController.h"
+#include "game/publisher/KestrovaPlugin.h"
 #include "game/sdk/IDChecker/KestrovaIDSettings.h"
 #include "game/sdk/bridge/KestrovaAds.h"
-#include "game/sdk/facade/KestrovaPlugin.h"
 #include "game/sdk/privacy/KestrovaLocator.h"
 #include "tests/support/FakeAdsManager.h"
 #include "tests/support/RecordingAmplitude.h"

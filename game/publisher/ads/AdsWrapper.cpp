@@ -1,8 +1,8 @@
-#include "game/ads/facade/AdsWrapper.h"
+#include "game/publisher/ads/AdsWrapper.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/sdk/facade/IKestrova.h"
+#include "game/publisher/IKestrova.h"
 #include "game/sdk/privacy/KestrovaLocator.h"
 
 namespace CoreScripts {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/ads/facade/AdsWrapper.h"
-#include "game/sdk/facade/KestrovaPlugin.h"
+#include "game/publisher/KestrovaPlugin.h"
+#include "game/publisher/ads/AdsWrapper.h"
 #include "game/sdk/privacy/KestrovaLocator.h"
 #include "tests/support/FakeAdsManager.h"
 #include "tests/support/TestWorld.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "game/ads/facade/AdsWrapper.h"
-#include "game/ads/facade/WaitAdsButton.h"
 #include "game/localisation/Localizator.h"
-#include "game/sdk/facade/KestrovaPlugin.h"
+#include "game/publisher/KestrovaPlugin.h"
+#include "game/publisher/ads/AdsWrapper.h"
+#include "game/publisher/ads/WaitAdsButton.h"
 #include "game/sdk/privacy/KestrovaLocator.h"
 #include "tests/support/FakeAdsManager.h"
 #include "tests/support/TestWorld.h"

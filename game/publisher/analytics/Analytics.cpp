@@ -1,9 +1,9 @@
-#include "game/analytics/scripts/Analytics.h"
+#include "game/publisher/analytics/Analytics.h"
 
 #include "game/analytics/AmplitudeService.h"
-#include "game/analytics/scripts/AnaliticsSettings.h"
+#include "game/publisher/IKestrova.h"
+#include "game/publisher/analytics/AnaliticsSettings.h"
 #include "game/save/facade/PlayerData.h"
-#include "game/sdk/facade/IKestrova.h"
 #include "game/sdk/privacy/KestrovaLocator.h"
 #include "game/sdk/referrer/ReferrerReceiver.h"
 

@@ -1,4 +1,4 @@
-#include "game/ads/Example/KestrovaAdsController.h"
+#include "game/publisher/Example/KestrovaAdsController.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +10,7 @@
 #include "engine/ui/ModalOverlay.h"
 #include "engine/ui/Text.h"
 #include "game/ads/prices/MopubReceiver.h"
-#include "game/sdk/facade/IKestrova.h"
+#include "game/publisher/IKestrova.h"
 #include "game/sdk/privacy/KestrovaLocator.h"
 
 namespace Kestrova::Example {
