@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/World.h"
-#include "engine/render/Matrix.h"
-#include "engine/render/TransformMatrix.h"
+#include "engine/math/Matrix.h"
+#include "engine/math/TransformMatrix.h"
 
 namespace Engine {
 

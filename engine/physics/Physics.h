@@ -6,7 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Ray.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
-#include "engine/render/Matrix.h"
+#include "engine/math/Matrix.h"
 #include "engine/render/RenderRegistry.h"
 
 namespace Engine {

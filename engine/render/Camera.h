@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Ray.h"
 #include "engine/render/EnabledList.h"
 #include "engine/render/RenderFrame.h"
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/math/Matrix.h"
+#include "engine/math/TransformMatrix.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Matrix.h"
 #include "engine/render/RenderRegistry.h"
-#include "engine/render/TransformMatrix.h"
 
 namespace Engine {
 

@@ -14,13 +14,11 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/math/Matrix.h"
 
 namespace Engine {
 
 class Texture2D;
-
-// Column-major 4×4 matrix (OpenGL convention): m[column * 4 + row].
-using Matrix4 = std::array<float, 16>;
 
 // Unit shapes in local space, before WorldItem::world: Box — cube from -0.5 to 0.5 on each axis;
 // Quad and Sprite — square from -0.5 to 0.5 in the local XY plane, facing -Z; Disc — circle of

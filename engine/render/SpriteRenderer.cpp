@@ -1,7 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/render/Matrix.h"
-#include "engine/render/TransformMatrix.h"
+#include "engine/math/Matrix.h"
+#include "engine/math/TransformMatrix.h"
 
 namespace Engine {
 

@@ -1,6 +1,7 @@
 #include "engine/render/WorldCollector.h"
 
 #include "engine/core/World.h"
+#include "engine/math/TransformMatrix.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderFrame.h"
@@ -8,7 +9,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/render/TransformMatrix.h"
 
 namespace Engine {
 

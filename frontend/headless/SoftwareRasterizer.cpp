@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Matrix.h"
+#include "engine/math/Matrix.h"
 #include "engine/render/Texture2D.h"
 #include "frontend/headless/BitmapText.h"
 #include "frontend/headless/ShapeMesh.h"

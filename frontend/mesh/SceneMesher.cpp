@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Matrix.h"
+#include "engine/math/Matrix.h"
 #include "frontend/mesh/UnitMeshes.h"
 
 namespace Frontend {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/render/Matrix.h"
+#include "engine/math/Matrix.h"
 #include "frontend/mesh/SceneMesher.h"
 #include "frontend/mesh/UnitMeshes.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Matrix.h"
+#include "engine/math/Matrix.h"
 #include "engine/render/Texture2D.h"
 #include "frontend/headless/SoftwareRasterizer.h"
 

@@ -1,5 +1,6 @@
 // The tree against the folder order of docs/architecture.md: every source file belongs to a layer,
-// the order has no loop, every include goes down the order, SDL stays in the front ends and the
+// the order has no loop, each floor of the game and the engine is one folder, every include goes
+// down the order, SDL stays in the front ends and the
 // audio back end, and nettle and ICU stay in the engine's desktop back ends. A failure names the
 // file and line.
 #include <gtest/gtest.h>
@@ -88,6 +89,17 @@ TEST_F(IncludeOrder, EveryIncludeGoesDownTheOrder) {
           << file.path << ":" << include.line << ": includes " << include.path << " — layer " << *from
           << " may not include " << to.value_or("(no layer)") << " (docs/architecture.md)";
     }
+  }
+}
+
+// A floor of several folders lets them include each other: a loop the order cannot see.
+TEST_F(IncludeOrder, EachFloorOfTheGameAndTheEngineIsOneFolder) {
+  for (const auto& layer : table->Layers()) {
+    int folders = 0;
+    for (const auto& folder : layer.folders) {
+      folders += (folder.starts_with("game/") || folder.starts_with("engine/")) && folder.ends_with('/');
+    }
+    EXPECT_LE(folders, 1) << "layer " << layer.name << " of docs/architecture.md holds " << folders << " folders";
   }
 }
 

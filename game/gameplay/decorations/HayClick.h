@@ -4,7 +4,7 @@
 // CreateParticle(), an event of the clip.
 #include "engine/core/Component.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/MouseEvents.h"
+#include "engine/input/MouseEvents.h"
 #include "engine/render/Animation.h"
 
 namespace GameLogic {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/Matrix.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Matrix.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/VectorExpect.h"
 

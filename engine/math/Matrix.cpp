@@ -1,4 +1,4 @@
-#include "engine/render/Matrix.h"
+#include "engine/math/Matrix.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/render/TransformMatrix.h"
+#include "engine/math/TransformMatrix.h"
 
 #include <unordered_map>
 

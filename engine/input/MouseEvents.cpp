@@ -1,4 +1,4 @@
-#include "engine/physics/MouseEvents.h"
+#include "engine/input/MouseEvents.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

@@ -2,7 +2,7 @@
 // Local → world matrices of transforms, composed down the parent chain (exact even under a
 // non-uniformly scaled, rotated parent, where position/rotation/lossyScale are not).
 #include "engine/core/Transform.h"
-#include "engine/render/Matrix.h"
+#include "engine/math/Matrix.h"
 
 namespace Engine {
 

@@ -1,9 +1,17 @@
 #pragma once
-// 4×4 matrix arithmetic for the render snapshot: column-major (m[column * 4 + row]), column
+// 4×4 matrix arithmetic for drawing and for colliders: column-major (m[column * 4 + row]), column
 // vectors, so Multiply(a, b) applies b first. World and camera space are left-handed: x right,
 // y up, z forward (the way a camera looks).
+#include <array>
+
 #include "engine/core/Math.h"
-#include "engine/render/RenderFrame.h"
+
+namespace Engine {
+
+// Column-major 4×4 matrix (OpenGL convention): m[column * 4 + row].
+using Matrix4 = std::array<float, 16>;
+
+}  // namespace Engine
 
 namespace Engine::Mat4 {
 
