@@ -137,13 +137,16 @@ void Journal::Compact(const fs::path& snapshot, std::uint64_t before, const Fold
   Remove(snapshot, before);
 }
 
-void Journal::Sync(const fs::path& file) {
+bool Journal::Sync(const fs::path& file) {
+  bool flushed = false;
   for (const fs::path& path : {file, file.parent_path()}) {
     int fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) continue;
-    ::fdatasync(fd);
+    bool done = ::fdatasync(fd) == 0;
+    if (path == file) flushed = done;
     ::close(fd);
   }
+  return flushed;
 }
 
 }  // namespace Engine

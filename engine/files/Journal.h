@@ -51,8 +51,9 @@ class Journal {
   // FileWriteError; a fold that throws leaves everything as it was.
   using Fold = std::function<std::string(const std::optional<std::string>&, const std::vector<std::string>&)>;
   static void Compact(const std::filesystem::path& snapshot, std::uint64_t before, const Fold& fold);
-  // Flushes a journal file and its folder to the disk (for the writer thread; best effort).
-  static void Sync(const std::filesystem::path& file);
+  // Flushes a journal file and its folder to the disk (for the writer thread, or a change that
+  // must be durable before the caller goes on): whether the file's flush worked.
+  static bool Sync(const std::filesystem::path& file);
 
  private:
   void Open();

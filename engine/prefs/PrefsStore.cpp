@@ -286,6 +286,24 @@ void PrefsStore::CollectResults() {
   for (const DeferredValuePtr& value : outcome.failed) SettleDeferred(value, true);
 }
 
+bool PrefsStore::SaveDurably() {
+  EnsureLoaded();
+  MakeDeferredHere();  // nothing of this save waits for the writer thread
+  if (!Save()) return false;
+  if (!journal) return true;
+  std::filesystem::path path;
+  {
+    std::lock_guard lock(journalMutex);
+    path = journal->CurrentPath();
+  }
+  if (path.empty() || Journal::Sync(path)) return true;
+  Log::Warning(
+      "Preferences journal {} could not be flushed to the disk; the change is written but a power cut may "
+      "lose it",
+      path.string());
+  return true;
+}
+
 bool PrefsStore::SaveAndWait() {
   Save();
   return WaitForWrites();
@@ -399,6 +417,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 bool PlayerPrefs::Save() { return Store().Save(); }
 bool PlayerPrefs::SaveAndWait() { return Store().SaveAndWait(); }
+bool PlayerPrefs::SaveDurably() { return Store().SaveDurably(); }
 bool PlayerPrefs::WaitForWrites() { return Store().WaitForWrites(); }
 std::optional<std::string> PlayerPrefs::WriteFailure() { return Store().WriteFailure(); }
 std::optional<std::string> PlayerPrefs::ReadFailure() { return Store().ReadFailure(); }

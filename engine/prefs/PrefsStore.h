@@ -60,6 +60,10 @@ class PrefsStore {
   bool Save();
   // Save(), then wait until the writer thread has flushed and folded what it was given.
   bool SaveAndWait();
+  // Save() with every change made and appended here, then the journal flushed to the disk before
+  // it returns (one fdatasync): for the rare change that must outlast a power cut or a kill the
+  // moment after it is shown. Does not wait for the writer thread.
+  bool SaveDurably();
   bool WaitForWrites();
 
   std::filesystem::path FilePath() const;
@@ -122,6 +126,7 @@ class PlayerPrefs {
   static void DeleteAll();
   static bool Save();
   static bool SaveAndWait();
+  static bool SaveDurably();
   static bool WaitForWrites();
   static std::optional<std::string> WriteFailure();
   static std::optional<std::string> ReadFailure();

@@ -17,7 +17,7 @@ void AutoSaver::SubscribeToPlayerData(CoreScripts::PlayerData::PlayerDataInitedE
 }
 
 void AutoSaver::SaveNow() {
-  if (auto* saver = Engine::FindObjectOfType<AutoSaver>(true)) saver->SaveIfInited();
+  if (auto* saver = Engine::FindObjectOfType<AutoSaver>(true)) saver->SaveIfInited(true);
 }
 
 void AutoSaver::OnStart() { StartRoutine(SaveLoop()); }
@@ -39,10 +39,13 @@ void AutoSaver::OnPauseChanged(bool paused) {
 
 void AutoSaver::OnQuit() { SaveIfInited(); }
 
-void AutoSaver::SaveIfInited() {
+void AutoSaver::SaveIfInited(bool durably) {
   if (!PlayerData::IsInited() || !PlayerData::GetSaveManager()) return;
   try {
-    PlayerData::Save(false);
+    if (durably)
+      PlayerData::SaveDurably();
+    else
+      PlayerData::Save(false);
     lastFailure.clear();
   } catch (const std::exception& e) {
     if (lastFailure != e.what())

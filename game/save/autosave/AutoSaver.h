@@ -19,7 +19,8 @@ class AutoSaver final : public Engine::Component {
 
   // Done once per world when the player data starts: makes the "AutoSaver" object at Init.
   static void SubscribeToPlayerData(CoreScripts::PlayerData::PlayerDataInitedEventList& event);
-  // Saves now, as the next period would (failures logged the same way); nothing without a saver.
+  // Saves now and waits for the disk (one flush, in line: wins are rare), so that what is shown
+  // next is never lost to a kill; failures are logged as a period's are. Nothing without a saver.
   static void SaveNow();
 
  protected:
@@ -30,7 +31,7 @@ class AutoSaver final : public Engine::Component {
 
  private:
   Engine::Routine SaveLoop();
-  void SaveIfInited();
+  void SaveIfInited(bool durably = false);
   std::string lastFailure;  // one line per kind of failure, not one per period
 };
 

@@ -71,6 +71,12 @@ void PlayerData::Save(bool forceSaveToCloud) {
   if (state.saveManager) state.saveManager->Save(forceSaveToCloud);
 }
 
+void PlayerData::SaveDurably() {
+  auto& state = PlayerDataState::Current();
+  if (state.DataResources) state.DataResources->RefreshSaveMoney();
+  if (state.saveManager) state.saveManager->SaveDurably();
+}
+
 void PlayerData::Destroy() {
   auto& state = PlayerDataState::Current();
   if (state.DataStatistic) state.DataStatistic->Dispose();

@@ -42,6 +42,8 @@ class PlayerData {
   static PlayerDataInitedEventList& PlayerDataInitedEvent();
   static bool IsInited();
   static void Save(bool forceSaveToCloud = true);
+  // Save, on the disk before it returns (one flush): a won level must outlast a kill right after.
+  static void SaveDurably();
   static void Destroy();
 
   // Null before Init and after Destroy.

@@ -46,10 +46,20 @@ void SaveManagerBase::SetDefaultSettings(SaveModels::SaveData& data) {
   data.ResourcesData.Money = 0;
 }
 
-void SaveManagerBase::Save(bool /*forceSaveToCloud*/) {
+void SaveManagerBase::CountSave() {
   if (SaveData.FirstSaveSynchronized <= 0) SaveData.FirstSaveSynchronized = SaveData.LastSaveSynchronized;
   SaveData.SaveCount += 1;
+}
+
+void SaveManagerBase::Save(bool /*forceSaveToCloud*/) {
+  CountSave();
   SafeSave();
+}
+
+void SaveManagerBase::SaveDurably() {
+  CountSave();
+  // A refused write is logged by the store and retried by the next periodic save.
+  (void)SaveController::SavePrefDataDurably(Constants::PrefsSaveKey, SaveData);
 }
 
 void SaveManagerBase::SafeSave() {

@@ -22,6 +22,8 @@ class SaveManagerBase {
   // forceSaveToCloud is for managers that keep a cloud copy; this one has none.
   virtual void Save(bool forceSaveToCloud);
   virtual void Load();
+  // Save, with the save on the disk before it returns: for a won level, shown right after.
+  void SaveDurably();
 
   // Why saves cannot be written ("No space left on device"); empty once one succeeds. Writes
   // finish on the store's writer thread, so this follows them, not the calls of Save.
@@ -39,6 +41,7 @@ class SaveManagerBase {
                                             const SaveModels::SaveData& fromICloud) const;
 
  private:
+  void CountSave();
   void KeepUnreadableCopy(const std::string& why);
   std::string lastLoadFailure;
 };

@@ -45,6 +45,10 @@ bool SPlayerPrefs::SetStringInBackground(const std::string& key, std::string val
                                      });
   return PlayerPrefs::Save();
 }
+bool SPlayerPrefs::SetStringDurably(const std::string& key, const std::string& value) {
+  PlayerPrefs::SetString(GetEncryptKey(key), Encrypt(value));
+  return PlayerPrefs::SaveDurably();
+}
 bool SPlayerPrefs::SetInt(const std::string& key, int value) { return Store(key, ValueText::FormatInt(value)); }
 bool SPlayerPrefs::SetFloat(const std::string& key, float value) { return Store(key, ValueText::FormatFloat(value)); }
 bool SPlayerPrefs::SetBool(const std::string& key, bool value) { return Store(key, ValueText::FormatBool(value)); }

@@ -28,6 +28,8 @@ class SPlayerPrefs {
   // As SetString, with the enciphering and the write on the store's writer thread (for the
   // save, whose cipher would otherwise cost the frame tens of microseconds).
   static bool SetStringInBackground(const std::string& key, std::string value);
+  // As SetString, with the store's journal flushed to the disk before it returns (a won level).
+  static bool SetStringDurably(const std::string& key, const std::string& value);
 
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static int GetInt(const std::string& key, int defaultValue = 0);

@@ -23,6 +23,11 @@ class SaveController {
   // the store's writer thread; a write it is refused shows in the next answer.
   template <class T>
   static bool SavePrefData(const std::string& prefKey, const T& serializableObject, std::string* failure = nullptr);
+  // The same, enciphered and written here and flushed to the disk before it returns.
+  template <class T>
+  static bool SavePrefDataDurably(const std::string& prefKey, const T& serializableObject) {
+    return SPlayerPrefs::SetStringDurably(prefKey, WriteTaggedJson(serializableObject));
+  }
 
   // Nothing when the key is absent or its value cannot be deciphered or read as a T.
   template <class T>

@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/files/AtomicFile.h"
+#include "engine/files/Journal.h"
 #include "engine/files/WriteFaults.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/support/TestWorld.h"
@@ -134,6 +136,33 @@ INSTANTIATE_TEST_SUITE_P(Changes, DeferredValueOvertaken,
                                            NewerChange{"Delete", [] { PlayerPrefs::DeleteKey("save"); }, nullptr},
                                            NewerChange{"DeleteAll", [] { PlayerPrefs::DeleteAll(); }, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A durable save is on the disk when it returns, even while the writer is busy with another key.
+TEST_F(DeferredValuesTest, ADurableSaveIsInTheJournalOnReturnWhateverTheWriterIsDoing) {
+  auto t = OpenWorld();
+  PlayerPrefs::SetInt("level", 3);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  ThreadGate gate;
+  std::shared_future<void> open = gate.Opened();
+  std::promise<void> entered;
+  PlayerPrefs::SetStringInBackground("other", "slow", [&, open](const std::string& text) {
+    entered.set_value();
+    open.wait();
+    return text;
+  });
+  ASSERT_TRUE(PlayerPrefs::Save());
+  entered.get_future().wait();
+  PlayerPrefs::SetStringInBackground("save", "won", Upper());
+  PlayerPrefs::SetInt("level", 4);
+  ASSERT_TRUE(PlayerPrefs::SaveDurably());
+  EXPECT_EQ(madeOn.load(), std::this_thread::get_id());
+  std::string journal;
+  for (const auto& part : Engine::Journal::Files(dir.path() / "prefs.json"))
+    journal += Engine::ReadWholeFile(part.path).value_or("");
+  EXPECT_NE(journal.find(R"({"k":"save","v":"WON"})"), std::string::npos) << journal;
+  EXPECT_NE(journal.find(R"({"k":"level","v":4})"), std::string::npos) << journal;
+  gate.Open();
+}
 
 TEST_F(DeferredValuesTest, ARefusedWriteComesBackAndTheNextSaveWritesIt) {
   {

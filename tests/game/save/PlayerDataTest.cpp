@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 
+#include "engine/files/AtomicFile.h"
+#include "engine/files/Journal.h"
+#include "engine/prefs/PrefsJournal.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/save/autosave/AutoSaver.h"
 #include "game/save/facade/PlayerData.h"
@@ -113,6 +117,32 @@ TEST_F(PlayerDataTest, AutoSaverWritesAtOnceOnFocusLossAndOnQuit) {
   EXPECT_EQ(Count(), 1u);
   world->world().NotifyQuit();
   EXPECT_EQ(Count(), 2u);
+}
+
+// A won level is shown right after SaveNow: its save is in the journal on the disk by then, even
+// while the store's writer thread is held up by another value.
+TEST_F(PlayerDataTest, SaveNowHasTheSaveOnTheDiskWhenItReturns) {
+  Start();
+  world->StepSeconds(3.1);  // the first save of a run is written in line anyway
+  std::promise<void> release, entered;
+  struct Opener {
+    std::promise<void>& p;
+    ~Opener() { p.set_value(); }
+  } opener{release};
+  Engine::PlayerPrefs::SetStringInBackground("busy", "x", [open = release.get_future().share(), &entered](auto& s) {
+    entered.set_value();
+    open.wait();
+    return s;
+  });
+  Engine::PlayerPrefs::Save();
+  entered.get_future().wait();
+  PlayerData::DataProgress()->SetCurrentLevelIndex(5);
+  Game::Scripts::Tools::AutoSaver::SaveNow();
+  std::string journal;
+  for (const auto& part : Engine::Journal::Files(dir.path() / "prefs.json"))
+    journal += Engine::ReadWholeFile(part.path).value_or("");
+  const std::string key = SPlayerPrefs::Md5("Data");
+  EXPECT_NE(journal.find(Engine::PrefsJournal::SetLine(key, Engine::PlayerPrefs::GetString(key))), std::string::npos);
 }
 
 // A hidden or reloading page is paused without losing focus and gets no frames after it.
