@@ -31,7 +31,9 @@ class ConsentAnswerTest : public ::testing::Test {
     Engine::GameObject::Create("ConsentAnswer")->AddComponent<App::ConsentAnswer>();
     t.Step();
   }
-  Platform::Native::ConsentDialogStandIn& Dialog() { return t.world().Service<Platform::Native::ConsentDialogStandIn>(); }
+  Platform::Native::ConsentDialogStandIn& Dialog() {
+    return t.world().Service<Platform::Native::ConsentDialogStandIn>();
+  }
   void ShowDialog() {
     Engine::NativeBridge::CallStatic(Consent::Class, Consent::ShowDialog,
                                      {Kestrova::NativeContract::CurrentActivity, false, false,

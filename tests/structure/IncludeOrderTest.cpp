@@ -1,15 +1,13 @@
 // The tree against the folder order of docs/architecture.md: every source file belongs to a layer,
 // the order has no loop, each floor of the game and the engine is one folder, every include goes
-// down the order, SDL stays in the front ends and the
-// audio back end, and nettle and ICU stay in the engine's desktop back ends. A failure names the
-// file and line.
+// down the order, SDL stays in the front ends and the audio back end, and nettle and ICU stay in
+// the engine's desktop back ends. A failure names the file and line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/structure/LayerTable.h"
+#include "tests/structure/SourceTree.h"
 
 namespace Structure {
 namespace {
@@ -25,31 +23,12 @@ const char* const SdlFolders[] = {"frontend/sdl/", "engine/audio/sdl/"};
 const char* const ProjectFolders[] = {"engine", "game", "content", "platform", "frontend",
                                       "tools",  "app",  "tests",   "bench"};
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct SourceFile {
-  std::string path;  // relative to the source root, '/' separated
-  std::string text;
-};
-
 class IncludeOrder : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     root = new fs::path(LAWNSLIDE_SOURCE_DIR);
     table = new LayerTable(LayerTable::FromMarkdown(ReadFile(*root / "docs/architecture.md")));
-    files = new std::vector<SourceFile>();
-    for (const char* top : CheckedRoots) {
-      for (const auto& entry : fs::recursive_directory_iterator(*root / top)) {
-        const auto ext = entry.path().extension();
-        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".c")) continue;
-        files->push_back({fs::relative(entry.path(), *root).generic_string(), ReadFile(entry.path())});
-      }
-    }
+    files = new std::vector<SourceFile>(ReadSources(*root, {std::begin(CheckedRoots), std::end(CheckedRoots)}));
   }
   static void TearDownTestSuite() {
     delete files;

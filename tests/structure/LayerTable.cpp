@@ -29,17 +29,6 @@ std::vector<std::string> Cells(std::string_view row) {
   return cells;
 }
 
-std::vector<std::string> Backticked(const std::string& cell) {
-  std::vector<std::string> items;
-  for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
-    const auto close = cell.find('`', open + 1);
-    if (close == std::string::npos) break;
-    items.push_back(cell.substr(open + 1, close - open - 1));
-    open = close + 1;
-  }
-  return items;
-}
-
 std::vector<std::string> Names(const std::string& cell) {
   std::vector<std::string> names;
   std::size_t start = 0;
@@ -58,6 +47,37 @@ std::runtime_error RowError(int line, const std::string& what) {
 }
 
 }  // namespace
+
+std::vector<std::string> Backticked(const std::string& cell) {
+  std::vector<std::string> items;
+  for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
+    const auto close = cell.find('`', open + 1);
+    if (close == std::string::npos) break;
+    items.push_back(cell.substr(open + 1, close - open - 1));
+    open = close + 1;
+  }
+  return items;
+}
+
+std::vector<std::vector<std::string>> TableRows(std::string_view text, std::string_view begin) {
+  std::vector<std::vector<std::string>> rows;
+  const auto at = text.find(begin);
+  if (at == std::string_view::npos) return rows;
+  bool header = true;
+  for (std::size_t start = text.find('\n', at) + 1; start != 0 && start < text.size();) {
+    const auto end = std::min(text.find('\n', start), text.size());
+    const std::string row = Trim(text.substr(start, end - start));
+    start = end + 1;
+    if (row == TableEnd) break;
+    if (!row.starts_with('|')) continue;
+    if (header || row.starts_with("|--") || row.starts_with("| --")) {
+      header = false;
+      continue;
+    }
+    rows.push_back(Cells(row));
+  }
+  return rows;
+}
 
 void LayerTable::AddRow(const std::vector<std::string>& cells, int line, bool exceptionRow) {
   if (cells.size() < 3) throw RowError(line, "a row needs three cells");

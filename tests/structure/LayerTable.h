@@ -47,6 +47,12 @@ class LayerTable {
   std::map<std::string, std::set<std::string>> reach;
 };
 
+// The `backticked` items of a table cell.
+std::vector<std::string> Backticked(const std::string& cell);
+// The body rows of the Markdown table that follows the line `begin`, up to "<!-- end -->": each
+// row's cells, trimmed. Empty when the text has no such line.
+std::vector<std::vector<std::string>> TableRows(std::string_view text, std::string_view begin);
+
 // The quoted includes of a source file's text with their 1-based lines.
 struct Include {
   int line = 0;
