@@ -1,6 +1,7 @@
 // The yardstick for the game's start-up and memory: the least an SDL2 program does to show a
 // window (open it, make a renderer as the game does, clear, present). With --frames N it keeps
-// presenting at 30 frames a second, for memory figures over a run as long as the game's.
+// presenting at 30 frames a second, for memory figures over a run as long as the game's and the
+// idle CPU figures of bench/idle.sh; it stops when asked to quit (window closed, SIGTERM).
 // Prints when its first frame was presented, in the game's --time-startup format.
 #include <SDL.h>
 
@@ -43,9 +44,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no window or renderer: %s\n", SDL_GetError());
     return 1;
   }
-  for (int frame = 0; frame < frames; ++frame) {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-    }
+  bool quit = false;
+  Uint64 first = SDL_GetTicks64();
+  for (int frame = 0; frame < frames && !quit; ++frame) {
+    for (SDL_Event event; SDL_PollEvent(&event);) quit = quit || event.type == SDL_QUIT;
     SDL_SetRenderDrawColor(renderer, 12, 18, 14, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
@@ -55,7 +57,10 @@ int main(int argc, char** argv) {
       std::printf("startup first-frame %.1f ms (clock %lld)\n", ms, RealtimeNanoseconds());
       std::fflush(stdout);
     }
-    if (frames > 1) SDL_Delay(33);
+    // 30 a second by the clock, not 33 ms after each frame's own work.
+    Uint64 due = first + static_cast<Uint64>(frame + 1) * 1000 / 30;
+    Uint64 now = SDL_GetTicks64();
+    if (frames > 1 && due > now) SDL_Delay(static_cast<Uint32>(due - now));
   }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

@@ -42,6 +42,7 @@ struct CameraView {
   // aspect is screenWidth / screenHeight.
   Matrix4 view{};        // world → camera
   Matrix4 projection{};  // camera → clip
+  bool operator==(const CameraView&) const = default;
 };
 
 struct WorldItem {
@@ -51,12 +52,14 @@ struct WorldItem {
   int sortOrder = 0;
   const Texture2D* texture = nullptr;  // sprites; lives as long as its asset
   Rect uv{0, 0, 1, 1};
+  bool operator==(const WorldItem&) const = default;
 };
 
 struct Particle {
   Vector3 position;
   float size = 0.1f;
   Color color = Color::White();
+  bool operator==(const Particle&) const = default;
 };
 
 struct TrailStrip {
@@ -65,6 +68,7 @@ struct TrailStrip {
   Color startColor = Color::White();  // at the newest point
   Color endColor = Color::Clear();    // at the oldest point
   int sortOrder = 0;
+  bool operator==(const TrailStrip&) const = default;
 };
 
 enum class TextAlign {
@@ -93,6 +97,7 @@ struct UiItem {
   bool bold = false;
   bool clipped = false;
   Rect clipRect;
+  bool operator==(const UiItem&) const = default;
 };
 
 struct RenderFrame {

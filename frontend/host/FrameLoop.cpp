@@ -49,7 +49,13 @@ void FrameLoop::Pace(double startSeconds) const {
   int fps = RealTimeFps();
   if (fps <= 0) return;
   double wait = startSeconds + 1.0 / fps - WallSeconds();
-  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  if (wait <= 0) return;
+  // While pictures move the frames keep to the rate; a still screen waits for input instead,
+  // so a click is answered at once rather than at the next frame's turn.
+  if (frontEnd.Presented())
+    std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  else
+    frontEnd.WaitForInput(wait);
 }
 
 void CollectFrame(Engine::World& world, Engine::RenderFrame& frame) {

@@ -2,7 +2,9 @@
 // The one frame loop every video front end runs: front-end input → the world's frame → drawing,
 // until a frame limit, the world's quit request, the window's close, a stop flag or a predicate.
 // On a hand-driven clock the loop advances it by a fixed step before each frame; with a real-time
-// rate it waits out the rest of each frame so the game keeps to that rate.
+// rate it waits out the rest of each frame so the game keeps to that rate. Every pass steps the
+// world (time, timers, requests, saves); the front end draws only when the picture changed, and
+// while it is still the wait ends early on input.
 #include <atomic>
 #include <functional>
 

@@ -67,8 +67,12 @@ void SdlFrontEnd::BeginFrame(Engine::World& world) {
 
 void SdlFrontEnd::EndFrame(Engine::World& world) {
   CollectFrame(world, frame);
-  window->Draw(frame);
-  window->Present();
+  presented = window->Show(frame);
+}
+
+void SdlFrontEnd::WaitForInput(double seconds) {
+  // Peeks without taking the event: the next frame's Poll handles it.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0 + 0.5));
 }
 
 void SdlFrontEnd::SaveScreenshot(const std::filesystem::path& path) {

@@ -38,6 +38,9 @@ class SdlFrontEnd final : public IVideoFrontEnd {
 
   void BeginFrame(Engine::World& world) override;
   void EndFrame(Engine::World& world) override;
+  bool Presented() const override { return presented; }
+  // SDL's event queue, waited on without spinning.
+  void WaitForInput(double seconds) override;
   bool CloseRequested() const override { return closeRequested; }
   void SaveScreenshot(const std::filesystem::path& path) override;
 
@@ -52,6 +55,7 @@ class SdlFrontEnd final : public IVideoFrontEnd {
   std::unique_ptr<SdlInput> input;
   Engine::RenderFrame frame;
   bool closeRequested = false;
+  bool presented = false;
 };
 
 // "lawnslide-2026-12-25_14-03-07.png" for that local time (with "-2", "-3" … when taken twice in

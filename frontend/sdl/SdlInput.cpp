@@ -114,6 +114,9 @@ void SdlInput::OnWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       window.UpdateViewport();
       break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      window.Invalidate();  // what the window showed may be gone
+      break;
     default:
       break;
   }

@@ -177,8 +177,10 @@ void SdlWindow::ShowNotice(std::string line, double seconds) {
   noticeUntil = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000);
 }
 
+bool SdlWindow::NoticeShowing() const { return !notice.empty() && SDL_GetTicks64() < noticeUntil; }
+
 void SdlWindow::DrawNotice() {
-  if (notice.empty() || SDL_GetTicks64() >= noticeUntil) return;
+  if (!NoticeShowing()) return;
   int size = std::max(12, viewport.h / 48);
   const TextCache::Entry* entry = text->Get(notice, size, false, viewport.w * 9 / 10);
   if (!entry) return;
@@ -198,6 +200,20 @@ void SdlWindow::Present() {
   if (!refreshWaitHeld) return;
   refreshWaitHeld = false;  // the frames after the first are paced by the screen's refresh again
   SDL_RenderSetVSync(renderer, 1);
+}
+
+bool SdlWindow::Show(const RenderFrame& frame) {
+  SDL_Point size{0, 0};
+  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+  bool withNotice = NoticeShowing();
+  if (size.x == shownSize.x && size.y == shownSize.y && withNotice == noticeShown && !change.Changed(frame))
+    return false;
+  Draw(frame);
+  Present();
+  change.Drawn(frame);
+  noticeShown = withNotice;
+  shownSize = size;
+  return true;
 }
 
 void SdlWindow::SaveScreenshot(const std::filesystem::path& path) {

@@ -11,6 +11,7 @@
 
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderFrame.h"
+#include "frontend/host/ScreenChange.h"
 #include "frontend/mesh/SceneMesher.h"
 #include "frontend/sdl/TextCache.h"
 #include "frontend/sdl/TextureCache.h"
@@ -50,6 +51,11 @@ class SdlWindow {
   // A line of text at the bottom of the game area for `seconds` of wall time.
   void ShowNotice(std::string text, double seconds = 2.5);
   void Present();
+  // Draws and presents the frame if the screen would change (ScreenChange.h, a new window size, a
+  // notice come or gone, the window uncovered); true when it did.
+  bool Show(const Engine::RenderFrame& frame);
+  // What is on screen must be drawn again (the window was uncovered or its contents lost).
+  void Invalidate() { change.Invalidate(); }
   // Writes the last drawn game area as PNG; throws std::runtime_error on failure.
   void SaveScreenshot(const std::filesystem::path& path);
 
@@ -61,6 +67,7 @@ class SdlWindow {
   void DrawUiItem(const Engine::UiItem& item);
   bool DrawPicture(const Engine::UiItem& item, SDL_Color tint);
   void DrawNotice();
+  bool NoticeShowing() const;
 
   WindowDef def;
   SDL_Window* window = nullptr;
@@ -74,6 +81,9 @@ class SdlWindow {
   std::string notice;
   Uint64 noticeUntil = 0;        // SDL ticks
   bool refreshWaitHeld = false;  // vsync off until the first frame is presented
+  ScreenChange change;           // against the frame last shown
+  bool noticeShown = false;      // in the frame last shown
+  SDL_Point shownSize{0, 0};     // the drawable size of the frame last shown
 };
 
 }  // namespace Frontend
