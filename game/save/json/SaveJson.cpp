@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "engine/json/LimitedJson.h"
@@ -63,8 +64,8 @@ Json Finite(double value, const char* member) {
 // One object of the stored text, checked against the record expected at its place.
 class ObjectReader {
  public:
-  ObjectReader(const Json& node, const std::string& expectedTag, std::string where)
-      : node(node), where(std::move(where)) {
+  ObjectReader(const Json& node, const std::string& expectedTag, std::string where, FieldProblems& problems)
+      : node(node), where(std::move(where)), problems(problems) {
     if (!node.is_object()) Fail(this->where, "expected an object");
     if (node.empty() || node.begin().key() != kTypeMember) Fail(this->where, "\"$type\" must be the first member");
     const Json& tag = node.begin().value();
@@ -81,21 +82,27 @@ class ObjectReader {
   }
   std::string Where(const char* name) const { return where + "." + name; }
 
+  // A member of the wrong kind or range keeps its default; the problem is listed.
+  void Problem(const std::string& at, const std::string& what) const { problems.push_back(at + ": " + what); }
+  FieldProblems& Problems() const { return problems; }
+
   void Double(const char* name, double& field) const {
     if (const Json* value = Member(name)) {
-      if (!value->is_number()) Fail(Where(name), "expected a number");
+      if (!value->is_number()) return Problem(Where(name), "expected a number");
       field = value->get<double>();
     }
   }
   void Bool(const char* name, bool& field) const {
     if (const Json* value = Member(name)) {
-      if (!value->is_boolean()) Fail(Where(name), "expected true or false");
+      if (!value->is_boolean()) return Problem(Where(name), "expected true or false");
       field = value->get<bool>();
     }
   }
   template <class Int>
   void Integer(const char* name, Int& field) const {
-    if (const Json* value = Member(name)) field = ReadInteger<Int>(*value, Where(name));
+    if (const Json* value = Member(name)) {
+      if (auto number = ReadInteger<Int>(*value, Where(name))) field = *number;
+    }
   }
   template <class Record>
   void Section(const char* name, Record& field) const {
@@ -107,35 +114,39 @@ class ObjectReader {
       field = Record{};
       return;
     }
-    TaggedJson<Record>::Read(*value, field, Where(name));
+    TaggedJson<Record>::Read(*value, field, Where(name), problems);
   }
 
+  // Nothing (and the problem listed) for a value that is not an Int.
   template <class Int>
-  static Int ReadInteger(const Json& value, const std::string& where) {
+  std::optional<Int> ReadInteger(const Json& value, const std::string& at) const {
     if (value.is_number_unsigned()) {
       auto number = value.get<std::uint64_t>();
-      if (number > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) Fail(where, "number out of range");
-      return static_cast<Int>(number);
-    }
-    if (value.is_number_integer()) {
+      if (number <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return static_cast<Int>(number);
+    } else if (value.is_number_integer()) {
       auto number = value.get<std::int64_t>();
-      if (number < static_cast<std::int64_t>(std::numeric_limits<Int>::min()) ||
-          (number > 0 &&
-           static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())))
-        Fail(where, "number out of range");
-      return static_cast<Int>(number);
+      if (number >= static_cast<std::int64_t>(std::numeric_limits<Int>::min()) &&
+          (number <= 0 ||
+           static_cast<std::uint64_t>(number) <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max())))
+        return static_cast<Int>(number);
+    } else {
+      Problem(at, "expected a whole number");
+      return std::nullopt;
     }
-    Fail(where, "expected a whole number");
+    Problem(at, "number out of range");
+    return std::nullopt;
   }
 
  private:
   const Json& node;
   std::string where;
+  FieldProblems& problems;
 };
 
 // The elements of a "$type"/"$values" collection object.
-const Json& CollectionValues(const Json& node, const std::string& tag, const std::string& where) {
-  ObjectReader reader(node, tag, where);
+const Json& CollectionValues(const Json& node, const std::string& tag, const std::string& where,
+                             FieldProblems& problems) {
+  ObjectReader reader(node, tag, where, problems);
   const Json* values = reader.Member(kValuesMember);
   if (!values || !values->is_array()) Fail(reader.Where(kValuesMember), "expected an array");
   return *values;
@@ -180,8 +191,8 @@ Json TaggedJson<SaveData>::Write(const SaveData& record) {
   node["TimersData"] = TaggedJson<TimersData>::Write(record.TimersData);
   return node;
 }
-void TaggedJson<SaveData>::Read(const Json& node, SaveData& record, std::string where) {
-  ObjectReader reader(node, Tag(), std::move(where));
+void TaggedJson<SaveData>::Read(const Json& node, SaveData& record, std::string where, FieldProblems& problems) {
+  ObjectReader reader(node, Tag(), std::move(where), problems);
   reader.Double("FirstSaveSynchronized", record.FirstSaveSynchronized);
   reader.Double("LastSaveSynchronized", record.LastSaveSynchronized);
   reader.Integer("SaveCount", record.SaveCount);
@@ -204,8 +215,9 @@ Json TaggedJson<PlayerResourcesData>::Write(const PlayerResourcesData& record) {
   node["MoneyBox"] = TaggedJson<MoneyBoxData>::Write(record.MoneyBox);
   return node;
 }
-void TaggedJson<PlayerResourcesData>::Read(const Json& node, PlayerResourcesData& record, std::string where) {
-  ObjectReader reader(node, Tag(), std::move(where));
+void TaggedJson<PlayerResourcesData>::Read(const Json& node, PlayerResourcesData& record, std::string where,
+                                           FieldProblems& problems) {
+  ObjectReader reader(node, Tag(), std::move(where), problems);
   reader.Bool("NoAds", record.NoAds);
   reader.Integer("Diamonds", record.Diamonds);
   reader.Double("Money", record.Money);
@@ -225,8 +237,9 @@ Json TaggedJson<MoneyBoxData>::Write(const MoneyBoxData& record) {
   node["X2IsUsed"] = record.X2IsUsed;
   return node;
 }
-void TaggedJson<MoneyBoxData>::Read(const Json& node, MoneyBoxData& record, std::string where) {
-  ObjectReader reader(node, Tag(), std::move(where));
+void TaggedJson<MoneyBoxData>::Read(const Json& node, MoneyBoxData& record, std::string where,
+                                    FieldProblems& problems) {
+  ObjectReader reader(node, Tag(), std::move(where), problems);
   reader.Bool("Availability", record.Availability);
   reader.Double("TimeOfWorkingMoneyBox", record.TimeOfWorkingMoneyBox);
   reader.Double("CoinsInMoneyBox", record.CoinsInMoneyBox);
@@ -243,8 +256,9 @@ Json TaggedJson<PlayerProgressData>::Write(const PlayerProgressData& record) {
   node["currentLevel"] = record.currentLevel;
   return node;
 }
-void TaggedJson<PlayerProgressData>::Read(const Json& node, PlayerProgressData& record, std::string where) {
-  ObjectReader reader(node, Tag(), std::move(where));
+void TaggedJson<PlayerProgressData>::Read(const Json& node, PlayerProgressData& record, std::string where,
+                                          FieldProblems& problems) {
+  ObjectReader reader(node, Tag(), std::move(where), problems);
   reader.Integer("currentLevel", record.currentLevel);
 }
 
@@ -259,8 +273,9 @@ Json TaggedJson<PlayerStatisticData>::Write(const PlayerStatisticData& record) {
   node["Session"] = record.Session;
   return node;
 }
-void TaggedJson<PlayerStatisticData>::Read(const Json& node, PlayerStatisticData& record, std::string where) {
-  ObjectReader reader(node, Tag(), std::move(where));
+void TaggedJson<PlayerStatisticData>::Read(const Json& node, PlayerStatisticData& record, std::string where,
+                                           FieldProblems& problems) {
+  ObjectReader reader(node, Tag(), std::move(where), problems);
   reader.Bool("IsFirstPlay", record.IsFirstPlay);
   reader.Integer("Session", record.Session);
 }
@@ -281,16 +296,17 @@ Json TaggedJson<TimersData>::Write(const TimersData& record) {
   node["SaveTime"] = Finite(record.SaveTime, "SaveTime");
   return node;
 }
-void TaggedJson<TimersData>::Read(const Json& node, TimersData& record, std::string where) {
-  ObjectReader reader(node, Tag(), std::move(where));
+void TaggedJson<TimersData>::Read(const Json& node, TimersData& record, std::string where, FieldProblems& problems) {
+  ObjectReader reader(node, Tag(), std::move(where), problems);
   if (const Json* list = reader.Member("Timers")) {
     record.Timers.clear();
     if (!list->is_null()) {
-      const Json& values = CollectionValues(*list, TimerListTag(), reader.Where("Timers"));
+      const Json& values = CollectionValues(*list, TimerListTag(), reader.Where("Timers"), problems);
       for (std::size_t i = 0; i < values.size(); ++i) {
         if (values[i].is_null()) continue;  // never written; dropped rather than kept as a hole
         auto timer = std::make_shared<TimerObject>();
-        TaggedJson<TimerObject>::Read(values[i], *timer, reader.Where("Timers") + "[" + std::to_string(i) + "]");
+        TaggedJson<TimerObject>::Read(values[i], *timer, reader.Where("Timers") + "[" + std::to_string(i) + "]",
+                                      problems);
         record.Timers.push_back(std::move(timer));
       }
     }
@@ -320,8 +336,8 @@ Json TaggedJson<TimerObject>::Write(const TimerObject& record) {
   node["IsPause"] = record.IsPause();
   return node;
 }
-void TaggedJson<TimerObject>::Read(const Json& node, TimerObject& record, std::string where) {
-  ObjectReader reader(node, Tag(), std::move(where));
+void TaggedJson<TimerObject>::Read(const Json& node, TimerObject& record, std::string where, FieldProblems& problems) {
+  ObjectReader reader(node, Tag(), std::move(where), problems);
   std::int32_t type = static_cast<std::int32_t>(record.TypeTimer);
   reader.Integer("TypeTimer", type);
   record.TypeTimer = static_cast<TimeManagement::Core::TypeTimer>(type);
@@ -331,10 +347,15 @@ void TaggedJson<TimerObject>::Read(const Json& node, TimerObject& record, std::s
     record.TimerProperties.reset();
     if (!array->is_null()) {
       std::string at = reader.Where("TimerProperties");
-      const Json& values = CollectionValues(*array, IntArrayTag(), at);
+      const Json& values = CollectionValues(*array, IntArrayTag(), at, problems);
       auto args = std::make_shared<std::vector<std::int32_t>>();
-      for (std::size_t i = 0; i < values.size(); ++i)
-        args->push_back(ObjectReader::ReadInteger<std::int32_t>(values[i], at + "[" + std::to_string(i) + "]"));
+      for (std::size_t i = 0; i < values.size() && args; ++i) {
+        auto arg = reader.ReadInteger<std::int32_t>(values[i], at + "[" + std::to_string(i) + "]");
+        if (arg)
+          args->push_back(*arg);
+        else
+          args.reset();  // the arguments are read together or not at all
+      }
       record.TimerProperties = std::move(args);
     }
   }

@@ -38,7 +38,18 @@ void SaveManagerBase::Load() {
 
 std::optional<SaveModels::SaveData> SaveManagerBase::LoadPlayerSaveData() {
   lastLoadFailure.clear();
-  return SaveController::TryLoadPrefData<SaveModels::SaveData>(Constants::PrefsSaveKey, &lastLoadFailure);
+  lastFieldProblems.clear();
+  auto save = SaveController::TryLoadPrefData<SaveModels::SaveData>(Constants::PrefsSaveKey, &lastLoadFailure,
+                                                                    &lastFieldProblems);
+  if (!save || lastFieldProblems.empty()) return save;
+  std::string fields;
+  for (const std::string& problem : lastFieldProblems) fields += (fields.empty() ? "" : "; ") + problem;
+  std::string kept = KeepStoredCopy();
+  Engine::Log::Warning(
+      "The stored save has {} member(s) that cannot be read ({}); they start from their defaults, "
+      "the rest is kept, and a copy of the save is kept as {}",
+      lastFieldProblems.size(), fields, kept);
+  return save;
 }
 
 void SaveManagerBase::SetDefaultSettings(SaveModels::SaveData& data) {
@@ -76,6 +87,13 @@ const SaveModels::SaveData& SaveManagerBase::GetActualSave(const SaveModels::Sav
 }
 
 void SaveManagerBase::KeepUnreadableCopy(const std::string& why) {
+  std::string kept = KeepStoredCopy();
+  Engine::Log::Warning(
+      "The stored save cannot be read ({}); a copy of it is kept as {} and the game starts from a new save",
+      why.empty() ? "unknown reason" : why, kept);
+}
+
+std::string SaveManagerBase::KeepStoredCopy() {
   // The copy is the stored text as it is (still enciphered), so nothing secret is written out.
   std::string stored = Engine::PlayerPrefs::GetString(Saves::SPlayerPrefs::Md5(Constants::PrefsSaveKey), "");
   std::string name = "unreadable-" + Engine::UtcTimeStamp();
@@ -91,9 +109,7 @@ void SaveManagerBase::KeepUnreadableCopy(const std::string& why) {
     Engine::PlayerPrefs::SetString(name, stored);
     kept = "preferences key \"" + name + "\"";
   }
-  Engine::Log::Warning(
-      "The stored save cannot be read ({}); a copy of it is kept as {} and the game starts from a new save",
-      why.empty() ? "unknown reason" : why, kept);
+  return kept;
 }
 
 }  // namespace CoreScripts::PlayerData::SaveManagers

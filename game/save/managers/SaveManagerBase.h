@@ -2,12 +2,15 @@
 // Owns the one live save: loads it at start (or makes a new default save) and writes it.
 // A stored save that exists but cannot be read is replaced by a default save, as before, but
 // its stored text is first copied aside (Saves/unreadable-<time>.dat in the data folder) with a
-// warning, so that the first automatic save does not destroy the player's progress. A save the
+// warning, so that the first automatic save does not destroy the player's progress. A save with a
+// member of the wrong kind or range (a negative count) keeps every other member, puts the default
+// in that one, warns naming it, and keeps the same copy. A save the
 // store cannot write keeps the progress in memory; SaveFailure() says why until a save succeeds
 // (the store logs each kind of failure once; the next periodic save tries again).
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/save/models/SaveData.h"
 
@@ -43,7 +46,10 @@ class SaveManagerBase {
  private:
   void CountSave();
   void KeepUnreadableCopy(const std::string& why);
+  // Where a copy of the stored text (still enciphered) is kept: a file, or a preferences key.
+  std::string KeepStoredCopy();
   std::string lastLoadFailure;
+  std::vector<std::string> lastFieldProblems;
 };
 
 }  // namespace CoreScripts::PlayerData::SaveManagers

@@ -35,8 +35,11 @@ class SaveController {
     return TryLoadPrefData<T>(prefKey, nullptr);
   }
   // The same; on a failed read of a present value, *failure says why (no stored text in it).
+  // Given `problems`, members of the wrong kind or range keep their defaults and are listed there
+  // instead of failing the read.
   template <class T>
-  static std::optional<T> TryLoadPrefData(const std::string& prefKey, std::string* failure);
+  static std::optional<T> TryLoadPrefData(const std::string& prefKey, std::string* failure,
+                                          FieldProblems* problems = nullptr);
 
   // Imports a save kept as a file: "<data folder>/../Saves/SavedData_<key>_<version>.xml", plain
   // JSON text in UTF-16LE. Throws std::invalid_argument for a key or version holding a path
@@ -78,12 +81,13 @@ bool SaveController::SavePrefData(const std::string& prefKey, const T& serializa
 }
 
 template <class T>
-std::optional<T> SaveController::TryLoadPrefData(const std::string& prefKey, std::string* failure) {
+std::optional<T> SaveController::TryLoadPrefData(const std::string& prefKey, std::string* failure,
+                                                 FieldProblems* problems) {
   if (!HasSaveGame(prefKey)) return std::nullopt;
   std::optional<std::string> text = StoredText(prefKey, failure);
   if (!text) return std::nullopt;
   try {
-    return ReadTaggedJson<T>(*text);
+    return ReadTaggedJson<T>(*text, problems);
   } catch (const SaveFormatError& e) {
     if (failure) *failure = std::string("not a readable save: ") + e.what();
     return std::nullopt;

@@ -121,6 +121,53 @@ INSTANTIATE_TEST_SUITE_P(
                    "unknown type tag"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A member of the wrong kind or range costs that member only: the rest of the progress stays.
+struct BadMember {
+  const char* name;
+  const char* member;  // as the stored JSON text holds it
+  const char* named;   // the path the warning names
+};
+
+class SaveWithABadMember : public SaveStorageTest, public ::testing::WithParamInterface<BadMember> {};
+
+TEST_P(SaveWithABadMember, KeepsEveryOtherMemberWarnsNamingItAndKeepsACopy) {
+  SaveData good;
+  good.SaveCount = 12;
+  good.ProgressData.currentLevel = 7;
+  good.ResourcesData.Diamonds = 40;
+  good.ResourcesData.Money = 250;
+  good.TimersData.SaveTime = 99;
+  std::string text = WriteTaggedJson(good);
+  const std::string from = std::string("\"") + GetParam().name + "\":";
+  std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << text;
+  std::size_t end = text.find_first_of(",}", at + from.size());
+  text.replace(at, end - at, from + GetParam().member);
+  const std::string raw = SPlayerPrefs::Encrypt(text);
+  PlayerPrefs::SetString(SPlayerPrefs::Md5("Data"), raw);
+
+  SaveManagerBase manager;
+  manager.Load();
+  SaveData expected = good;
+  if (std::string(GetParam().name) == "SaveCount") expected.SaveCount = 0;
+  if (std::string(GetParam().name) == "Diamonds") expected.ResourcesData.Diamonds = 0;
+  if (std::string(GetParam().name) == "currentLevel") expected.ProgressData.currentLevel = 0;
+  if (std::string(GetParam().name) == "SaveTime") expected.TimersData.SaveTime = 0;
+  EXPECT_EQ(manager.SaveData, expected);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, GetParam().named));
+  auto copies = UnreadableCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Engine::ReadWholeFile(copies[0]), raw);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, SaveWithABadMember,
+                         ::testing::Values(BadMember{"Diamonds", "-3", "$.ResourcesData.Diamonds: number out of range"},
+                                           BadMember{"SaveCount", "99999999999", "$.SaveCount: number out of range"},
+                                           BadMember{"currentLevel", "\"seven\"",
+                                                     "$.ProgressData.currentLevel: expected a whole number"},
+                                           BadMember{"SaveTime", "true", "$.TimersData.SaveTime: expected a number"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SaveStorageTest, WithoutADataFolderTheCopyStaysInThePlainStore) {
   Engine::Application::SetDataPath("");
   PlayerPrefs::SetString(SPlayerPrefs::Md5("Data"), "garbage");
