@@ -13,8 +13,8 @@ BUILD_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev fonts-dejavu-core
 )
 # test: the programs the suite runs beside the tests (the install check, the desktop file, AppStream
-# and manual page checks), and what screenshots and sound checks use.
-TEST_PACKAGES=(xvfb xauth sox strace desktop-file-utils appstream groff-base)
+# and manual page checks), and what screenshots, sound checks and bench/quit.sh (xwininfo) use.
+TEST_PACKAGES=(xvfb xauth x11-utils sox strace desktop-file-utils appstream groff-base)
 # package: the Debian build flags, the dependency scan and the packages' check.
 PACKAGE_PACKAGES=(dpkg-dev lintian)
 # web: the browser build (emscripten, the font subsetter) and its tests (node, headless Chromium).

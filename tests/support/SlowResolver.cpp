@@ -18,6 +18,7 @@ struct State {
   unsigned long releases = 0;  // each Release, and each stand-in's end, lets the lookups waiting then go
   int waiting = 0;
   int begun = 0;
+  int loopbackLookups = 0;
 };
 
 State& Shared() {
@@ -47,7 +48,21 @@ bool HangLookup(const char* node) {
   return true;
 }
 
+// True (and counted) when node is the name that stands for 127.0.0.1.
+bool CountedLoopback(const char* node) {
+  if (!node || std::strcmp(node, SlowResolver::LoopbackHost) != 0) return false;
+  State& state = Shared();
+  std::lock_guard guard(state.lock);
+  ++state.loopbackLookups;
+  return true;
+}
+
 }  // namespace
+
+int SlowResolver::LoopbackLookups() {
+  std::lock_guard guard(Shared().lock);
+  return Shared().loopbackLookups;
+}
 
 SlowResolver::SlowResolver() {
   RealLookup();  // resolved before any lookup thread needs it
@@ -87,5 +102,6 @@ void SlowResolver::Release() {
 // Takes the C library's place for the whole program; see SlowResolver.h.
 extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result) {
   if (Testing::HangLookup(node)) return EAI_NONAME;
+  if (Testing::CountedLoopback(node)) return Testing::RealLookup()("127.0.0.1", service, hints, result);
   return Testing::RealLookup()(node, service, hints, result);
 }

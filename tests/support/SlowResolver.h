@@ -16,6 +16,10 @@ namespace Testing {
 class SlowResolver {
  public:
   static constexpr const char* Host = "slow-lookup.lawnslide.invalid";
+  // A name the stand-in answers at once with 127.0.0.1 (whether one exists or not), counting how
+  // often it was asked: for what is looked up again and what is remembered.
+  static constexpr const char* LoopbackHost = "loopback.lawnslide.invalid";
+  static int LoopbackLookups();
   static constexpr std::chrono::seconds GiveUpAfter{30};
 
   SlowResolver();   // one at a time

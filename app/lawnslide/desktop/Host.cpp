@@ -93,6 +93,10 @@ int Run(const Options& options) {
     std::printf("screenshot: %s\n", options.screenshot.c_str());
   }
   int code = AutoplayExitCode(world);
+  // The player sees and hears the game go at once; what is left to do (saving, the last analytics
+  // upload, which may wait for the network) happens after, out of sight.
+  world.Service<Engine::AudioSystem>().Backend().SetMasterVolume(0.0f);
+  frontEnd.reset();
   ShutDown(world);
   return code;
 }

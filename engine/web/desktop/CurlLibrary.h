@@ -24,6 +24,14 @@ struct CurlLibrary {
   decltype(&::curl_multi_cleanup) multi_cleanup;
   decltype(&::curl_slist_append) slist_append;
   decltype(&::curl_slist_free_all) slist_free_all;
+  decltype(&::curl_share_init) share_init;
+  decltype(&::curl_share_setopt) share_setopt;
+
+  // What every transfer of the process shares: the names looked up (for a minute), so a request
+  // right after another to the same host asks no name server. An upload started at quit then goes
+  // straight out instead of waiting on a lookup a lost answer can hold up for seconds. Null when
+  // it could not be made (transfers then look up their names each).
+  CURLSH* share = nullptr;
 
   // The library, opened and initialised once (any thread); nullptr when it cannot be, with
   // *error saying why (the same text every time).

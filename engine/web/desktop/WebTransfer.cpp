@@ -35,6 +35,7 @@ void Transfer::Configure(void* handle, void*& headers) {
   curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(spec.maxAnswerBytes));
   curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
   curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  if (curl->share) curl->easy_setopt(easy, CURLOPT_SHARE, curl->share);
   // No time limit here: libcurl ending a transfer during its name lookup leaves the lookup's
   // thread running on its own, uncounted; the web service stops the transfer instead (Perform).
   curl->easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, &Transfer::LookupBegins);

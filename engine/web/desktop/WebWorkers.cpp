@@ -15,9 +15,7 @@ namespace Engine::Web {
 namespace {
 
 constexpr int kKeptIdle = 2;
-// Each world's web service runs a few transfers at once (TransferSlots.h); this bounds the whole
-// process, also while an ended world's stopped transfers wind down beside a new world's.
-constexpr int kMostThreads = 16;
+constexpr int kMostThreads = kMostBackgroundThreads;
 constexpr std::chrono::milliseconds kLookEvery{4};
 constexpr std::chrono::seconds kIdleLife{60};
 constexpr std::chrono::milliseconds kRetireWait{100};

@@ -14,6 +14,11 @@
 
 namespace Engine::Web {
 
+// Each world's web service runs a few transfers at once (TransferSlots.h); this bounds the whole
+// process, also while an ended world's stopped transfers wind down beside a new world's, and
+// while workers that have just ended a transfer are on their way back to idle.
+inline constexpr int kMostBackgroundThreads = 16;
+
 // Main thread only.
 void RunInBackground(std::function<void()> job);
 // Hands over work that RunInBackground could not; the web service calls it every frame.

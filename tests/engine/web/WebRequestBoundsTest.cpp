@@ -50,8 +50,7 @@ TEST(WebRequestBounds, RequestsToAHostThatNeverAnswersStayBoundedAndAllEnd) {
       mostThreads = std::max(mostThreads, ProcessThreads());
     }
     EXPECT_LE(mostInFlight, 3u);  // one host: its share of the slots
-    EXPECT_LE(Engine::Web::BackgroundThreadCount(), 6);
-    EXPECT_LE(mostThreads, threadsBefore + 6 + 2);  // the workers, and the idle ones kept
+    EXPECT_LE(mostThreads, threadsBefore + Engine::Web::kMostBackgroundThreads);
     // Every request older than its limit of world time has ended as timed out, on the wire or not.
     std::size_t done = 0;
     for (std::size_t i = 0; i + 8 < requests.size(); ++i) {

@@ -80,4 +80,24 @@ TEST(WebRequestNeverBlocks, OtherRequestsCompleteWhileALookupHangs) {
   EXPECT_NE(second->error(), "Request aborted");
 }
 
+// A request right after another to the same host (the analytics upload at quit) asks no name
+// server again: a lost answer would hold its lookup up for seconds.
+TEST(WebRequestNeverBlocks, ANameLookedUpIsRememberedForTheNextRequests) {
+  Testing::SlowResolver resolver;
+  Testing::TestHttpServer server;
+  server.Routes().Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("1", "text/plain"); });
+  server.Start();
+  Testing::TestWorld t;
+  std::string url =
+      std::string("http://") + Testing::SlowResolver::LoopbackHost + ":" + std::to_string(server.Port()) + "/ok";
+  int before = Testing::SlowResolver::LoopbackLookups();
+  for (int i = 0; i < 3; ++i) {
+    auto request = WebRequest::Get(url);
+    request->SendWebRequest();
+    ASSERT_TRUE(Testing::StepNetworkUntil(t, [&] { return request->IsDone(); }));
+    EXPECT_EQ(request->result(), WebRequestResult::Success) << request->error();
+  }
+  EXPECT_EQ(Testing::SlowResolver::LoopbackLookups() - before, 1);
+}
+
 }  // namespace
