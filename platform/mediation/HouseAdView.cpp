@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UI.h"
 #include "game/ads/mediation/HouseAdsContract.h"
+#include "game/publisher/HouseAdTexts.h"
 
 namespace Platform::Mediation {
 
@@ -58,11 +59,11 @@ void HouseAdView::ShowProgress(float elapsed) {
   if (progress) progress->fillAmount = share;
   if (!countdown) return;
   if (share >= 1) {
-    countdown->text = "Reward earned!";
+    countdown->text = Kestrova::HouseAds::RewardEarnedText();
     return;
   }
   int left = static_cast<int>(std::ceil(rewardSeconds - elapsed));
-  countdown->text = "Reward in " + std::to_string(std::max(left, 1));
+  countdown->text = Kestrova::HouseAds::RewardCountdownText(std::max(left, 1));
 }
 
 void HouseAdView::Close() {

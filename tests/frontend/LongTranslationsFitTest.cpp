@@ -1,13 +1,15 @@
-// The consent dialog in the longest translations, at a phone's width and at the window's default,
+// The consent dialog, the popups and the ads in every translation, at a phone's width and at the window's default,
 // laid out with the real font as the SDL front end draws it: every text stays inside its box, no
 // two texts cover each other and no word is broken across lines.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "content/ads/HouseAdTemplates.h"
 #include "content/popups/SettingsPopupTemplate.h"
 #include "content/popups/WinPopupTemplate.h"
 #include "content/sdk/ConsentDialogTemplate.h"
+#include "content/sdk/InterstitialTemplate.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -96,7 +98,10 @@ TEST_F(LongTranslationsFitTest, TheDialogsTextsStayInTheirBoxesApartAndUnbroken)
     std::size_t texts;
   } dialogs[] = {{"consent", &Content::Sdk::BuildConsentDialog, 8},
                  {"settings", &Content::Popups::BuildSettingsPopup, 8},
-                 {"win", &Content::Popups::BuildWinPopup, 3}};
+                 {"win", &Content::Popups::BuildWinPopup, 3},
+                 {"house interstitial", &Content::Ads::BuildHouseInterstitial, 5},
+                 {"house rewarded", &Content::Ads::BuildHouseRewarded, 5},
+                 {"publisher interstitial", &Content::Sdk::BuildInterstitial, 4}};
   // Every language the translation table holds (others show English).
   for (Language language : {Language::English, Language::Russian, Language::German, Language::French, Language::Spanish,
                             Language::Portuguese, Language::Italian, Language::Turkish, Language::Polish,
