@@ -24,10 +24,11 @@ void Localize(Engine::UI::Text* text, const char* key) {
 }
 
 // An age group's button, with the mark the dialog shows on the picked group: a badge on its corner,
-// clear of the label in every language.
+// clear of the label in every language. 132 units tall, like the policy link: at least 44 CSS px
+// to a finger on a phone 360 px wide.
 void AgeButton(GameObject* card, const char* name, float x, const char* key) {
   Engine::UI::Text* label = nullptr;
-  Engine::UI::Button* button = Ui::MakeButton(card, name, Ui::Centered({x, -185}, {410, 120}), "", Palette::Secondary,
+  Engine::UI::Button* button = Ui::MakeButton(card, name, Ui::Centered({x, -185}, {410, 132}), "", Palette::Secondary,
                                               Palette::SecondaryDark, &label, 48);
   Localize(label, key);
   Engine::UI::Image* badge = Ui::MakeImage(&button->gameObject(), Desktop::ConsentAgeMark,
@@ -55,7 +56,7 @@ GameObject* BuildConsentDialog(GameObject* parent) {
            "consent_title");
   Localize(Ui::MakeText(card, "Text", Ui::Centered({0, 300}, {860, 360}), "", 44, Palette::TextDark), "consent_text");
   Engine::UI::Text* link = nullptr;
-  Ui::MakeButton(card, Desktop::ConsentPolicyButton, Ui::Centered({0, 70}, {640, 110}), "", Palette::Panel,
+  Ui::MakeButton(card, Desktop::ConsentPolicyButton, Ui::Centered({0, 60}, {640, 132}), "", Palette::Panel,
                  Palette::AccentDark, &link, 50);
   link->color = Palette::AccentDark;
   link->gameObject().GetComponentInParent<Ui::ButtonLook>()->ink = Palette::AccentDark;
