@@ -1,6 +1,6 @@
 #pragma once
 // What a video front end does around each frame of the shared frame loop (FrameLoop.h): the SDL
-// window and the headless runner are the two; the loop itself is written once.
+// window, the browser's canvas and the headless runner are the three; the loop is written once.
 #include <chrono>
 #include <filesystem>
 #include <thread>
