@@ -92,7 +92,8 @@ set(LAWNSLIDE_WEB_ICONS "${CMAKE_BINARY_DIR}/generated/icons" CACHE PATH
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -DSITE=${LAWNSLIDE_WEB_SITE} -DMODULE=$<TARGET_FILE_DIR:lawnslide>
           -DPAGE=${PROJECT_SOURCE_DIR}/frontend/web/page -DSITE_SOURCES=${CMAKE_CURRENT_SOURCE_DIR}/lawnslide/browser/site
-          -DICONS=${LAWNSLIDE_WEB_ICONS} -DSOUNDS=${LAWNSLIDE_WEB_SOUNDS} -P ${PROJECT_SOURCE_DIR}/cmake/WebSite.cmake
+          -DICONS=${LAWNSLIDE_WEB_ICONS} -DSOUNDS=${LAWNSLIDE_WEB_SOUNDS} -DLEGAL=${PROJECT_SOURCE_DIR}
+          -P ${PROJECT_SOURCE_DIR}/cmake/WebSite.cmake
   DEPENDS lawnslide
   COMMENT "Putting the site together in ${LAWNSLIDE_WEB_SITE}"
   VERBATIM)

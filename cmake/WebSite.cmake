@@ -3,8 +3,9 @@
 #   -DSITE=<folder to fill> -DMODULE=<folder with lawnslide.js/.wasm/.data> -DPAGE=<page sources>
 #   -DSITE_SOURCES=<manifest and service worker sources> -DICONS=<lawnslide-icon output>
 #   -DSOUNDS=<lawnslide-sounds output> (the page fetches them after its first frame; may be missing)
+#   -DLEGAL=<folder with LICENSE and COPYRIGHT> (the source's top folder)
 cmake_minimum_required(VERSION 3.25)
-foreach(required SITE MODULE PAGE SITE_SOURCES ICONS)
+foreach(required SITE MODULE PAGE SITE_SOURCES ICONS LEGAL)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "WebSite.cmake needs -D${required}=...")
   endif()
@@ -57,6 +58,10 @@ foreach(size 192 512)
   site_copy(${ICONS}/${size}x${size}/apps/lawnslide.png icons/lawnslide-${size}.png)
 endforeach()
 site_copy(${SITE_SOURCES}/manifest.webmanifest manifest.webmanifest)
+# The licences go with every copy of the site: the DejaVu fonts' and node-forge's ask for their
+# notices in each one, and COPYRIGHT names every bundled piece.
+site_copy(${LEGAL}/LICENSE LICENSE.txt)
+site_copy(${LEGAL}/COPYRIGHT COPYRIGHT.txt)
 if(DEFINED SOUNDS AND IS_DIRECTORY ${SOUNDS})
   file(MAKE_DIRECTORY ${SITE}/sounds)
   file(GLOB sound_files RELATIVE ${SOUNDS} ${SOUNDS}/*.wav ${SOUNDS}/*.ogg)
