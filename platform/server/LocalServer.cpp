@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/server/GuardedServer.h"
+#include "platform/server/LogText.h"
 #include "platform/server/ServerModules.h"
 
 namespace LocalServices {
@@ -36,7 +37,7 @@ void LocalServer::InstallRoutes() {
   });
   // Paths only: query strings carry access keys.
   server->set_logger([](const httplib::Request& request, const httplib::Response& response) {
-    Engine::Log::Info("{} {} -> {}", request.method, request.path, response.status);
+    Engine::Log::Info("{} {} -> {}", LogText(request.method), LogText(request.path), response.status);
   });
 }
 

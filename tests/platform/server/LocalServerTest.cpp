@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "platform/server/CurrencyEndpoint.h"
 #include "platform/server/LocalServer.h"
 #include "platform/server/ServerCommandLine.h"
@@ -36,6 +37,17 @@ TEST_F(LocalServerTest, TimestampIsDecimalSecondsOfTheServersClock) {
   ASSERT_TRUE(response);
   EXPECT_EQ(response->status, 200);
   EXPECT_EQ(response->body, "4102444800");
+}
+
+// The log shows a request's path as the bytes that came, never as lines or terminal escapes.
+TEST_F(LocalServerTest, ARequestPathCannotWriteLinesOrEscapesIntoTheLog) {
+  Engine::LogCapture log;
+  ASSERT_TRUE(client->Get("/x%0d%0a12:00:00.000 [info] GET /admin -> 200%1b[2J%5c"));
+  server.reset();  // the line is logged once the answer has gone: wait for the worker
+  ASSERT_EQ(log.Count("/x"), 1);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, R"(/x\x0d\x0a12:00:00.000 [info] GET /admin -> 200\x1b[2J\\)"));
+  EXPECT_FALSE(log.Contains(Engine::LogLevel::Info, "\n"));
+  EXPECT_FALSE(log.Contains(Engine::LogLevel::Info, "\x1b"));
 }
 
 TEST_F(LocalServerTest, CurrencyWithKeyAndEuroBaseAnswersTheDaysRates) {
