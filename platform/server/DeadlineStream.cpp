@@ -34,6 +34,10 @@ DeadlineStream::DeadlineStream(socket_t socket, std::chrono::milliseconds readDe
                                std::chrono::milliseconds writeDeadline)
     : sock(socket), writeAllowance(writeDeadline), readBy(Clock::now() + readDeadline) {}
 
+DeadlineStream::DeadlineStream(socket_t socket, Clock::time_point readDeadline, std::chrono::milliseconds writeDeadline,
+                               std::string bytes)
+    : sock(socket), writeAllowance(writeDeadline), readBy(readDeadline), preread(std::move(bytes)) {}
+
 bool DeadlineStream::WaitFor(short events, Clock::time_point deadline) const {
   for (;;) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -48,11 +52,19 @@ bool DeadlineStream::WaitFor(short events, Clock::time_point deadline) const {
   }
 }
 
-bool DeadlineStream::is_readable() const { return bufferStart < bufferEnd || WaitFor(POLLIN, readBy); }
+bool DeadlineStream::is_readable() const {
+  return prereadAt < preread.size() || bufferStart < bufferEnd || WaitFor(POLLIN, readBy);
+}
 
 bool DeadlineStream::is_writable() const { return WaitFor(POLLOUT, writing ? writeBy : Clock::now() + writeAllowance); }
 
 ssize_t DeadlineStream::read(char* ptr, size_t size) {
+  if (prereadAt < preread.size()) {
+    std::size_t n = std::min(size, preread.size() - prereadAt);
+    std::memcpy(ptr, preread.data() + prereadAt, n);
+    prereadAt += n;
+    return static_cast<ssize_t>(n);
+  }
   if (bufferStart == bufferEnd) {
     if (!WaitFor(POLLIN, readBy)) return -1;
     ssize_t got = recv(sock, buffer.data(), buffer.size(), 0);

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <string>
 
 namespace LocalServices {
 
@@ -15,6 +16,9 @@ class DeadlineStream final : public httplib::Stream {
  public:
   using Clock = std::chrono::steady_clock;
   DeadlineStream(socket_t sock, std::chrono::milliseconds readDeadline, std::chrono::milliseconds writeDeadline);
+  // A connection whose first bytes were read already (they are read again first), to be read
+  // whole by `readBy`.
+  DeadlineStream(socket_t sock, Clock::time_point readBy, std::chrono::milliseconds writeDeadline, std::string preread);
 
   bool is_readable() const override;
   bool is_writable() const override;
@@ -39,6 +43,8 @@ class DeadlineStream final : public httplib::Stream {
   mutable bool timedOut = false;
   std::array<char, 4096> buffer{};  // httplib reads request lines a byte at a time
   std::size_t bufferStart = 0, bufferEnd = 0;
+  std::string preread;
+  std::size_t prereadAt = 0;
 };
 
 // "1.2.3.4" and the port of either end of a connected socket.

@@ -53,6 +53,7 @@ class RawClient {
     return got;
   }
 
+  int Fd() const { return fd; }
   bool connected = false;
 
  private:
@@ -99,6 +100,50 @@ TEST_F(GuardedServerTest, TwentySlowClientsLeaveTheServerToEveryoneElse) {
       busy += connection->ReadAll().rfind("HTTP/1.1 503", 0) == 0 ? 1 : 0;
   }
   EXPECT_EQ(busy, 20 - 8);
+}
+
+// Slow senders from several addresses, each within its share, used to hold every worker until
+// the read deadline: requests now wait for their bytes without one.
+TEST_F(GuardedServerTest, SlowSendersFromManyAddressesHoldNoWorker) {
+  Open(ServerConfig{});
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int address = 2; address <= 6; ++address) {
+    std::string from = "127.0.0." + std::to_string(address);
+    for (int i = 0; i < 8; ++i) {
+      slow.push_back(std::make_unique<RawClient>(server->Port(), from.c_str()));
+      ASSERT_TRUE(slow.back()->connected);
+      slow.back()->Send("POST /2/httpapi HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{");
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    httplib::Client client("127.0.0.1", server->Port());
+    client.set_read_timeout(2, 0);  // the slow ones hold on for 10 s
+    auto answer = client.Get("/timestamp.php");
+    ASSERT_TRUE(answer) << i;
+    EXPECT_EQ(answer->status, 200);
+  }
+}
+
+// A body declared over the limit is refused before it is sent, with or without 100-continue.
+TEST_F(GuardedServerTest, ADeclaredBodyOverTheLimitIsRefusedAtOnceUnread) {
+  Open(ServerConfig{}, 4096);
+  for (const char* expect : {"", "Expect: 100-continue\r\n"}) {
+    RawClient upload(server->Port(), "127.0.0.1");
+    upload.Send(std::string("POST /2/httpapi HTTP/1.1\r\nHost: x\r\nContent-Length: 5000\r\n") + expect + "\r\n");
+    ASSERT_TRUE(upload.AnsweredWithin(2000)) << expect;
+    std::string answer = upload.ReadAll();
+    EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer.substr(0, 80);
+  }
+  // Within the limit, 100-continue is answered and the body then read.
+  RawClient upload(server->Port(), "127.0.0.1");
+  upload.Send("POST /2/httpapi HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n");
+  ASSERT_TRUE(upload.AnsweredWithin(2000));
+  char buffer[64] = {};
+  ASSERT_GT(recv(upload.Fd(), buffer, sizeof buffer - 1, 0), 0);
+  EXPECT_EQ(std::string(buffer).rfind("HTTP/1.1 100 Continue\r\n\r\n", 0), 0u) << buffer;
+  upload.Send("{}");
+  std::string answer = upload.ReadAll();
+  EXPECT_EQ(answer.rfind("HTTP/1.1 4", 0), 0u) << answer.substr(0, 80);  // no key: refused, but answered
 }
 
 TEST_F(GuardedServerTest, ARequestThatDoesNotArriveInTimeIsCutOff) {
