@@ -177,10 +177,10 @@ void FocusNavigator::ScopeHidden(FocusScope* scope) {
   if (inside) focused = before;
 }
 
-void FocusScope::OnEnable() { FocusNavigator::Current().ScopeShown(this); }
+void FocusScope::OnEnable() { gameObject().world().Service<FocusNavigator>().ScopeShown(this); }
 
 void FocusScope::OnDisable() {
-  if (FocusNavigator* navigator = World::Current().FindService<FocusNavigator>()) navigator->ScopeHidden(this);
+  if (auto* navigator = gameObject().world().FindService<FocusNavigator>()) navigator->ScopeHidden(this);
 }
 
 }  // namespace Engine::UI
