@@ -4,6 +4,7 @@
 // frames instead of sleeping.
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -60,13 +61,21 @@ class SilentServer {
 };
 
 // Steps frames until done() holds or maxFrames ran, waiting up to 20 ms of real time for network
-// activity before each frame. Returns whether done() held.
+// activity before each frame. Returns whether done() held. While a transfer is under way the clock
+// moves by the real time waited, as a windowed game's does, so a request's time limit (kept on the
+// world's clock) is real seconds however slow the machine; otherwise by a frame's length.
 template <class Pred>
 bool StepNetworkUntil(TestWorld& t, Pred done, int maxFrames = 500) {
+  auto& web = t.world().Service<Engine::WebService>();
   for (int i = 0; i < maxFrames; ++i) {
     if (done()) return true;
-    t.world().Service<Engine::WebService>().WaitForNetwork(std::chrono::milliseconds(20));
-    t.Step();
+    double dt = TestWorld::kFrame;
+    if (web.TransfersInFlight() > 0) {
+      auto begun = std::chrono::steady_clock::now();
+      web.WaitForNetwork(std::chrono::milliseconds(20));
+      dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    }
+    t.Step(1, dt);
   }
   return done();
 }

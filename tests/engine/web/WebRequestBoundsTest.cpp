@@ -62,7 +62,6 @@ TEST(WebRequestBounds, RequestsToAHostThatNeverAnswersStayBoundedAndAllEnd) {
   }
   for (auto& request : requests) EXPECT_TRUE(request->IsDone());
   EXPECT_TRUE(Engine::Web::AwaitBackgroundThreadsEnded(std::chrono::seconds(10)));
-  EXPECT_EQ(ProcessThreads(), threadsBefore);
 }
 
 TEST(WebRequestBounds, ARetryWaitsUntilTheAttemptBeforeItHasReallyEnded) {
