@@ -20,7 +20,7 @@ using namespace Engine::UI;
 
 namespace {
 
-constexpr int kWidth = 270, kHeight = 480;
+constexpr int kStillWidth = 270, kStillHeight = 480;
 
 // Turns its image red the frame Space goes down.
 class RedOnSpace : public Component {
@@ -38,9 +38,10 @@ class SdlStillScreenTest : public ::testing::Test {
   SdlStillScreenTest() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Log::SetConsoleEnabled(false);
-    Screen::SetSize(kWidth, kHeight);
+    Screen::SetSize(kStillWidth, kStillHeight);
     frontEnd = std::make_unique<Frontend::SdlFrontEnd>(
-        t.world(), Frontend::SdlFrontEndDef{.window = {"test", kWidth, kHeight, true}, .screenshots = shots.path()});
+        t.world(),
+        Frontend::SdlFrontEndDef{.window = {"test", kStillWidth, kStillHeight, true}, .screenshots = shots.path()});
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     loop =
         std::make_unique<Frontend::FrameLoop>(t.world(), *frontEnd, Frontend::FrameLoopDef{.manualClock = &t.clock()});
@@ -109,7 +110,7 @@ TEST_F(SdlStillScreenTest, ATweenBringsAFrameForEachStepItMovesAndNoMore) {
 }
 
 TEST_F(SdlStillScreenTest, AResizeOrAnUncoveredWindowIsDrawnOnce) {
-  SDL_SetWindowSize(frontEnd->Window().Handle(), kWidth * 2, kHeight);  // wider: new letterbox bars
+  SDL_SetWindowSize(frontEnd->Window().Handle(), kStillWidth * 2, kStillHeight);  // wider: new letterbox bars
   EXPECT_EQ(Presents(30), 1);
   SDL_Event exposed{};
   exposed.type = SDL_WINDOWEVENT;
@@ -131,8 +132,9 @@ TEST_F(SdlStillScreenTest, AScreenshotAfterAStillStretchShowsTheScreen) {
   std::filesystem::path file = shots.path() / "still.png";
   frontEnd->SaveScreenshot(file);
   RgbaImage shot = ReadImageFile(file);
-  ASSERT_EQ(shot.width, kWidth);
-  const std::uint8_t* centre = &shot.pixels[(static_cast<std::size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4];
+  ASSERT_EQ(shot.width, kStillWidth);
+  const std::uint8_t* centre =
+      &shot.pixels[(static_cast<std::size_t>(kStillHeight / 2) * kStillWidth + kStillWidth / 2) * 4];
   EXPECT_EQ(centre[2], 255) << "the blue box in the middle";
   EXPECT_EQ(centre[0], 0);
 }
