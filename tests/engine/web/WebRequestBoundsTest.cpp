@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/web/WebRequest.h"
@@ -26,9 +27,18 @@ int ProcessThreads() {
   return -1;
 }
 
+// The process's threads before the test makes any. A sanitizer's runtime starts a thread of its
+// own with the process's first and keeps it; counting from inside a thread of the test's own has
+// that one in the baseline however the tests before ran.
+int ThreadsBeforeAny() {
+  int withOurs = -1;
+  std::thread([&] { withOurs = ProcessThreads(); }).join();
+  return withOurs - 1;
+}
+
 TEST(WebRequestBounds, RequestsToAHostThatNeverAnswersStayBoundedAndAllEnd) {
   Testing::SilentServer silent;
-  int threadsBefore = ProcessThreads();
+  int threadsBefore = ThreadsBeforeAny();
   std::vector<std::shared_ptr<WebRequest>> requests;
   std::size_t mostInFlight = 0;
   int mostThreads = 0;
