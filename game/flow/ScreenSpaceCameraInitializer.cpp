@@ -7,7 +7,8 @@
 namespace Game::Scripts::Tools {
 
 void ScreenSpaceCameraInitializer::OnCreate() {
-  if (auto* canvas = GetComponent<Engine::UI::Canvas>()) canvas->worldCamera = Engine::Camera::main();
+  auto* canvas = GetComponent<Engine::UI::Canvas>();
+  if (canvas) canvas->worldCamera = Engine::Camera::MainOf(gameObject().world());
 }
 
 }  // namespace Game::Scripts::Tools

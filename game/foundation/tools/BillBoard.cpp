@@ -6,7 +6,7 @@
 namespace Game::Scripts::Tools {
 
 void BillBoard::OnLateUpdate() {
-  Engine::Camera* camera = Engine::Camera::main();
+  Engine::Camera* camera = Engine::Camera::MainOf(gameObject().world());
   if (!camera) return;
   Engine::Quaternion r = camera->transform().rotation();
   transform().LookAt(transform().position() + r * Engine::Vector3::Forward(), r * worldUp);
