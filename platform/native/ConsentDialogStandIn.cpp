@@ -57,7 +57,7 @@ class AcceptFocusWatch : public Engine::Component {
 
  protected:
   void OnUpdate() override {
-    auto* navigator = Engine::World::Current().FindService<Engine::UI::FocusNavigator>();
+    auto* navigator = gameObject().world().FindService<Engine::UI::FocusNavigator>();
     Engine::UI::Button* button = accept.Get();
     bool now =
         navigator && button && navigator->FocusVisible() && navigator->Focused() == button && !button->IsInteractable();

@@ -44,8 +44,7 @@ bool Contains(std::string_view text, std::string_view word) {
 RequestProgress InspectRequest(const std::string& bytes, std::size_t bodyLimit) {
   using State = RequestProgress::State;
   std::size_t blank = bytes.find("\r\n\r\n");
-  if (blank == std::string::npos)
-    return {bytes.size() > kMaxRequestHead ? State::HeadTooLarge : State::Incomplete, 0};
+  if (blank == std::string::npos) return {bytes.size() > kMaxRequestHead ? State::HeadTooLarge : State::Incomplete, 0};
   if (blank > kMaxRequestHead) return {State::HeadTooLarge, 0};
   std::size_t headEnd = blank + 4;
   std::string_view head(bytes.data(), blank + 2);

@@ -8,11 +8,11 @@ namespace LocalServices {
 
 struct RequestProgress {
   enum class State {
-    Incomplete,  // more bytes to come
-    Complete,    // the whole request is here (or its body is left to the worker: chunked, large)
-    TooLarge,    // the declared body is over the limit: 413 without reading it
+    Incomplete,    // more bytes to come
+    Complete,      // the whole request is here (or its body is left to the worker: chunked, large)
+    TooLarge,      // the declared body is over the limit: 413 without reading it
     HeadTooLarge,  // no end of the head within the limit: 431
-    Continue,    // "Expect: 100-continue" within the limit: answer 100 and drop the header
+    Continue,      // "Expect: 100-continue" within the limit: answer 100 and drop the header
   };
   State state = State::Incomplete;
   std::size_t headEnd = 0;  // just past the blank line, once it has come

@@ -29,8 +29,7 @@ class RequestIntake {
   using Ready = std::function<void(Connection)>;
   using Gone = std::function<void(socket_t, const std::string& client)>;
 
-  RequestIntake(std::chrono::milliseconds readDeadline, std::function<std::size_t()> bodyLimit, Ready ready,
-                Gone gone);
+  RequestIntake(std::chrono::milliseconds readDeadline, std::function<std::size_t()> bodyLimit, Ready ready, Gone gone);
   ~RequestIntake();
   RequestIntake(const RequestIntake&) = delete;
   RequestIntake& operator=(const RequestIntake&) = delete;
