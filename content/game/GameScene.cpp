@@ -141,14 +141,14 @@ void BuildGameScene() {
   auto* framing = cameraObject->AddComponent<LevelFraming>();
   framing->levelController = levelController;
   framing->bed = &bed->gameObject();
-  InstallDecorationTemplates(World::Current().Assets());
+  InstallDecorationTemplates(cameraObject->world().Assets());
   FieldDecorations decorations = BuildFieldDecorations(level);
   framing->hay = decorations.hay;
 
   GameUi screen = BuildGameUi();
   GameObject* controllers = GameObject::Create("GameController");
   auto* game = controllers->AddComponent<GameLogic::GameController>();
-  World::Current().Assets().AddTemplate("Player", BuildPlayer);
+  controllers->world().Assets().AddTemplate("Player", BuildPlayer);
   game->playerObjectPrefab = Resources::Load<Template>("Player");
   game->levelText = screen.caption;
   PlayCornOnWins(*game, decorations.corn);
