@@ -1,5 +1,7 @@
 #include "app/lawnslide/Autoplay.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -45,9 +47,10 @@ Engine::Vector2 ScreenDirection(Direction d) {
   return {0, 0};
 }
 
+// -1 before the save is loaded. A negative level in the save plays as the first, as the game does.
 std::int64_t SavedIndex() {
   auto* progress = CoreScripts::PlayerData::PlayerData::DataProgress();
-  return progress ? progress->CurrentLevelIndex() : -1;
+  return progress ? std::max<std::int64_t>(progress->CurrentLevelIndex(), 0) : -1;
 }
 
 std::optional<std::vector<Direction>> SolveLevel(const GameLogic::LevelLogic::DataBase::LevelGrid& grid,

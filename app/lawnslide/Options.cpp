@@ -1,11 +1,21 @@
 #include "app/lawnslide/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "game/localisation/DeviceLanguage.h"
 #include "tools/cli/CommandLine.h"
 
 namespace App {
+
+std::string Conflicts(const Options& o) {
+  // Without an end a headless run would go on silently for ever.
+  if (o.headless && o.autoplay == 0 && o.frames == 0 && o.screenshot.empty())
+    return "--headless runs until it is told to stop: add --autoplay N (win N levels) or --frames N (run N frames)";
+  // Autoplay solves the grid levels; the segment walk has none.
+  if (o.autoplay > 0 && o.scene == "segment-walk") return "--autoplay plays the grid levels, not --scene segment-walk";
+  return {};
+}
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   CLI::App cli{"lawnslide — slide the mower, mow every blade of grass.", "lawnslide"};
@@ -67,6 +77,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--height", o.height, "Window height in pixels (default: at most 90% of the display's height)")
       ->check(CLI::Range(320, 8192));
   if (auto exitCode = Tools::Cli::Parse(cli, argc, argv)) return exitCode;
+  if (std::string problem = Conflicts(o); !problem.empty()) {
+    std::fprintf(stderr, "lawnslide: %s (see --help)\n", problem.c_str());
+    return Tools::Cli::UsageError;
+  }
   if (o.level) *o.level -= 1;  // the command line counts from 1, the save from 0
   return std::nullopt;
 }

@@ -29,6 +29,9 @@ struct Options {
   std::string logLevel = "warning";  // lowest level written to the console
 };
 
+// Why these options cannot run together (empty when they can): a usage error.
+std::string Conflicts(const Options& options);
+
 // Parses argv; returns an exit code when the program should stop (help, version, bad input).
 std::optional<int> ParseOptions(int argc, char** argv, Options& options);
 

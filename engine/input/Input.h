@@ -62,6 +62,10 @@ class Input {
   float Axis(std::string_view name) const;
   Vector2 MousePosition() const { return mousePos; }
   bool MousePresent() const { return mouseSeen; }  // a mouse has reported a position
+  // Whether the device is worked by touch first (a phone's browser), not by keys and a mouse: the
+  // host says so at start, and hints speak of swiping rather than of keys.
+  bool TouchFirst() const { return touchFirst; }
+  void SetTouchFirst(bool value) { touchFirst = value; }
   Vector2 ScrollDelta() const { return scrollDelta; }
   const std::vector<Touch>& Touches() const { return touches; }
   Vector3 Acceleration() const { return accel; }
@@ -127,6 +131,7 @@ class Input {
   std::array<bool, kKeyCount> keysUp{};
   Vector2 mousePos;
   bool mouseSeen = false;
+  bool touchFirst = false;
   Vector2 scrollDelta;
   Vector3 accel;
   std::vector<Finger> fingers;

@@ -21,7 +21,8 @@ class SdlInput;
 
 // Whether SDL can find a display (DISPLAY, WAYLAND_DISPLAY or an SDL_VIDEODRIVER of one's own).
 bool DisplayAvailable();
-inline constexpr const char* kNoDisplayMessage = "no display found (set DISPLAY, or use --headless)";
+inline constexpr const char* kNoDisplayMessage =
+    "no display found (set DISPLAY, or use --headless with --autoplay N or --frames N)";
 
 struct SdlFrontEndDef {
   WindowDef window;                   // width or height 0: fit the display

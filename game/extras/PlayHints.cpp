@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/gameplay/PlayerObject.h"
 #include "game/localisation/Localizator.h"
 
@@ -13,7 +14,8 @@ using Kestrova::Localizator;
 
 const char* PlayHints::HintKeyFor(std::int64_t levelIndex) const {
   if (levelIndex < 0 || levelIndex >= levelsWithHints) return nullptr;
-  return levelIndex == 0 ? "hint_swipe" : "hint_mow";
+  if (levelIndex > 0) return "hint_mow";
+  return Engine::Input::Current().TouchFirst() ? "hint_swipe" : "hint_swipe_keys";
 }
 
 void PlayHints::OnCreate() {

@@ -24,6 +24,25 @@ std::int64_t SavedLevelIndex(const std::filesystem::path& dataDir) {
   return index;
 }
 
+// An edited save with a negative level plays level 1, as the game shows it, instead of waiting.
+TEST(AutoplayTest, ASavedNegativeLevelIsPlayedAsTheFirst) {
+  Testing::TempDir data;
+  {
+    Testing::TestWorld t;
+    Engine::Application::SetDataPath(data.path().string());
+    PlayerData::LoadSaves();
+    PlayerData::Init();
+    PlayerData::DataProgress()->SetCurrentLevelIndex(-4);
+    PlayerData::SaveDurably();
+    PlayerData::Destroy();
+  }
+  ASSERT_EQ(SavedLevelIndex(data.path()), -4);
+  RunResult run = RunGame("--headless --mute --autoplay 1 --data-dir " + data.path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("level 1: won with"), std::string::npos) << run.output;
+  EXPECT_EQ(SavedLevelIndex(data.path()), 1);
+}
+
 TEST(AutoplayTest, HeadlessAutoplayWinsTheFirstLevelThroughSwipesAndTheSaveAdvances) {
   Testing::TempDir data;
   RunResult run = RunGame("--headless --autoplay 1 --data-dir " + data.path().string());

@@ -53,7 +53,30 @@ TEST(QuietTerminalTest, WithoutADisplayItSaysSoAndFails) {
   Testing::TempDir data;
   Testing::RunResult run = RunWithoutDisplay("--data-dir " + data.path().string());
   EXPECT_NE(run.exitCode, 0);
-  EXPECT_NE(run.output.find("no display found (set DISPLAY, or use --headless)"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("no display found (set DISPLAY, or use --headless with --autoplay N or --frames N)"),
+            std::string::npos)
+      << run.output;
+}
+
+// Runs that would go on silently for ever are usage errors that say what to add.
+TEST(QuietTerminalTest, RunsWithoutAnEndAreUsageErrorsThatSayWhatToAdd) {
+  struct Case {
+    const char* arguments;
+    const char* says;
+  } cases[] = {
+      {"--headless", "add --autoplay N (win N levels) or --frames N (run N frames)"},
+      {"--headless --mute --consent accept", "add --autoplay N"},
+      {"--headless --scene segment-walk --autoplay 1", "--autoplay plays the grid levels, not --scene segment-walk"},
+  };
+  for (const Case& c : cases) {
+    Testing::TempDir data;
+    Testing::RunResult run = RunGame(std::string(c.arguments) + " --data-dir " + data.path().string());
+    EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    EXPECT_EQ(Lines(run.output).size(), 1u) << run.output;
+  }
+  Testing::TempDir data;
+  EXPECT_EQ(RunGame("--headless --frames 3 --data-dir " + data.path().string()).exitCode, 0) << "an end is enough";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/extras/PlayHints.h"
 #include "game/gameplay/PlayerObject.h"
 #include "game/gameplay/SwipeDetector.h"
@@ -19,8 +20,9 @@ const char* kLevels = "level\t1\r\nS\t1\t1\t1\r\nlevel\t2\r\nS\t1\t1\t1\t1\r\nle
 
 class PlayHintsContentTest : public ::testing::Test {
  protected:
-  void Start(int levelIndex) {
+  void Start(int levelIndex, bool touchFirst = false) {
     fixture = std::make_unique<Testing::GameFixture>(kLevels, levelIndex);
+    fixture->test().world().Service<Engine::Input>().SetTouchFirst(touchFirst);
     Localizator::ForceLanguageForRun(Language::English);
     fixture->StartGameScene();
     hints = Engine::FindObjectOfType<MainScripts::PlayHints>();
@@ -42,7 +44,7 @@ class PlayHintsContentTest : public ::testing::Test {
 TEST_F(PlayHintsContentTest, LevelOneSaysHowToSwipeUntilTheFirstRunAndCountsTheGrassLeft) {
   Start(0);
   EXPECT_TRUE(hints->HintShown());
-  EXPECT_EQ(hints->hintText->text, "Swipe to move the mower");
+  EXPECT_EQ(hints->hintText->text, "Swipe, or press an arrow key") << "keys and a mouse: the keys are named";
   EXPECT_EQ(hints->progressText->text, "Grass left: 3");
   Swipe(Direction::Left);  // against the edge: no run, the hint stays
   EXPECT_TRUE(hints->HintShown());
@@ -52,6 +54,11 @@ TEST_F(PlayHintsContentTest, LevelOneSaysHowToSwipeUntilTheFirstRunAndCountsTheG
   fixture->test().StepUntil([&] { return !player->IsMoving(); }, 100);
   fixture->test().Step();
   EXPECT_EQ(hints->progressText->text, "Grass left: 0");
+}
+
+TEST_F(PlayHintsContentTest, OnATouchFirstDeviceLevelOneSpeaksOfSwipingAlone) {
+  Start(0, true);
+  EXPECT_EQ(hints->hintText->text, "Swipe to move the mower");
 }
 
 TEST_F(PlayHintsContentTest, LevelTwoTellsTheGoalInThePlayersLanguageAndLevelThreeHasNoHint) {

@@ -16,6 +16,7 @@
 #include "content/sound/LateSounds.h"
 #include "engine/core/Log.h"
 #include "engine/files/browser/PersistentFolder.h"
+#include "engine/input/Input.h"
 #include "frontend/host/FrameLoop.h"
 #include "frontend/web/TestHooks.h"
 #include "frontend/web/WebFrontEnd.h"
@@ -43,6 +44,11 @@ EM_JS(void, lawnslide_page_after_quit, (), {
 // A start that failed says so on the page, not only in the console.
 EM_JS(void, lawnslide_page_cannot_start, (const char* why), {
   if (Module.onAbort) Module.onAbort("the game cannot start: " + UTF8ToString(why));
+});
+
+// A phone or tablet: the primary pointer is a finger.
+EM_JS(int, lawnslide_page_touch_first, (), {
+  return (window.matchMedia && window.matchMedia("(pointer: coarse)").matches) ? 1 : 0;
 });
 
 EM_JS(void, lawnslide_page_fetch_later, (const char* files), {
@@ -75,6 +81,7 @@ void Start() {
       game->options.soundsDir = std::string(kPackagedAssets) + "/sounds";
       Content::Sound::ExpectSoundsLater(game->world);
     }
+    game->world.Service<Engine::Input>().SetTouchFirst(lawnslide_page_touch_first() != 0);
     SetUpWorld(game->world, game->options);
     StartupTimes::Mark("world");
     SoundsAfterTheFirstFrame(game->options, later);
