@@ -7,6 +7,7 @@ namespace Frontend {
 struct PixelRect {
   int x = 0, y = 0;  // from the surface's top-left
   int width = 1, height = 1;
+  bool operator==(const PixelRect&) const = default;
 };
 
 // surfaceWidth × surfaceHeight pixels; aspect is width / height. Never smaller than 1 × 1.

@@ -1,7 +1,8 @@
 #pragma once
 // The browser's video front end of the shared frame loop: a WebGL 2 canvas that draws each frame's
 // snapshot with the same triangles as the desktop window, text set in the bundled DejaVu fonts,
-// and the page's pointer, key, focus and resize events fed to the world's input.
+// and the page's pointer, key, focus and resize events fed to the world's input. The canvas keeps
+// its picture, so a frame that would show the same (ScreenChange.h) is not drawn at all.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +35,7 @@ class WebFrontEnd final : public IVideoFrontEnd {
 
   void BeginFrame(Engine::World& world) override;
   void EndFrame(Engine::World& world) override;
+  bool Presented() const override;
   bool CloseRequested() const override { return false; }  // a page is closed by the browser, not asked
   void SaveScreenshot(const std::filesystem::path& path) override;
 

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderFrame.h"
+#include "frontend/host/ScreenChange.h"
 #include "frontend/web/WebInput.h"
 #include "frontend/web/browser/PageEvents.h"
 #include "frontend/web/browser/WebCanvas.h"
@@ -25,6 +26,10 @@ EM_JS(void, lawnslide_canvas_box, (const char* selector, double* box), {
   HEAPF64[(box >> 3) + 2] = r.width;
   HEAPF64[(box >> 3) + 3] = r.height;
 });
+
+// How many frames were drawn into the canvas, for the page's tests and anyone measuring:
+// Module.lawnslideFramesDrawn (a still screen leaves it alone).
+EM_JS(void, lawnslide_note_drawn, (), { Module.lawnslideFramesDrawn = (Module.lawnslideFramesDrawn || 0) + 1; });
 // clang-format on
 
 bool HasContent(const Engine::RenderFrame& frame) { return frame.hasCamera || !frame.ui.empty(); }
@@ -79,8 +84,22 @@ struct WebFrontEnd::State {
       emscripten_webgl_make_context_current(context);
       canvas->Forget();
       canvas = std::make_unique<WebCanvas>(def.fontDirs);
+      change.Invalidate();  // the canvas lost its picture with the context
     }
     return true;
+  }
+  // Whether drawing the frame would change the canvas: its picture, the canvas's size, or text
+  // drawn before the fonts were ready.
+  bool NeedsDraw() const {
+    return change.Changed(frame) || layout.canvasWidth != drawnCanvas.x || layout.canvasHeight != drawnCanvas.y ||
+           !(layout.viewport == drawnField) || (!drawnWithText && canvas->TextReady());
+  }
+  void Draw() {
+    canvas->Draw(frame, layout);
+    change.Drawn(frame);
+    drawnCanvas = {layout.canvasWidth, layout.canvasHeight};
+    drawnField = layout.viewport;
+    drawnWithText = canvas->TextReady();
   }
 
   WebFrontEndDef def;
@@ -92,6 +111,14 @@ struct WebFrontEnd::State {
   Engine::RenderFrame frame;
   bool firstFrameMarked = false;
   bool restored = false;
+  bool presented = false;
+  // What the canvas shows now (the drawing buffer is kept between frames).
+  ScreenChange change;
+  struct {
+    int x = 0, y = 0;
+  } drawnCanvas;
+  PixelRect drawnField;
+  bool drawnWithText = false;
 };
 
 WebFrontEnd::WebFrontEnd(Engine::World& world, WebFrontEndDef def)
@@ -114,17 +141,22 @@ void WebFrontEnd::BeginFrame(Engine::World& world) {
 
 void WebFrontEnd::EndFrame(Engine::World& world) {
   CollectFrame(world, state->frame);
-  if (!state->CanDraw()) return;
-  state->canvas->Draw(state->frame, state->layout);
+  state->presented = false;
+  if (!state->CanDraw() || !state->NeedsDraw()) return;
+  state->Draw();
+  state->presented = true;
+  lawnslide_note_drawn();
   if (!state->firstFrameMarked && HasContent(state->frame) && state->canvas->TextReady()) {
     state->firstFrameMarked = true;
     EM_ASM({ performance.mark("lawnslide-first-frame"); });
   }
 }
 
+bool WebFrontEnd::Presented() const { return state->presented; }
+
 void WebFrontEnd::SaveScreenshot(const std::filesystem::path& path) {
   if (!state->CanDraw()) throw std::runtime_error("cannot write " + path.string() + ": the WebGL context is lost");
-  state->canvas->Draw(state->frame, state->layout);  // what was presented may be gone
+  state->Draw();  // what was presented may be gone (read between frames, or never drawn)
   const PixelRect& field = state->layout.viewport;
   Engine::WritePngFile(path, {field.width, field.height, state->canvas->ReadField(state->layout)});
 }
