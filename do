@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# lawnslide's one entry point: ./do play | test | web-test | build | bench | serve | web | web-zip | fuzz | format | lint | package | npm | help
+# lawnslide's one entry point: ./do play | test | web-test | build | bench | serve | web | web-zip | fuzz | format | lint | package | npm | packages | help
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -294,6 +294,17 @@ case "${1:-help}" in
     shift
     npm_deps
     ;;
+  packages)
+    shift
+    [ $# -gt 0 ] || { echo "usage: ./do packages GROUP... (build, test, package, web, lint)" >&2; exit 2; }
+    for group in "$@"; do
+      case "$group" in
+        build | test | package | web | lint) ;;
+        *) echo "unknown package group: $group (build, test, package, web, lint)" >&2; exit 2 ;;
+      esac
+    done
+    install_for "$@"
+    ;;
   bench)
     shift
     LAWNSLIDE_PRESET=release
@@ -355,6 +366,7 @@ usage: ./do COMMAND [ARGS]
                 ctest, and then the browser tests are left out)
   web-test [ARGS]  only the browser tests (tests/web/, headless chromium; ARGS go to node --test)
   npm           install the npm packages of package-lock.json into node_modules/ (npm ci)
+  packages GROUP...  install the Debian packages of these groups (build, test, package, web, lint)
   build         install what is missing and build (preset from LAWNSLIDE_PRESET, default dev)
   bench [ARGS]  build the release preset and run every benchmark
   serve [ARGS]  run lawnslide-server, the local stand-in for the publisher's web endpoints, and
