@@ -133,7 +133,7 @@ void KestrovaPlugin::SetSavedNeedGdprRequest(bool value) {
 void KestrovaPlugin::LoadNextScene() {
   // The step can end more than once (a repeated native reply, the age dialog again): only the
   // first end moves the game on.
-  if (nextSceneRequested) return;
+  if (!loadsNextScene || nextSceneRequested) return;
   nextSceneRequested = true;
   int next = Engine::SceneManager::GetActiveScene().buildIndex + 1;
   if (next < Engine::SceneManager::sceneCountInBuildSettings()) Engine::SceneManager::LoadScene(next);

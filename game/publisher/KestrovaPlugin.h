@@ -32,6 +32,10 @@ class KestrovaPlugin : public Engine::Component, public Engine::MessageReceiver,
   float InterstitialMinimalDelay = 5.0f;
   int NativeMinimalShowRate = 20;
   bool ShowKestrovaAdsWithoutDelay = false;  // read by nothing
+  // The SDK scene's facade moves the game on when the consent step is over. One the locator makes
+  // later (the game was started past that scene) leaves the scenes alone: the game is where it
+  // was meant to be, and the next scene of the build would be some other screen.
+  bool loadsNextScene = true;
 
   Engine::Event<> OnGdprDialogClosed;
   Engine::Event<> OnUpdateEvent;

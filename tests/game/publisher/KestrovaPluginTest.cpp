@@ -211,6 +211,23 @@ TEST_F(KestrovaPluginTest, LocatorMakesAFacadeWhenThereIsNone) {
   EXPECT_TRUE(start.amplitude.events.empty());
 }
 
+// Started past the SDK scene (--scene, or a test's), the game makes its facade when it first needs
+// one: the consent step runs and ends, and the game stays in the scene it is in.
+TEST_F(KestrovaPluginTest, AFacadeTheLocatorMakesLaterEndsTheStepWhereTheGameIs) {
+  for (bool answeredBefore : {false, true}) {
+    SdkStart& start = NewRun();
+    if (answeredBefore) KestrovaLocator::userPrivacyData().SetUserAge(30);
+    start.t.world().Scenes().AddToBuild("AfterGame", [] {});
+    start.t.world().Scenes().Load(2);
+    KestrovaLocator::getPlugin();
+    start.t.Step(3);
+    EXPECT_EQ(start.dialogs.size(), answeredBefore ? 0u : 1u);
+    if (!answeredBefore) start.Reply(R"({"showPersonalized": "1", "userAge": "25"})");
+    EXPECT_TRUE(start.Plugin()->Inited()) << answeredBefore;
+    EXPECT_EQ(start.ActiveIndex(), 2) << answeredBefore;
+  }
+}
+
 TEST_F(KestrovaPluginTest, DelayedActionsRunOnceInGameTimeAndNewUserIsRelayed) {
   SdkStart& start = NewRun();
   KestrovaLocator::userPrivacyData().SetUserAge(20);
