@@ -3,6 +3,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <random>
 #include <set>
@@ -138,8 +139,29 @@ void AnalyticsClient::SetUserProperties(const Map& userProperties) {
   Enqueue(std::move(event));
 }
 
+// A host under ".invalid" can never answer (the name is reserved for that): it stands for "no
+// server set", so it is not asked at all.
+bool AnalyticsClient::ServerUnset() {
+  std::string url = UploadUrl();
+  std::size_t start = url.find("://");
+  start = start == std::string::npos ? 0 : start + 3;
+  std::size_t end = url.find_first_of("/?#", start);
+  std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  if (std::size_t at = host.rfind('@'); at != std::string::npos) host.erase(0, at + 1);
+  if (std::size_t colon = host.rfind(':'); colon != std::string::npos && host.find(']') == std::string::npos)
+    host.erase(colon);
+  while (!host.empty() && host.back() == '.') host.pop_back();
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  bool unset = host == "invalid" || (host.size() > 8 && host.ends_with(".invalid"));
+  if (unset && !toldUnset && logging) {
+    Engine::Log::Info("Analytics: no analytics server is set ({}); events stay queued", host);
+    toldUnset = true;
+  }
+  return unset;
+}
+
 void AnalyticsClient::Pump() {
-  if (!CanSend() || upload || queue.Empty()) return;
+  if (!CanSend() || upload || queue.Empty() || ServerUnset()) return;
   double now = Now();
   if (now < pausedUntil) return;
   if (queue.Size() < batchLimit && now < dueAt) return;
@@ -219,6 +241,7 @@ void AnalyticsClient::FlushBeforeQuit(std::chrono::milliseconds limit) {
   auto deadline = std::chrono::steady_clock::now() + limit;
   std::size_t failuresBefore = failures;
   Engine::WebService& web = world.Service<Engine::WebService>();
+  if (ServerUnset()) return;
   if (!Engine::WebService::CanWaitForNetwork()) {
     // The browser: the upload goes out and ends after this frame if the page lives on; what it
     // carries stays queued on disk until the server has taken it.

@@ -10,7 +10,9 @@
 //
 // The gate: nothing is sent before SetConsentStepOver(true) and Initialize with a key; events
 // logged before then wait in the queue. Opting out empties the queue, drops every later event
-// and ends a running upload: nothing at all leaves the machine while opted out.
+// and ends a running upload: nothing at all leaves the machine while opted out. An upload address
+// whose host is under ".invalid" (the shipped default) means no server is set: it is never asked,
+// events stay queued and one info line in the log says so.
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -91,6 +93,7 @@ class AnalyticsClient final : public Kestrova::Analytics::IAmplitudeService {
   void Pause(const std::string& reason);
   double Now() const;
   std::string UploadUrl() const;
+  bool ServerUnset();  // says so once in the log
 
   Engine::World& world;
   AnalyticsClientDef def;
@@ -104,6 +107,7 @@ class AnalyticsClient final : public Kestrova::Analytics::IAmplitudeService {
   double dueAt = 0;        // the queue's oldest event may wait until then for company
   double pausedUntil = 0;  // after a failure
   std::size_t failures = 0;
+  bool toldUnset = false;
   std::shared_ptr<Engine::WebRequest> upload;
   std::vector<std::string> uploadIds;  // insert ids of the batch in flight, in batch order
   std::shared_ptr<char> alive = std::make_shared<char>();

@@ -34,6 +34,8 @@ TEST(QuietTerminalTest, ADefaultHeadlessAutoplayPrintsItsWinsAndAtMostAFewOtherL
   EXPECT_LE(other.size(), 3u) << run.output;
   EXPECT_EQ(run.output.find("[info]"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
+  // The shipped analytics address is under .invalid: never asked, so no failure to warn of.
+  EXPECT_EQ(run.output.find("Analytics upload failed"), std::string::npos) << run.output;
   // Everything from debug up is in the log file instead.
   std::ifstream file(data.path() / "logs" / "lawnslide.log");
   std::stringstream log;

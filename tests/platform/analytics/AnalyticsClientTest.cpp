@@ -165,6 +165,31 @@ TEST_F(AnalyticsClientTest, PausesGrowAfterEachFailureUpToTheCap) {
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Analytics uploads work again"));
 }
 
+// The shipped address is under ".invalid": no server is set. It is never asked (no failure to
+// warn of on every run), the events wait, and the log says so once.
+TEST_F(AnalyticsClientTest, AHostUnderInvalidIsNeverAskedAndTheLogSaysSoOnce) {
+  for (const char* url : {"https://analytics.kestrova.invalid/2/httpapi", "http://user@Server.INVALID.:8080/x"}) {
+    log.Clear();
+    Connect(url);
+    Start();
+    Log(3);
+    t.StepSeconds(5);
+    client->FlushBeforeQuit(std::chrono::milliseconds(200));
+    EXPECT_EQ(client->PendingCount(), 3u) << url;
+    EXPECT_FALSE(client->Uploading());
+    EXPECT_EQ(log.Count("Analytics upload failed"), 0) << url;
+    EXPECT_EQ(log.Count("no analytics server is set"), 1) << url;
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "no analytics server is set"));
+    client.reset();
+    std::filesystem::remove(Def().queueFile);
+  }
+  // A real address is asked as before.
+  Connect(server.Url());
+  Start();
+  Log(1);
+  ASSERT_TRUE(StepUntil([&] { return client->PendingCount() == 0 && Idle(); }));
+}
+
 TEST_F(AnalyticsClientTest, NothingIsSentBeforeTheConsentStepIsOver) {
   Start(false);
   Strings logged = Log(3);
