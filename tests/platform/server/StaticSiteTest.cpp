@@ -121,6 +121,21 @@ TEST_F(StaticSiteTest, TheScriptGoesGzippedOnceWhenTheBrowserAlsoOffersBrotli) {
   EXPECT_EQ(unpacked->body, std::string(200000, 'j'));
 }
 
+// A file far larger than the game's own goes plain, from the disk a piece at a time (never whole
+// in memory): the bytes that arrive are the file's, whatever the client accepts.
+TEST_F(StaticSiteTest, AVeryLargeFileArrivesWholeAndPlain) {
+  std::string text;
+  for (int i = 0; text.size() < (std::size_t{17} << 20); ++i) text += "var n" + std::to_string(i) + ";\n";
+  Write(site / "large.js", text);
+  for (const char* encoding : {"identity", "gzip"}) {
+    auto answer = Get("/large.js", encoding);
+    ASSERT_TRUE(answer) << encoding;
+    EXPECT_FALSE(answer->has_header("Content-Encoding")) << encoding;
+    EXPECT_EQ(answer->get_header_value("Content-Length"), std::to_string(text.size())) << encoding;
+    EXPECT_TRUE(answer->body == text) << encoding;
+  }
+}
+
 // The page's service worker fills its cache from what the browser already holds: a file asked
 // again with its validators comes back as a bodiless 304, plain or gzipped, until it changes.
 TEST_F(StaticSiteTest, AFileAskedAgainWithItsValidatorsIsNotSentTwice) {
