@@ -62,6 +62,8 @@ site_copy(${SITE_SOURCES}/manifest.webmanifest manifest.webmanifest)
 # notices in each one, and COPYRIGHT names every bundled piece.
 site_copy(${LEGAL}/LICENSE LICENSE.txt)
 site_copy(${LEGAL}/COPYRIGHT COPYRIGHT.txt)
+# The game's own privacy notice, which the consent dialog opens when no other address is set.
+site_copy(${LEGAL}/assets/privacy/notice.html privacy.html)
 if(DEFINED SOUNDS AND IS_DIRECTORY ${SOUNDS})
   file(MAKE_DIRECTORY ${SITE}/sounds)
   file(GLOB sound_files RELATIVE ${SOUNDS} ${SOUNDS}/*.wav ${SOUNDS}/*.ogg)

@@ -13,6 +13,7 @@
 #include "game/localisation/LocalizeText.h"
 #include "game/sdk/native/NativeContract.h"
 #include "game/sdk/privacy/KestrovaLocator.h"
+#include "platform/native/WebLinks.h"
 
 namespace Platform::Native {
 
@@ -80,6 +81,9 @@ std::optional<int> StoredAgeGroup() {
 
 }  // namespace
 
+ConsentDialogStandIn::ConsentDialogStandIn(Engine::World& world)
+    : openOwnNotice([&world] { return Platform::OpenPrivacyNotice(world.Assets().Root()); }), world(world) {}
+
 void ConsentDialogStandIn::Register(Engine::NativeRegistry& registry) {
   registry.RegisterClass(ConsentContract::Class)
       .AddStaticVoid(ConsentContract::ShowDialog, [this](const Engine::NativeArgs& args) { Show(args); });
@@ -138,12 +142,7 @@ bool ConsentDialogStandIn::OpenDialog() {
     over->onRefused.Add([this] { Note(AgeLockedKey); });
     Lock(*over, !ageOpen);
   }
-  if (auto* link = FindButton(*root, Desktop::ConsentPolicyButton)) {
-    link->onClick.Add([this] {
-      if (!world.Service<Engine::UrlOpener>().Open(policyUrl))
-        Engine::Log::Warning("Consent dialog: the privacy policy link cannot be opened");
-    });
-  }
+  if (auto* link = FindButton(*root, Desktop::ConsentPolicyButton)) link->onClick.Add([this] { OpenPolicy(); });
   dialog = Engine::Ref<Engine::GameObject>(root);
   MarkAgeButtons();
   if (!ageOpen) Note(AgeLockedKey);
@@ -156,6 +155,13 @@ void ConsentDialogStandIn::Dismiss() {
   using Privacy = Kestrova::KestrovaLocator::UserPrivacy;
   if (!Engine::PlayerPrefs::HasKey(Privacy::CanShowPersonalizedAdsKey)) return;
   Answer(Engine::PlayerPrefs::GetInt(Privacy::CanShowPersonalizedAdsKey, 0) == 1);
+}
+
+// No address set: the game's own notice.
+void ConsentDialogStandIn::OpenPolicy() {
+  bool opened =
+      policyUrl.empty() ? openOwnNotice && openOwnNotice() : world.Service<Engine::UrlOpener>().Open(policyUrl);
+  if (!opened) Engine::Log::Warning("Consent dialog: the privacy policy cannot be opened");
 }
 
 void ConsentDialogStandIn::PickAge(int value) {

@@ -7,7 +7,8 @@
 // "userAge" is left out when no age group was picked ("15" stands for under 16, "16" for 16 or
 // older: the ad layer only compares the age with 16). The desktop cannot tell where the player
 // lives, so it answers as for the EU, the stricter case. "PolicyLink" opens policyUrl through the world's
-// UrlOpener (http(s) only). Without the template the dialog answers at once as a decline without an age.
+// UrlOpener (http(s) only), or the game's own notice when policyUrl is empty. Without the template the dialog answers
+// at once as a decline without an age.
 //
 // Accept cannot be pressed until an age group is picked (Decline always can): it looks disabled,
 // and a press on it, or keys resting on it, say "Choose your age first" under the age buttons; the
@@ -16,6 +17,7 @@
 // since the SDK keeps the first age it was given. The dialog is modal: nothing below takes keys or
 // pointers, and the back key (Escape) closes it when it was opened again, keeping the answer given
 // before, never the settings popup under it.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,7 +35,10 @@ namespace Platform::Native {
 
 class ConsentDialogStandIn {
  public:
-  explicit ConsentDialogStandIn(Engine::World& world) : world(world) {}
+  explicit ConsentDialogStandIn(Engine::World& world);
+
+  // Opens the game's own privacy notice (an empty policy address); tests replace it.
+  std::function<bool()> openOwnNotice;
 
   void Register(Engine::NativeRegistry& registry);
 
@@ -47,6 +52,7 @@ class ConsentDialogStandIn {
 
  private:
   void Show(const Engine::NativeArgs& args);
+  void OpenPolicy();
   bool OpenDialog();
   void MarkAgeButtons();
   // Shows the translation of key under the age buttons; null hides the note.

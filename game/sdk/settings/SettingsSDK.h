@@ -38,7 +38,8 @@ class SettingsSDK {
   static constexpr const char* DefaultApplicationIdentifier = "com.kestrova.lawnslide";
   static constexpr const char* PolicyUrlsSetting = "policy_urls";
   static constexpr const char* PolicyUrlSetting = "policy_url";
-  static constexpr const char* DefaultPolicyUrl = "https://kestrova.invalid/privacy-policy";
+  // Empty: the game's own notice, shipped with it (a publisher that hosts its own sets an address).
+  static constexpr const char* DefaultPolicyUrl = "";
 
   // The default lists: Interstitial → [Mopub, KestrovaAds], Rewarded → [Mopub], Banner → [Mopub];
   // "analytics" → [Amplitude, Kestrova]. Changeable before start-up reads them.

@@ -33,4 +33,13 @@ bool OpenWebLink(const std::string& url) {
   return true;
 }
 
+bool OpenPrivacyNotice(const std::filesystem::path&) {
+  // The site carries the notice next to its page.
+  if (!LawnslideOpenWindow("privacy.html")) {
+    Engine::Log::Info("The browser did not open a new window for the privacy notice (a blocked pop-up)");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace Platform

@@ -18,4 +18,18 @@ bool OpenWebLink(const std::string& url) {
   return true;
 }
 
+bool OpenPrivacyNotice(const std::filesystem::path& assetsRoot) {
+  std::error_code error;
+  std::filesystem::path page = std::filesystem::absolute(assetsRoot / "privacy" / "notice.html", error);
+  if (error || !std::filesystem::is_regular_file(page, error)) {
+    Engine::Log::Warning("The privacy notice is missing from the game's data ({})", page.string());
+    return false;
+  }
+  if (int code = StartProgram("xdg-open", {page.string()}); code != 0) {
+    Engine::Log::Warning("The browser could not be started (xdg-open: error {})", code);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace Platform

@@ -153,6 +153,20 @@ TEST_F(ConsentDialogStandInTest, KeysReachTheWaitingAcceptAndHearWhy) {
   EXPECT_TRUE(probe->replies.empty());
 }
 
+// Without an address of the publisher's own, the link opens the notice the game ships.
+TEST_F(ConsentDialogStandInTest, WithoutAPolicyAddressTheLinkOpensTheGamesOwnNotice) {
+  int notices = 0;
+  StandIn().openOwnNotice = [&] { return ++notices > 0; };
+  Engine::NativeBridge::CallStatic(Consent::Class, Consent::ShowDialog,
+                                   {Kestrova::NativeContract::CurrentActivity, false, false, "", false,
+                                    "KestrovaPlugin", Consent::OnPolicyCheckerClosed});
+  t.Step(1);
+  Press(Desktop::ConsentPolicyButton);
+  EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(std::filesystem::is_regular_file(Testing::SourceDir() / "assets" / "privacy" / "notice.html"));
+}
+
 TEST_F(ConsentDialogStandInTest, DeclineWithoutAnAgeLeavesTheAgeOutAndAShowWhileOpenIsIgnored) {
   Show();
   Show();
