@@ -46,6 +46,7 @@ class WebService {
   static bool CanWaitForNetwork();
 
   void SetBounds(Web::TransferBounds bounds);
+  const Web::TransferBounds& Bounds() const { return slots.Bounds(); }
   // Requests that have not completed yet, waiting ones included (aborted ones are complete).
   std::size_t RunningCount() const { return running.size() + waiting.size(); }
   // Transfers under way, also those of completed requests that have not ended yet.
