@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -114,17 +115,20 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
   if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode))
     throw FileReadError(path.string() + " is " + KindOf(info.st_mode) + ", not a file to read",
                         std::make_error_code(std::errc::invalid_argument));
+  auto tooLarge = [&] {
+    return FileReadError(path.string() + " is larger than " + std::to_string(maxBytes) + " bytes",
+                         std::make_error_code(std::errc::file_too_large));
+  };
+  if (S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) > maxBytes) throw tooLarge();
   std::string text;
-  if (S_ISREG(info.st_mode)) text.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), maxBytes));
+  if (S_ISREG(info.st_mode)) text.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) FailRead(path, "cannot read", errno);
     if (n == 0) return text;
-    if (static_cast<std::size_t>(n) > maxBytes - text.size())
-      throw FileReadError(path.string() + " is larger than " + std::to_string(maxBytes) + " bytes",
-                          std::make_error_code(std::errc::file_too_large));
+    if (static_cast<std::size_t>(n) > maxBytes - text.size()) throw tooLarge();  // it grew, or a pipe
     text.append(buffer, static_cast<std::size_t>(n));
   }
 }

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/files/AtomicFile.h"
 #include "frontend/host/ForgetUnused.h"
 #include "frontend/sdl/TtfLibrary.h"
 
@@ -32,12 +33,22 @@ std::string Unusable(const std::vector<std::uint8_t>& bytes) {
   return why;
 }
 
-bool ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  bytes.resize(static_cast<std::size_t>(in.tellg()));
-  in.seekg(0);
-  return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())));
+// Far above any real font (the largest, with every CJK glyph, are about 30 MB): a file past it is
+// a mistake, and reading it whole would cost its size in memory before the font library says so.
+constexpr std::size_t kMaxFontBytes = std::size_t{64} << 20;
+
+// Why the file cannot be read, or empty with its bytes read.
+std::string ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
+  try {
+    std::optional<std::string> text = Engine::ReadWholeFile(file, kMaxFontBytes);
+    if (!text) return "no such file";
+    bytes.assign(text->begin(), text->end());
+    return "";
+  } catch (const Engine::FileReadError& e) {
+    return e.code() == std::errc::file_too_large
+               ? "larger than " + std::to_string(kMaxFontBytes >> 20) + " MB, far more than any font"
+               : e.what();
+  }
 }
 
 }  // namespace
@@ -60,7 +71,8 @@ bool TextCache::Choose(const std::vector<std::filesystem::path>& fontDirs, const
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) continue;
     std::vector<std::uint8_t> bytes;
-    std::string why = ReadAll(file, bytes) ? Unusable(bytes) : "cannot be read";
+    std::string why = ReadAll(file, bytes);
+    if (why.empty()) why = Unusable(bytes);
     if (why.empty()) {
       chosen = {file, std::move(bytes)};
       return true;

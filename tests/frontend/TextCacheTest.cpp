@@ -71,6 +71,17 @@ TEST_F(TextCacheTest, WhenNoFontIsUsableTheGameStopsNamingEveryFileThatFailed) {
   }
 }
 
+// A huge file under a font's name is refused before it is read, not after gigabytes of it.
+TEST_F(TextCacheTest, AFileFarLargerThanAnyFontIsPassedOverUnread) {
+  fs::path huge = dir.path() / "huge";
+  fs::create_directories(huge);
+  fs::resize_file((std::ofstream(huge / "DejaVuSans.ttf"), huge / "DejaVuSans.ttf"), std::uintmax_t{3} << 30);
+  Engine::LogCapture log;
+  TextCache text(renderer, {huge, good});
+  EXPECT_EQ(text.FontFile(false).parent_path(), good);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "larger than 64 MB, far more than any font"));
+}
+
 // A window chooses its fonts on another thread while SDL's video starts: the same choice, the
 // same log lines and the same failure as choosing them in the constructor.
 TEST_F(TextCacheTest, FontsChosenAheadAreTheOnesTheConstructorWouldChoose) {

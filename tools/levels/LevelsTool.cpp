@@ -145,7 +145,11 @@ int RunLevelsTool(int argc, const char* const* argv, std::ostream& out, std::ost
   solve->add_option("FILE", o.file, "level file")->required();
   auto* solveLevel = solve->add_option("--level", o.level, "only the N-th level of the file (1 = first)");
   solve->add_option("--max-states", o.maxStates, "give up with \"unknown\" past this many states");
-  solve->add_option("--max-memory", o.maxMegabytes, "give up with \"unknown\" before the states take more MB")
+  solve
+      ->add_option("--max-memory", o.maxMegabytes,
+                   "give up with \"unknown\" before the search's stored states take more MB (a bound on the "
+                   "state store, not the process: while its table grows the process may hold up to about half "
+                   "as much again)")
       ->check(CLI::Range(1, 1 << 20));
 
   auto* generate = app.add_subcommand("generate", "Make new solvable, trap-free levels in the level file format");
