@@ -18,6 +18,10 @@ class ScreenChange {
   bool Changed(const Engine::RenderFrame& now) const;
   void Drawn(const Engine::RenderFrame& frame);
   void Invalidate() { valid = false; }
+  // The frame last marked Drawn, while it is still what the screen shows; its pictures may be gone
+  // (compare them, never read them).
+  bool HasShown() const { return valid; }
+  const Engine::RenderFrame& Shown() const { return drawn; }
 
  private:
   Engine::RenderFrame drawn;

@@ -78,6 +78,7 @@ void SdlFrontEnd::WaitForInput(double seconds) {
 void SdlFrontEnd::SaveScreenshot(const std::filesystem::path& path) {
   window->Draw(frame, false);  // what was presented is gone: draw it again, without the notice
   window->SaveScreenshot(path);
+  window->Invalidate();  // the back buffer now holds the picture without the notice
 }
 
 std::filesystem::path SdlFrontEnd::TakeScreenshot() {

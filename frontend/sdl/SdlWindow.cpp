@@ -15,6 +15,14 @@ namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
+// Whether the triangle's bounding box meets the rectangle.
+bool Touches(const ScreenTriangle& tri, const SDL_Rect& r) {
+  float x0 = std::min({tri.v[0].x, tri.v[1].x, tri.v[2].x}), x1 = std::max({tri.v[0].x, tri.v[1].x, tri.v[2].x});
+  float y0 = std::min({tri.v[0].y, tri.v[1].y, tri.v[2].y}), y1 = std::max({tri.v[0].y, tri.v[1].y, tri.v[2].y});
+  return x1 >= static_cast<float>(r.x) && x0 <= static_cast<float>(r.x + r.w) && y1 >= static_cast<float>(r.y) &&
+         y0 <= static_cast<float>(r.y + r.h);
+}
+
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
 }  // namespace
@@ -89,27 +97,56 @@ void SdlWindow::ToggleFullscreen() {
 
 void SdlWindow::Draw(const RenderFrame& frame, bool withNotice) {
   UpdateViewport();
-  SDL_RenderSetViewport(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 12, 18, 14, 255);  // letterbox bars
-  SDL_RenderClear(renderer);
-  SDL_RenderSetViewport(renderer, &viewport);
-  SDL_Color bg = ToSdl(frame.hasCamera ? frame.camera.background : Color::Black());
-  SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
-  SDL_Rect all{0, 0, viewport.w, viewport.h};
-  SDL_RenderFillRect(renderer, &all);
-  DrawWorld(frame);
-  DrawUi(frame);
-  if (withNotice) DrawNotice();
+  MeshWorld(frame);
+  DrawArea(frame, withNotice, nullptr);
+  // Text and pictures age by whole frames; a frame drawn in part leaves out what it did not reach.
   text->EndFrame();
   pictures->EndFrame();
 }
 
-void SdlWindow::DrawWorld(const RenderFrame& frame) {
+void SdlWindow::DrawArea(const RenderFrame& frame, bool withNotice, const SDL_Rect* area) {
+  if (!area) {
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 12, 18, 14, 255);  // letterbox bars
+    SDL_RenderClear(renderer);
+  }
+  SDL_RenderSetViewport(renderer, &viewport);
+  areaClip = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
+  Clip(nullptr);
+  SDL_Color bg = ToSdl(frame.hasCamera ? frame.camera.background : Color::Black());
+  SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+  SDL_Rect all{0, 0, viewport.w, viewport.h};
+  SDL_RenderFillRect(renderer, &all);
+  DrawWorld(area);
+  DrawUi(frame);
+  if (withNotice) DrawNotice();
+  areaClip.reset();
+  Clip(nullptr);
+}
+
+void SdlWindow::Clip(const SDL_Rect* rect) {
+  if (!areaClip) {
+    SDL_RenderSetClipRect(renderer, rect);
+    return;
+  }
+  SDL_Rect both = *areaClip;
+  // No overlap leaves an empty clip, which draws nothing (a null clip would draw everywhere).
+  if (rect && !SDL_IntersectRect(rect, &*areaClip, &both)) both = {areaClip->x, areaClip->y, 0, 0};
+  SDL_RenderSetClipRect(renderer, &both);
+}
+
+void SdlWindow::MeshWorld(const RenderFrame& frame) {
   mesher.Build(frame, Rect(0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)), triangles);
+}
+
+void SdlWindow::DrawWorld(const SDL_Rect* area) {
   vertices.clear();
   vertices.reserve(triangles.size() * 3);
-  for (const ScreenTriangle& tri : triangles)
+  for (const ScreenTriangle& tri : triangles) {
+    // Only what reaches the area: the driver would clip the rest, after all its work on it.
+    if (area && !Touches(tri, *area)) continue;
     for (const ScreenVertex& v : tri.v) vertices.push_back(SDL_Vertex{{v.x, v.y}, ToSdl(v.color), {0, 0}});
+  }
   if (!vertices.empty())
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
@@ -121,16 +158,24 @@ void SdlWindow::DrawUi(const RenderFrame& frame) {
   std::stable_sort(order.begin(), order.end(),
                    [](const UiItem* a, const UiItem* b) { return a->sortOrder < b->sortOrder; });
   for (const UiItem* item : order) DrawUiItem(*item);
-  SDL_RenderSetClipRect(renderer, nullptr);
+  Clip(nullptr);
 }
 
 void SdlWindow::DrawUiItem(const UiItem& item) {
+  if (areaClip) {
+    // Text may spill past its box by about its size (as ChangedArea reckons).
+    int margin = item.kind == UiItem::Kind::Text ? item.fontSize + 1 : 1;
+    SDL_Rect reach{static_cast<int>(item.screenRect.x) - margin, static_cast<int>(item.screenRect.y) - margin,
+                   static_cast<int>(item.screenRect.width) + 2 * margin,
+                   static_cast<int>(item.screenRect.height) + 2 * margin};
+    if (!SDL_HasIntersection(&reach, &*areaClip)) return;
+  }
   if (item.clipped) {
     SDL_Rect clip{static_cast<int>(item.clipRect.x), static_cast<int>(item.clipRect.y),
                   static_cast<int>(item.clipRect.width), static_cast<int>(item.clipRect.height)};
-    SDL_RenderSetClipRect(renderer, &clip);
+    Clip(&clip);
   } else {
-    SDL_RenderSetClipRect(renderer, nullptr);
+    Clip(nullptr);
   }
   SDL_Color c = ToSdl(item.color);
   if (c.a == 0) return;
@@ -206,14 +251,51 @@ bool SdlWindow::Show(const RenderFrame& frame) {
   SDL_Point size{0, 0};
   SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
   bool withNotice = NoticeShowing();
-  if (size.x == shownSize.x && size.y == shownSize.y && withNotice == noticeShown && !change.Changed(frame))
-    return false;
-  Draw(frame);
-  Present();
+  bool sameWindow = size.x == shownSize.x && size.y == shownSize.y && withNotice == noticeShown;
+  if (sameWindow && !change.Changed(frame)) return false;
+  std::optional<std::vector<Rect>> areas;
+  if (sameWindow && change.HasShown() && backKept == BackBuffer::Kept)
+    areas = changed.Between(change.Shown(), frame,
+                            Rect(0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)));
+  // Nothing local that differs (a picture drawn on in place, say): the whole again.
+  if (areas && !areas->empty()) {
+    MeshWorld(frame);
+    for (const Rect& area : *areas) {
+      SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                    static_cast<int>(area.height)};
+      DrawArea(frame, withNotice, &clip);
+    }
+    Present();
+  } else {
+    Draw(frame);
+    PresentCheckingBackBuffer();
+  }
   change.Drawn(frame);
   noticeShown = withNotice;
   shownSize = size;
   return true;
+}
+
+// Whether the back buffer still holds the picture after a present is the driver's business: a
+// software GL copies it to the window and keeps it, a GPU's swap chain may hand back an older one.
+// One row of the game area is read before the first present that shows the game and again after
+// it; only if it is unchanged are later frames drawn in part onto what is there.
+void SdlWindow::PresentCheckingBackBuffer() {
+  if (backKept != BackBuffer::Unknown) return Present();
+  SDL_Rect row{viewport.x, viewport.y + viewport.h / 2, viewport.w, 1};
+  std::vector<std::uint32_t> before(static_cast<std::size_t>(row.w)), after(before.size());
+  SDL_RenderSetViewport(renderer, nullptr);
+  bool read = SDL_RenderReadPixels(renderer, &row, SDL_PIXELFORMAT_ARGB8888, before.data(), row.w * 4) == 0;
+  Present();
+  if (!read) {
+    backKept = BackBuffer::Lost;
+    return;
+  }
+  // A row all in the colour the window opened with proves nothing: asked again at the next frame.
+  const std::uint32_t opening = 0xFF0C120E;
+  if (std::all_of(before.begin(), before.end(), [&](std::uint32_t p) { return p == opening; })) return;
+  read = SDL_RenderReadPixels(renderer, &row, SDL_PIXELFORMAT_ARGB8888, after.data(), row.w * 4) == 0;
+  backKept = read && before == after ? BackBuffer::Kept : BackBuffer::Lost;
 }
 
 void SdlWindow::SaveScreenshot(const std::filesystem::path& path) {

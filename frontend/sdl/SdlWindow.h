@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderFrame.h"
 #include "frontend/host/ScreenChange.h"
+#include "frontend/mesh/ChangedArea.h"
 #include "frontend/mesh/SceneMesher.h"
 #include "frontend/sdl/TextCache.h"
 #include "frontend/sdl/TextureCache.h"
@@ -52,7 +54,9 @@ class SdlWindow {
   void ShowNotice(std::string text, double seconds = 2.5);
   void Present();
   // Draws and presents the frame if the screen would change (ScreenChange.h, a new window size, a
-  // notice come or gone, the window uncovered); true when it did.
+  // notice come or gone, the window uncovered); true when it did. Where the driver keeps the back
+  // buffer after a present (checked once), a small change (ChangedArea.h: the swipe hint's hand, a
+  // turning flower bed) is drawn again only where it is.
   bool Show(const Engine::RenderFrame& frame);
   // What is on screen must be drawn again (the window was uncovered or its contents lost).
   void Invalidate() { change.Invalidate(); }
@@ -62,7 +66,14 @@ class SdlWindow {
   SDL_Window* Handle() const { return window; }
 
  private:
-  void DrawWorld(const Engine::RenderFrame& frame);
+  // Within `area` of the game area only (clipped, nothing cleared), or all of it when null; the
+  // world as last meshed.
+  void DrawArea(const Engine::RenderFrame& frame, bool withNotice, const SDL_Rect* area);
+  // The clip rectangle, within the area being drawn.
+  void Clip(const SDL_Rect* rect);
+  void PresentCheckingBackBuffer();
+  void MeshWorld(const Engine::RenderFrame& frame);  // the world's triangles for the draws that follow
+  void DrawWorld(const SDL_Rect* area);
   void DrawUi(const Engine::RenderFrame& frame);
   void DrawUiItem(const Engine::UiItem& item);
   bool DrawPicture(const Engine::UiItem& item, SDL_Color tint);
@@ -84,6 +95,9 @@ class SdlWindow {
   ScreenChange change;           // against the frame last shown
   bool noticeShown = false;      // in the frame last shown
   SDL_Point shownSize{0, 0};     // the drawable size of the frame last shown
+  ChangedArea changed;
+  enum class BackBuffer { Unknown, Kept, Lost } backKept = BackBuffer::Unknown;
+  std::optional<SDL_Rect> areaClip;  // while drawing part of the game area
 };
 
 }  // namespace Frontend

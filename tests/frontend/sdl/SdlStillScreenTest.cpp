@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
 #include "frontend/host/FrameLoop.h"
@@ -118,6 +120,44 @@ TEST_F(SdlStillScreenTest, AResizeOrAnUncoveredWindowIsDrawnOnce) {
   exposed.window.windowID = SDL_GetWindowID(frontEnd->Window().Handle());
   ASSERT_EQ(SDL_PushEvent(&exposed), 1);
   EXPECT_EQ(Presents(30), 1);
+}
+
+// The window's pixels as presented, and as a whole redraw of the same frame paints them.
+std::vector<std::uint32_t> Pixels(SDL_Renderer* renderer) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  SDL_RenderSetViewport(renderer, nullptr);
+  EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0);
+  return pixels;
+}
+
+TEST_F(SdlStillScreenTest, AFrameDrawnInPartLooksAsIfDrawnWhole) {
+  // A cube turning behind a still one, the UI box moving across both: each frame redraws only
+  // round what moved, and must come out as a whole redraw would.
+  GameObject* eye = GameObject::Create("Main Camera");
+  eye->SetTag(Camera::MainCameraTag);
+  eye->transform().SetPosition({0, 3, -6});
+  eye->transform().SetEulerAngles({25, 0, 0});
+  eye->AddComponent<Camera>()->orthographic = false;
+  GameObject* turning = GameObject::Create("Turning");
+  turning->AddComponent<ShapeRenderer>()->color = Color::Green();
+  GameObject* still = GameObject::Create("Still");
+  still->transform().SetPosition({0.4f, 0, -1});
+  still->AddComponent<ShapeRenderer>()->color = Color::Yellow();
+  Presents(2);
+  Tweens::LocalRotateBy(turning->transform(), {0, 360, 0}, 2.0f);
+  Tweens::To([this] { return boxRect->anchoredPosition.x; }, [this](float x) { boxRect->anchoredPosition.x = x; },
+             90.0f, 1.0f);
+  SDL_Renderer* renderer = SDL_GetRenderer(frontEnd->Window().Handle());
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(Presents(1), 1) << "frame " << i;
+    std::vector<std::uint32_t> shown = Pixels(renderer);
+    RenderFrame frame;
+    Frontend::CollectFrame(t.world(), frame);
+    frontEnd->Window().Draw(frame, false);
+    ASSERT_EQ(shown, Pixels(renderer)) << "frame " << i;
+  }
 }
 
 TEST_F(SdlStillScreenTest, WaitingForInputLeavesTheInputToTheNextFrame) {
