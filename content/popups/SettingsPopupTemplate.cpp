@@ -1,5 +1,7 @@
 #include "content/popups/SettingsPopupTemplate.h"
 
+#include <string>
+
 #include "content/popups/RoundedPanel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
@@ -71,6 +73,37 @@ Engine::UI::Button* RowButton(GameObject* window, const char* name, Ui::RectDef 
   return button;
 }
 
+// The list the Language button opens, over the whole window: every language in its own name, two
+// columns of buttons (the popup fills in the names and marks the current one), and Back.
+void BuildLanguageList(GameObject* window, MainScripts::SettingsPopup* popup) {
+  Engine::UI::RectTransform* list =
+      MakeRoundedPanel(window, "LanguageList", Ui::Fill(0), Palette::Panel, Palette::PanelEdge, 44, 10);
+  GameObject* l = &list->gameObject();
+  auto* focus = l->AddComponent<Engine::UI::FocusScope>();
+  Localize(Ui::MakeText(l, "Title", Ui::Centered({0, 480}, {820, 110}), "", 80, Palette::TextDark,
+                        Engine::TextAlign::MiddleCenter, true),
+           "language");
+  for (int i = 0; i < MainScripts::SettingsPopup::kLanguageSlots; ++i) {
+    float x = i % 2 == 0 ? -195.0f : 195.0f, y = 350.0f - static_cast<float>(i / 2) * 135.0f;
+    Engine::UI::Button* choice = Ui::MakeButton(l, "Language" + std::to_string(i), Ui::Centered({x, y}, {370, 115}), "",
+                                                Palette::Secondary, Palette::SecondaryDark, nullptr, 46);
+    Engine::UI::Image* badge =
+        Ui::MakeImage(&choice->gameObject(), "Mark", Ui::TopRight({14, 20}, {56, 56}), Palette::TextDark);
+    badge->raycastTarget = false;
+    Ui::MakeText(&badge->gameObject(), "Check", Ui::Fill(0), "\u2713", 42, Palette::TextLight,
+                 Engine::TextAlign::MiddleCenter, true);
+    badge->gameObject().SetActive(false);
+    popup->languageChoices.emplace_back(choice);
+  }
+  Engine::UI::Text* back = nullptr;
+  popup->languageBack = Ui::MakeButton(l, "Back", Ui::Centered({0, -490}, {520, 130}), "", Palette::Accent,
+                                       Palette::AccentDark, &back, 56);
+  Localize(back, "back");
+  focus->firstSelected = Engine::Ref<Engine::UI::Selectable>(popup->languageChoices.front().Get());
+  popup->languageList = l;
+  l->SetActive(false);
+}
+
 }  // namespace
 
 GameObject* BuildSettingsPopup(GameObject* parent) {
@@ -100,15 +133,16 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   popup->languageButton =
       RowButton(w, "Language", Ui::Centered({(kRowWidth - kSwitchWidth) / 2, 20}, {kSwitchWidth, 120}), "language_name",
                 Palette::Secondary, Palette::SecondaryDark, 48);
-  // Privacy and Quit share a row; Quit is the way out in fullscreen, where the window has no close box.
+  // Privacy has a row of its own (its name is long in several languages); Quit, the way out in
+  // fullscreen where the window has no close box, shares the last row with Close.
   float half = (kRowWidth - 20) / 2;
-  popup->privacyButton = RowButton(w, "Privacy", Ui::Centered({-(half + 20) / 2, -150}, {half, 130}), "privacy",
+  popup->privacyButton = RowButton(w, "Privacy", Ui::Centered({0, -150}, {kRowWidth, 130}), "privacy",
                                    Palette::Secondary, Palette::SecondaryDark, 48);
-  popup->quitButton = RowButton(w, "Quit", Ui::Centered({(half + 20) / 2, -150}, {half, 130}), "quit", Palette::Danger,
-                                Palette::DangerDark, 48);
+  popup->quitButton = RowButton(w, "Quit", Ui::Centered({(half + 20) / 2, -340}, {half, 150}), "quit", Palette::Danger,
+                                Palette::DangerDark, 52);
   Engine::UI::Text* closeLabel = nullptr;
-  popup->closeButton = Ui::MakeButton(w, "Close", Ui::Centered({0, -340}, {520, 150}), "", Palette::Accent,
-                                      Palette::AccentDark, &closeLabel, 60);
+  popup->closeButton = Ui::MakeButton(w, "Close", Ui::Centered({-(half + 20) / 2, -340}, {half, 150}), "",
+                                      Palette::Accent, Palette::AccentDark, &closeLabel, 60);
   Localize(closeLabel, "close", CaseType::Uppercase);
   popup->versionText = Ui::MakeText(w, "Version", Ui::Centered({0, -500}, {820, 70}), "", 40, Palette::TextMuted);
   focus->firstSelected = sound.toggle;
@@ -116,6 +150,7 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   popup->soundState = sound.state;
   popup->musicToggle = music.toggle;
   popup->musicState = music.state;
+  BuildLanguageList(w, popup);
   return root;
 }
 

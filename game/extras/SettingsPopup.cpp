@@ -2,6 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/ModalOverlay.h"
 #include "game/extras/GameSoundSwitches.h"
 #include "game/extras/VolumeControls.h"
 #include "game/foundation/utilities/ToggleObjectActivity.h"
@@ -51,7 +53,11 @@ void SettingsPopup::Wire() {
       GameSoundSwitches::SetMusicOn(on);
       self->RefreshSwitches();
     });
-  if (languageButton) languageButton->onClick.Add([] { Localizator::ChangeLanguage(); });
+  if (languageButton)
+    languageButton->onClick.Add([self] {
+      if (self) self->OpenLanguageList();
+    });
+  WireLanguageList();
   if (privacyButton)
     privacyButton->onClick.Add([] {
       if (Kestrova::IKestrova* sdk = Kestrova::KestrovaLocator::livePlugin()) sdk->ShowPrivacyChoices();
@@ -68,6 +74,69 @@ void SettingsPopup::Wire() {
   languageListener = Engine::ScopedSubscription<>(Localizator::OnLanguageChanged(), [self] {
     if (self) self->RefreshVersion();
   });
+}
+
+void SettingsPopup::WireLanguageList() {
+  Engine::GameObject* list = languageList.Get();
+  if (!list) return;
+  Engine::Ref<SettingsPopup> self(this);
+  // The back key closes the list, not the popup under it.
+  list->AddComponent<Engine::UI::ModalOverlay>()->onBack = [self] {
+    if (self) self->CloseLanguageList();
+  };
+  if (languageBack)
+    languageBack->onClick.Add([self] {
+      if (self) self->CloseLanguageList();
+    });
+  const auto& languages = Localizator::Languages();
+  for (std::size_t i = 0; i < languageChoices.size(); ++i) {
+    Engine::UI::Button* choice = languageChoices[i].Get();
+    if (!choice) continue;
+    bool used = languages && i < languages->size();
+    choice->gameObject().SetActive(used);
+    if (!used) continue;
+    Kestrova::Language language = (*languages)[i];
+    if (auto* label = choice->gameObject().GetComponentInChildren<Engine::UI::Text>(true))
+      label->text = Localizator::Translate("language_name", language);
+    choice->onClick.Add([self, language] {
+      if (!self) return;
+      Localizator::ChangeLanguage(language);
+      self->CloseLanguageList();
+    });
+  }
+}
+
+void SettingsPopup::MarkCurrentLanguage() {
+  const auto& languages = Localizator::Languages();
+  int current = Localizator::GetLangIndex(Localizator::GetLanguage());
+  for (std::size_t i = 0; i < languageChoices.size(); ++i) {
+    Engine::UI::Button* choice = languageChoices[i].Get();
+    if (!choice) continue;
+    bool marked = languages && static_cast<int>(i) == current;
+    for (auto* part : choice->gameObject().GetComponentsInChildren<Engine::Transform>(true))
+      if (part->gameObject().GetName() == "Mark") part->gameObject().SetActive(marked);
+  }
+}
+
+void SettingsPopup::OpenLanguageList() {
+  Engine::GameObject* list = languageList.Get();
+  if (!list) return Localizator::ChangeLanguage();  // a template without the list: step through
+  MarkCurrentLanguage();
+  // Keys and pads start on the current language.
+  int current = Localizator::GetLangIndex(Localizator::GetLanguage());
+  if (auto* scope = list->GetComponent<Engine::UI::FocusScope>();
+      scope && current >= 0 && static_cast<std::size_t>(current) < languageChoices.size())
+    scope->firstSelected = Engine::Ref<Engine::UI::Selectable>(languageChoices[current].Get());
+  list->SetActive(true);
+}
+
+void SettingsPopup::CloseLanguageList() {
+  if (Engine::GameObject* list = languageList.Get()) list->SetActive(false);
+}
+
+bool SettingsPopup::LanguageListOpen() const {
+  const Engine::GameObject* list = languageList.Get();
+  return list && list->activeInHierarchy();
 }
 
 void SettingsPopup::RefreshSwitches() {

@@ -51,6 +51,13 @@ const ScreenCase kScreens[] = {
        t.world().FindObjectOfType<MainScripts::SettingsOpener>()->Open();
        WaitFor<MainScripts::SettingsPopup>(t);
      }},
+    {"LanguageList", 2,
+     [](Testing::TestWorld& t) {
+       t.world().FindObjectOfType<MainScripts::SettingsOpener>()->Open();
+       WaitFor<MainScripts::SettingsPopup>(t);
+       PopupSystem::Instance()->GetActivePopup<MainScripts::SettingsPopup>()->OpenLanguageList();
+       t.Step(2);
+     }},
     {"Win", 2,
      [](Testing::TestWorld& t) {
        PopupSystem::Instance()->OpenPopup<WinPopup>();

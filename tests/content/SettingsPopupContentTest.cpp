@@ -141,15 +141,48 @@ TEST_F(SettingsPopupContentTest, SwitchesSetTheVolumesAndTheMasterSwitchFollowsB
   EXPECT_EQ(Engine::AudioListener::volume(), 1.0f);
 }
 
-TEST_F(SettingsPopupContentTest, TheLanguageButtonMovesToTheNextLanguage) {
+// The Language button opens a list of every language in its own name, the current one marked;
+// keys move through it and choose, and the back key closes the list alone.
+TEST_F(SettingsPopupContentTest, TheLanguageListOffersEveryLanguageInItsOwnNameAndKeysChooseOne) {
   SettingsPopup* popup = Open();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(ButtonLabel(popup->languageButton.Get()), "English");
   Click(popup->languageButton.Get());
-  EXPECT_EQ(Localizator::GetLanguage(), Language::Russian);
-  EXPECT_EQ(ButtonLabel(popup->languageButton.Get()), "Русский");
-  EXPECT_EQ(TextOf(popup, "Title"), "Настройки");
-  EXPECT_EQ(popup->versionText->text, "Версия 1.2.3");
+  ASSERT_TRUE(popup->LanguageListOpen());
+  std::vector<std::string> names;
+  std::vector<bool> marked;
+  for (auto& choice : popup->languageChoices) {
+    if (!choice->gameObject().activeInHierarchy()) continue;
+    names.push_back(ButtonLabel(choice.Get()));
+    bool mark = false;
+    for (auto* part : choice->gameObject().GetComponentsInChildren<Engine::Transform>(true))
+      if (part->gameObject().GetName() == "Mark") mark = part->gameObject().activeInHierarchy();
+    marked.push_back(mark);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"English", "Русский", "Deutsch", "Français", "Español", "Português",
+                                             "Italiano", "Türkçe", "Polski", "Українська", "Nederlands", "Čeština"}));
+  EXPECT_EQ(std::count(marked.begin(), marked.end(), true), 1);
+  EXPECT_TRUE(marked.front()) << "English is marked";
+
+  auto& focus = Engine::UI::FocusNavigator::Current();
+  t.Step();
+  EXPECT_EQ(focus.Focused(), popup->languageChoices[0].Get()) << "keys start on the current language";
+  PressKey(Engine::Key::RightArrow);
+  PressKey(Engine::Key::DownArrow);
+  EXPECT_EQ(focus.Focused(), popup->languageChoices[3].Get());
+  PressKey(Engine::Key::Return);
+  EXPECT_EQ(Localizator::GetLanguage(), Language::French);
+  EXPECT_FALSE(popup->LanguageListOpen());
+  EXPECT_EQ(ButtonLabel(popup->languageButton.Get()), "Français");
+  EXPECT_EQ(TextOf(popup, "Title"), "Paramètres");
+
+  Click(popup->languageButton.Get());
+  ASSERT_TRUE(popup->LanguageListOpen());
+  PressKey(Engine::kBackKey);
+  t.Step(2);
+  EXPECT_FALSE(popup->LanguageListOpen());
+  EXPECT_EQ(PopupSystem::Instance()->GetActivePopup<SettingsPopup>(), popup) << "the settings stay open";
+  EXPECT_EQ(Localizator::GetLanguage(), Language::French);
 }
 
 TEST_F(SettingsPopupContentTest, PrivacyAsksTheSdkFacadeOnceItsStartUpIsOver) {
@@ -261,8 +294,10 @@ TEST_F(SettingsPopupContentTest, KeysMoveTheFocusThroughTheRowsAndPressTheFocuse
   PressKey(Engine::Key::Tab);
   EXPECT_EQ(focus.Focused(), popup->languageButton.Get());
   PressKey(Engine::Key::Tab);  // Privacy cannot be pressed here: skipped
+  EXPECT_EQ(focus.Focused(), popup->closeButton.Get());
+  PressKey(Engine::Key::RightArrow);
   EXPECT_EQ(focus.Focused(), popup->quitButton.Get());
-  PressKey(Engine::Key::DownArrow);
+  PressKey(Engine::Key::LeftArrow);
   EXPECT_EQ(focus.Focused(), popup->closeButton.Get());
   PressKey(Engine::Key::Space);
   t.StepSeconds(1);
