@@ -24,8 +24,9 @@ class ConsentOverSettingsTest : public ::testing::Test {
   ConsentOverSettingsTest() { Platform::InstallNativeStandIns(t().world()); }
   void StartAndOpenSettings() {
     fixture.StartGameScene();
-    t().Step(5);
-    t().world().FindObjectOfType<MainScripts::SettingsOpener>()->Open();
+    auto opener = [this] { return t().world().FindObjectOfType<MainScripts::SettingsOpener>(); };
+    ASSERT_TRUE(t().StepUntil([&] { return opener() != nullptr; }, 200)) << "the game scene has no settings opener";
+    opener()->Open();
     t().StepUntil([] { return Settings() && Settings()->IsAvailableForBackPressing(); }, 200);
   }
   Testing::TestWorld& t() { return fixture.test(); }
