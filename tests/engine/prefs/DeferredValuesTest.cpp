@@ -88,6 +88,18 @@ class ThreadGate {
   bool opened = false;
 };
 
+// Hands the writer a value whose making waits for the gate; returns once the writer waits there.
+void HoldTheWriter(const std::string& key, const std::string& text, const ThreadGate& gate) {
+  std::promise<void> entered;
+  PlayerPrefs::SetStringInBackground(key, text, [&entered, open = gate.Opened()](const std::string& value) {
+    entered.set_value();
+    open.wait();
+    return value;
+  });
+  ASSERT_TRUE(PlayerPrefs::Save());
+  entered.get_future().wait();
+}
+
 // The writer is held inside the transform while the main thread changes the key and saves.
 struct NewerChange {
   const char* name;
@@ -104,15 +116,7 @@ TEST_P(DeferredValueOvertaken, TheNewerChangeWinsInMemoryAndOnDisk) {
     PlayerPrefs::SetInt("level", 3);
     ASSERT_TRUE(PlayerPrefs::Save());
     ThreadGate gate;
-    std::shared_future<void> open = gate.Opened();
-    std::promise<void> entered;
-    PlayerPrefs::SetStringInBackground("save", "old", [&, open](const std::string& text) {
-      entered.set_value();
-      open.wait();
-      return text;
-    });
-    ASSERT_TRUE(PlayerPrefs::Save());
-    entered.get_future().wait();  // the writer is making the old value now
+    HoldTheWriter("save", "old", gate);  // the writer is making the old value now
     GetParam().change();
     EXPECT_TRUE(PlayerPrefs::Save());
     gate.Open();
@@ -143,15 +147,7 @@ TEST_F(DeferredValuesTest, ADurableSaveIsInTheJournalOnReturnWhateverTheWriterIs
   PlayerPrefs::SetInt("level", 3);
   ASSERT_TRUE(PlayerPrefs::Save());
   ThreadGate gate;
-  std::shared_future<void> open = gate.Opened();
-  std::promise<void> entered;
-  PlayerPrefs::SetStringInBackground("other", "slow", [&, open](const std::string& text) {
-    entered.set_value();
-    open.wait();
-    return text;
-  });
-  ASSERT_TRUE(PlayerPrefs::Save());
-  entered.get_future().wait();
+  HoldTheWriter("other", "slow", gate);
   PlayerPrefs::SetStringInBackground("save", "won", Upper());
   PlayerPrefs::SetInt("level", 4);
   ASSERT_TRUE(PlayerPrefs::SaveDurably());
