@@ -15,6 +15,7 @@
 //   OnDestroy       at the end of the frame in which it, or its object, was destroyed.
 //   OnFocusChanged / OnPauseChanged / OnQuit   application notifications, to every created component.
 // Routines started by a component stop when it is disabled, deactivated or destroyed.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -53,9 +54,11 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
-  virtual void OnPhysicsStep() {}
+  // The per-frame hooks a component does not override say so the first time they run, and the
+  // world calls them no more: a level's thousands of still cells cost nothing each frame.
+  virtual void OnUpdate() { emptyHooks |= kEmptyUpdate; }
+  virtual void OnLateUpdate() { emptyHooks |= kEmptyLateUpdate; }
+  virtual void OnPhysicsStep() { emptyHooks |= kEmptyPhysicsStep; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnFocusChanged(bool /*hasFocus*/) {}
@@ -71,6 +74,9 @@ class Component : public Object {
   bool enableDelivered = false;  // OnEnable ran and its OnDisable is still owed
   bool started = false;
   bool destroyRequested = false;
+  static constexpr std::uint8_t kEmptyUpdate = 1, kEmptyLateUpdate = 2, kEmptyPhysicsStep = 4;
+  std::uint8_t emptyHooks = 0;  // the kEmpty… hooks seen to be the ones above
+  std::uint64_t order = 0;      // when it was added to its world, among all components
 };
 
 }  // namespace Engine

@@ -53,10 +53,10 @@ void World::Frame() {
   RunPhaseHooks(FramePhase::Input);
   RunStarts();
   RunPhysicsSteps();
-  ForEachLive([](Component* c) { c->OnUpdate(); });
+  ForEachLive(updaters, Component::kEmptyUpdate, [](Component* c) { c->OnUpdate(); });
   routines.Resume(RoutinePhase::Update, Stamp());
   RunPhaseHooks(FramePhase::Tweens);
-  ForEachLive([](Component* c) { c->OnLateUpdate(); });
+  ForEachLive(lateUpdaters, Component::kEmptyLateUpdate, [](Component* c) { c->OnLateUpdate(); });
   routines.Resume(RoutinePhase::EndOfFrame, Stamp());
   FlushDestroys();
   scenes.ProcessPending();
@@ -69,14 +69,20 @@ void World::Frame() {
 }
 
 template <class Hook>
-void World::ForEachLive(Hook&& hook) {
+void World::ForEachLive(std::vector<Component*>& list, std::uint8_t emptyBit, Hook&& hook) {
   // Index loop: components added meanwhile are appended and have not started, so they are skipped.
-  std::size_t count = components.size();
-  for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-    Component* c = components[i];
+  std::size_t count = list.size();
+  bool foundEmpty = false;
+  for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+    Component* c = list[i];
+    if ((c->emptyHooks & emptyBit) != 0) {
+      foundEmpty = true;
+      continue;
+    }
     if (!c->IsAlive() || !c->started || c->destroyRequested || !c->IsActiveAndEnabled()) continue;
     Guard(c, "update", [&] { hook(c); });
   }
+  if (foundEmpty) std::erase_if(list, [emptyBit](Component* c) { return (c->emptyHooks & emptyBit) != 0; });
 }
 
 void World::RunStarts() {
@@ -89,8 +95,17 @@ void World::RunStarts() {
       continue;
     }
     c->started = true;
+    JoinHookLists(c);
     Guard(c, "OnStart", [&] { c->OnStart(); });
   }
+}
+
+// A component joins the per-frame hook lists once it has started (the hooks skip it before), at
+// its place in creation order: the order the hooks have always run in.
+void World::JoinHookLists(Component* c) {
+  auto before = [](const Component* a, const Component* b) { return a->order < b->order; };
+  for (auto* list : {&updaters, &lateUpdaters, &physicsSteppers})
+    list->insert(std::upper_bound(list->begin(), list->end(), c, before), c);
 }
 
 void World::RunPhysicsSteps() {
@@ -103,7 +118,7 @@ void World::RunPhysicsSteps() {
   for (int i = 0; i < maxSteps && physicsAccumulator + 1e-9 >= step; ++i) {
     physicsAccumulator -= step;
     ++time.physicsStepCount;
-    ForEachLive([](Component* c) { c->OnPhysicsStep(); });
+    ForEachLive(physicsSteppers, Component::kEmptyPhysicsStep, [](Component* c) { c->OnPhysicsStep(); });
     RunPhaseHooks(FramePhase::PhysicsStep);
     routines.Resume(RoutinePhase::PhysicsStep, Stamp());
   }
@@ -123,6 +138,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 }
 
 void World::OnAttached(Component* component) {
+  component->order = nextOrder++;
   components.push_back(component);
   if (dynamic_cast<Transform*>(component)) return;
   RequestStart(component);
@@ -279,6 +295,8 @@ void World::Compact() {
   if (!needsCompact) return;
   needsCompact = false;
   std::erase_if(components, [](Component* c) { return !c->IsAlive(); });
+  for (auto* list : {&updaters, &lateUpdaters, &physicsSteppers})
+    std::erase_if(*list, [](Component* c) { return !c->IsAlive(); });
   std::erase_if(pendingStart, [](Component* c) { return !c->IsAlive(); });
   std::erase_if(pendingRefresh, [](Component* c) { return !c->IsAlive(); });
   std::erase_if(objectOrder, [](GameObject* go) { return !go->IsAlive(); });

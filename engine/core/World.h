@@ -126,8 +126,11 @@ class World {
   void RequestStart(Component* component) { pendingStart.push_back(component); }
   void RunStarts();
   void RunPhysicsSteps();
+  void JoinHookLists(Component* c);
+  // Calls hook(c) for each live, started, active and enabled component of `list` (a per-hook list
+  // in creation order) whose hook is not the empty one; those found empty leave the list.
   template <class Hook>
-  void ForEachLive(Hook&& hook);
+  void ForEachLive(std::vector<Component*>& list, std::uint8_t emptyBit, Hook&& hook);
   void FlushDestroys();
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* component);
@@ -147,6 +150,9 @@ class World {
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
   std::vector<GameObject*> objectOrder;
   std::vector<Component*> components;
+  // Started components that may have a per-frame hook of their own, in creation order.
+  std::vector<Component*> updaters, lateUpdaters, physicsSteppers;
+  std::uint64_t nextOrder = 0;
   std::vector<std::unique_ptr<Component>> graveyard;
   std::vector<Component*> pendingStart;
   std::vector<Component*> pendingRefresh;

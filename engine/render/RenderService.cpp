@@ -37,13 +37,14 @@ void RenderService::UpdateVisibility() {
       views.push_back(camera->View());
       aspects.push_back(camera->aspect());
     }
-  // Listeners may enable or disable renderers: decide for a copy, then tell.
-  std::vector<Ref<Renderer>> renderers;
-  renderers.reserve(registry.renderers.size());
-  for (Renderer* renderer : registry.renderers) renderers.emplace_back(renderer);
-  for (const auto& ref : renderers) {
+  // Listeners may enable or disable renderers: decide for a copy, then tell. Only the few
+  // renderers with a listener are copied, not every cell of the level.
+  watching.clear();
+  for (Renderer* renderer : registry.renderers)
+    if (renderer->WatchesVisibility()) watching.emplace_back(renderer);
+  for (const auto& ref : watching) {
     Renderer* renderer = ref.Get();
-    if (!renderer || !renderer->WatchesVisibility() || !renderer->IsActiveAndEnabled()) continue;
+    if (!renderer || !renderer->IsActiveAndEnabled()) continue;
     Bounds box = renderer->bounds();
     bool seen = false;
     for (std::size_t i = 0; i < views.size() && !seen; ++i)

@@ -5,13 +5,16 @@
 // (WorldCollector), then each contributor in the order added (the UI collector adds the UI).
 // Front ends either read LastFrame() after World::Frame() or call Build() themselves.
 #include <functional>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/render/RenderFrame.h"
 
 namespace Engine {
 
 class World;
+class Renderer;
 
 class RenderService {
  public:
@@ -41,6 +44,7 @@ class RenderService {
   bool capture = false;
   RenderFrame last;
   Event<World&, RenderFrame&> contributors;
+  std::vector<Ref<Renderer>> watching;  // reused by UpdateVisibility
 };
 
 // Build() on the world's render service.

@@ -251,4 +251,34 @@ TEST_F(LifecycleTest, TemplateCloneRunsRecipeAndNamesTheCopy) {
   EXPECT_THROW(Instantiate(nullptr), std::invalid_argument);
 }
 
+// Writes its tag each frame from the one hook it has; the other per-frame hooks are the empty ones.
+class LateOnly : public Component {
+ public:
+  std::string tag;
+
+ protected:
+  void OnLateUpdate() override { journal.push_back(tag); }
+};
+
+TEST_F(LifecycleTest, PerFrameHooksRunInCreationOrderWhenEverTheComponentsStarted) {
+  // "first" is made first but inactive, so it starts after "second"; once both run, it runs first,
+  // as it always did. Their empty OnUpdate and OnPhysicsStep do not stop the late updates.
+  GameObject* first = GameObject::Create("first");
+  first->SetActive(false);
+  first->AddComponent<LateOnly>()->tag = "first";
+  GameObject::Create("second")->AddComponent<LateOnly>()->tag = "second";
+  t.Step(3);
+  EXPECT_EQ(journal, (std::vector<std::string>{"second", "second", "second"}));
+  journal.clear();
+  first->SetActive(true);
+  t.Step(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"first", "second", "first", "second"}));
+  journal.clear();
+  first->SetActive(false);  // an object switched off and on again is called again
+  t.Step(1);
+  first->SetActive(true);
+  t.Step(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"second", "first", "second"}));
+}
+
 }  // namespace
