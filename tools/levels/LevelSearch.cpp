@@ -50,8 +50,13 @@ CompactRuns Compact(const StopGraph& graph) {
 // table of state indices on top, so millions of states cost no allocation each.
 class StateStore {
  public:
-  // limit: the most states it will hold; its arrays never grow past that.
-  StateStore(std::size_t words, std::size_t limit) : width(words), limit(limit) { table.assign(1024, Empty); }
+  // limit: the most states it will hold; its arrays never grow past that. They are reserved for
+  // it at once: untouched pages cost no memory, and growing by doubling would hold the old array
+  // beside the new one (half as much again at the last step).
+  StateStore(std::size_t words, std::size_t limit) : width(words), limit(limit) {
+    table.assign(1024, Empty);
+    Reserve(limit);
+  }
 
   std::size_t Count() const { return node.size(); }
   const std::uint64_t* Mowed(std::size_t i) const { return &mowed[i * width]; }
@@ -59,14 +64,15 @@ class StateStore {
   std::size_t Parent(std::size_t i) const { return parent[i]; }
   Direction Via(std::size_t i) const { return static_cast<Direction>(via[i]); }
   static std::size_t BytesPerState(std::size_t words) {
-    // Mowed words, node, parent, swipe, and up to four table slots (it is kept between a quarter
-    // and half full).
+    // Mowed words, node, parent, swipe, and up to six table slots: it is kept between a quarter
+    // and half full, and while it grows the old table (two slots a state) stands beside the new.
     return words * sizeof(std::uint64_t) + sizeof(std::uint16_t) + sizeof(std::uint32_t) + 1 +
-           4 * sizeof(std::uint32_t);
+           6 * sizeof(std::uint32_t);
   }
+  // What the stored states take (the reserved but untouched rest of the arrays costs nothing).
   std::size_t Bytes() const {
-    return mowed.capacity() * sizeof(std::uint64_t) + node.capacity() * sizeof(std::uint16_t) +
-           parent.capacity() * sizeof(std::uint32_t) + via.capacity() + table.capacity() * sizeof(std::uint32_t);
+    return mowed.size() * sizeof(std::uint64_t) + node.size() * sizeof(std::uint16_t) +
+           parent.size() * sizeof(std::uint32_t) + via.size() + table.capacity() * sizeof(std::uint32_t);
   }
   void Reserve(std::size_t states) {
     states = std::min(states, limit);
@@ -79,7 +85,6 @@ class StateStore {
   // Adds the state unless known; returns whether it was new.
   bool Insert(int at, const std::uint64_t* state, std::size_t from, Direction direction) {
     if ((Count() + 1) * 2 > table.size()) Grow();
-    if (Count() == node.capacity()) Reserve(std::max<std::size_t>(1024, Count() * 2));
     std::size_t slot = Find(at, state);
     if (table[slot] != Empty) return false;
     table[slot] = static_cast<std::uint32_t>(Count());

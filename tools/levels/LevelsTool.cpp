@@ -147,9 +147,8 @@ int RunLevelsTool(int argc, const char* const* argv, std::ostream& out, std::ost
   solve->add_option("--max-states", o.maxStates, "give up with \"unknown\" past this many states");
   solve
       ->add_option("--max-memory", o.maxMegabytes,
-                   "give up with \"unknown\" before the search's stored states take more MB (a bound on the "
-                   "state store, not the process: while its table grows the process may hold up to about half "
-                   "as much again)")
+                   "give up with \"unknown\" before the search takes more MB (the whole search at its peak; the "
+                   "process adds the level and its graph, a few MB)")
       ->check(CLI::Range(1, 1 << 20));
 
   auto* generate = app.add_subcommand("generate", "Make new solvable, trap-free levels in the level file format");

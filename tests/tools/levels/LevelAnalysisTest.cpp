@@ -129,8 +129,9 @@ TEST(LevelSearch, StopsAtTheMemoryBoundWithUnknown) {
   EXPECT_EQ(bounded.status, SearchStatus::Unknown);
   EXPECT_EQ(bounded.states, 40u);
   // Cells mowed together share a bit: this field's 20 grass cells fit in one word, and the state
-  // takes 8 bytes for them, 2 for the position, 5 for the way back and up to 16 in the table.
-  EXPECT_EQ(BytesPerState(graph), 31u);
+  // takes 8 bytes for them, 2 for the position, 5 for the way back and up to 24 in the table (16,
+  // and the old table's 8 while it grows).
+  EXPECT_EQ(BytesPerState(graph), 39u);
 }
 
 TEST(LevelSearch, UnsolvableWhenGrassIsOutOfReach) {
