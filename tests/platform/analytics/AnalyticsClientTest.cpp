@@ -26,7 +26,7 @@ class ClientFixture {
   AnalyticsClientDef Def() const {
     AnalyticsClientDef def;
     def.queueFile = data.path() / "analytics-queue.json";
-    def.timeoutSeconds = 1;
+    def.timeoutSeconds = timeoutSeconds;
     def.retryFirst = 1;
     def.retryLongest = 4;
     def.deviceId = "device-under-test";
@@ -50,6 +50,9 @@ class ClientFixture {
   }
   bool Idle() const { return !client->Uploading(); }
 
+  // Short, so the cases about time-outs end soon; the limit runs on real seconds while a
+  // transfer is under way (StepNetworkUntil).
+  double timeoutSeconds = 1;
   Testing::TempDir data;
   Engine::LogCapture log;
   ScriptedAnalyticsServer server;
@@ -80,6 +83,9 @@ TEST_P(ServerAnswers, ResendWhatIsLeftAndLoseOrDuplicateNothing) {
   } else if (c.first.status != 200 || c.first.takeThenHang) {
     f.server.Script(c.first);
   }
+  // Only the hanging case is about the time limit: the others get one that a loaded machine
+  // under a sanitizer never reaches, or a slow answer would read as a time-out.
+  if (!c.first.takeThenHang) f.timeoutSeconds = 10;
   f.Start();
   Strings logged = f.Log(10);
 
