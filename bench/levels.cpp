@@ -87,7 +87,8 @@ LevelGrid Garden(int columns, int rows) {
   return grid;
 }
 
-// Warm rebuilds of 64, 176, 400 and 900 cells: the time per cell must stay flat.
+// Warm rebuilds of 64 to 9,900 cells (100x99, the largest the level checks accept): the time per
+// cell must stay flat.
 void BM_WarmRebuildGrowth(benchmark::State& state) {
   ContentWorld w;
   const int columns = static_cast<int>(state.range(0)), rows = static_cast<int>(state.range(1));
@@ -107,6 +108,8 @@ BENCHMARK(BM_WarmRebuildGrowth)
     ->Args({11, 16})
     ->Args({20, 20})
     ->Args({30, 30})
+    ->Args({40, 40})
+    ->Args({100, 99})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_SolverRunQuery(benchmark::State& state) {
