@@ -17,6 +17,10 @@ namespace {
 constexpr int kKeptIdle = 2;
 constexpr int kMostThreads = kMostBackgroundThreads;
 constexpr std::chrono::milliseconds kLookEvery{4};
+// After a quiet second they look less often: two idle workers looking every 4 ms kept about 1 % of
+// a core busy while the game sat still. A request after a quiet spell waits at most this long.
+constexpr std::chrono::seconds kQuietAfter{1};
+constexpr std::chrono::milliseconds kLookWhenQuiet{50};
 constexpr std::chrono::seconds kIdleLife{60};
 constexpr std::chrono::milliseconds kRetireWait{100};
 
@@ -58,10 +62,12 @@ void StartWorker(Pool& pool) {
 
 // Waits for a job; false when none came for kIdleLife or the workers are to end.
 bool AwaitJob(Pool& pool, std::unique_lock<std::mutex>& guard) {
-  auto until = std::chrono::steady_clock::now() + kIdleLife;
+  auto since = std::chrono::steady_clock::now();
+  auto until = since + kIdleLife;
   while (pool.jobs.empty()) {
-    if (pool.services == 0 || std::chrono::steady_clock::now() >= until) return false;
-    pool.wake.wait_for(guard, kLookEvery);
+    auto now = std::chrono::steady_clock::now();
+    if (pool.services == 0 || now >= until) return false;
+    pool.wake.wait_for(guard, now - since < kQuietAfter ? kLookEvery : kLookWhenQuiet);
   }
   return true;
 }

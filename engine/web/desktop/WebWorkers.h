@@ -2,13 +2,12 @@
 // The threads that run web transfers, shared by every world of the process. The main thread never
 // waits for them and never wakes them: it hands work over with a lock it only tries to take
 // (work it could not hand over waits for the next try, at the latest the next frame's Flush), and
-// idle workers look for work every few milliseconds. On a loaded machine a blocked lock or a
-// wake-up can cost the waker milliseconds, a whole frame's budget. A worker that takes the last
-// idle place starts another before it begins, so a transfer hanging in a name lookup never keeps
-// the next one waiting (up to a fixed number of threads; past it work waits), and no thread is made or joined on the
-// main thread during frames. Idle workers beyond a few end after a minute; when the last web service ends, every worker
-// ends (briefly waited for, so that a process can fork without threads afterwards), except one stuck in a name lookup,
-// which ends by itself.
+// idle workers look for work every few milliseconds, and after a quiet second every 50 ms. On a loaded machine a
+// blocked lock or a wake-up can cost the waker milliseconds, a whole frame's budget. A worker that takes the last idle
+// place starts another before it begins, so a transfer hanging in a name lookup never keeps the next one waiting (up to
+// a fixed number of threads; past it work waits), and no thread is made or joined on the main thread during frames.
+// Idle workers beyond a few end after a minute; when the last web service ends, every worker ends (briefly waited for,
+// so that a process can fork without threads afterwards), except one stuck in a name lookup, which ends by itself.
 #include <chrono>
 #include <functional>
 
