@@ -11,8 +11,9 @@ core="${2:-2}"
 build="${BUILD_DIR:-build/dev}"
 [ -n "${BENCH_NO_BUILD:-}" ] || cmake --build "$build" --target crash_tests lawnslide >/dev/null
 run() {
-  LAWNSLIDE_WIN_KILLS="$kills" taskset -c "$core" "$build/tests/crash_tests" --gtest_filter='KillAtWinTest.*' 2>&1 |
-    grep -E 'kills at the announcement' || echo "the test failed to run"
+  local out
+  out=$(LAWNSLIDE_WIN_KILLS="$kills" taskset -c "$core" "$build/tests/crash_tests" --gtest_filter='KillAtWinTest.*' 2>&1 || true)
+  grep -E 'kills at the announcement' <<<"$out" || echo "the test did not run to its end"
 }
 echo "alone on core $core: $(run)"
 taskset -c "$core" sh -c 'while :; do :; done' &
