@@ -17,8 +17,9 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(xvfb xauth x11-utils sox strace desktop-file-utils appstream groff-base)
 # package: the Debian build flags, the dependency scan and the packages' check.
 PACKAGE_PACKAGES=(dpkg-dev lintian)
-# web: the browser build (emscripten, the font subsetter) and its tests (node, headless Chromium).
-WEB_PACKAGES=(emscripten node-acorn fonttools nodejs chromium zip)
+# web: the browser build (emscripten, the font subsetter) and its tests (node, headless Chromium;
+# Firefox ESR and WebKitGTK's WebDriver on Xvfb, with mesa's software GL for their WebGL).
+WEB_PACKAGES=(emscripten node-acorn fonttools nodejs chromium zip firefox-esr webkit2gtk-driver xvfb libgl1-mesa-dri)
 # lint: the format check and clang-tidy.
 LINT_PACKAGES=(clang-format clang-tidy)
 # The sanitizer presets link with lld; the fuzz targets are clang's.
@@ -81,15 +82,15 @@ npm_deps() {
 # back-end round trip's desktop half. Already there after `./do build`.
 BROWSER_TEST_TOOLS=(lawnslide-levels lawnslide-server lawnslide-backend-answers)
 
-# The browser tests (tests/web/*.test.js) in headless Chromium, after the web build (the site in
-# build/web, the tests' own modules in build/wasm); ARGS go to node's test runner. Exits non-zero
-# when any of them fails.
+# The browser tests (tests/web/*.test.js: Chromium, and Firefox and WebKit on Xvfb) after the web
+# build (the site in build/web, the tests' own modules in build/wasm); ARGS go to node's test
+# runner. Exits non-zero when any of them fails.
 web_tests() {
   build_web
   configure
   log "building the native tools of the browser tests (${PRESET})"
   cmake --build "${BUILD_DIR}" -j "${LAWNSLIDE_JOBS:-$(nproc)}" --target "${BROWSER_TEST_TOOLS[@]}"
-  log "browser tests (headless chromium)"
+  log "browser tests (headless chromium; firefox and webkit on xvfb)"
   LAWNSLIDE_BUILD_DIR="${BUILD_DIR}" node --test --test-reporter=spec "$@" tests/web/
 }
 
@@ -364,7 +365,7 @@ usage: ./do COMMAND [ARGS]
   play [ARGS]   install what is missing, build the game only (no tests), run it (ARGS go to lawnslide)
   test [ARGS]   install, build, run every test through CTest, then the browser tests (ARGS go to
                 ctest, and then the browser tests are left out)
-  web-test [ARGS]  only the browser tests (tests/web/, headless chromium; ARGS go to node --test)
+  web-test [ARGS]  only the browser tests (tests/web/, chromium, firefox, webkit; ARGS go to node --test)
   npm           install the npm packages of package-lock.json into node_modules/ (npm ci)
   packages GROUP...  install the Debian packages of these groups (build, test, package, web, lint)
   build         install what is missing and build (preset from LAWNSLIDE_PRESET, default dev)

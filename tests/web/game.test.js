@@ -5,30 +5,12 @@
 const assert = require('node:assert/strict');
 const test = require('node:test');
 const { withPage, swipe, tap, frames, changedShare } = require('./lib');
-const { snapshot, waitFor, button, text, centre, acceptConsent, canvasCentre, canvasPixels, waitForRunToEnd, describe } =
+const { snapshot, waitFor, button, centre, acceptConsent, canvasCentre, canvasPixels, waitForRunToEnd, describe, captionLevel, levelUp } =
   require('./lib/game');
 const { solveLevel } = require('./lib/levels');
 const { siteServer } = require('./lib/site');
 
 const LEVELS_TO_WIN = 3;
-
-function captionLevel(shot) {
-  const found = /(\d+)\s*$/.exec(text(shot, 'Caption') || '');
-  return found ? Number(found[1]) : 0;
-}
-
-// The field shows `number`, the loading screen has gone (it takes the touches while it fades), no
-// popup asks for a press, and the mower is there.
-function levelUp(number) {
-  return (shot) =>
-    captionLevel(shot) === number &&
-    text(shot, 'Loading') === undefined &&
-    !button(shot, 'Continue', { interactable: false }) &&
-    !button(shot, 'Close', { interactable: false }) &&
-    shot.player
-      ? shot
-      : null;
-}
 
 async function winLevel(page, number) {
   await waitFor(page, `level ${number}`, levelUp(number));

@@ -1,15 +1,29 @@
 'use strict';
 // Debian's headless Chromium through puppeteer-core, and a record of everything a page says.
+const fs = require('node:fs');
+const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
-const CHROMIUM = process.env.LAWNSLIDE_CHROMIUM || '/usr/bin/chromium';
+// The first of `names` found in a folder of PATH, or null.
+function onPath(names) {
+  for (const folder of (process.env.PATH || '').split(path.delimiter).filter(Boolean)) {
+    const found = names.map((name) => path.join(folder, name)).find((file) => fs.existsSync(file));
+    if (found) return found;
+  }
+  return null;
+}
+
+const CHROMIUM = process.env.LAWNSLIDE_CHROMIUM || onPath(['chromium', 'chromium-browser']) || '/usr/bin/chromium';
 
 // A phone held upright, and a desktop window; both take touch input.
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: true };
 
+// Chromium's sandbox cannot start as root (as the tests run in CI); anyone else keeps it.
+const AS_ROOT = process.getuid?.() === 0;
+
 const ARGS = [
-  '--no-sandbox', // the tests run as root here, where Chromium's sandbox cannot start
+  ...(AS_ROOT ? ['--no-sandbox'] : []),
   '--no-first-run',
   '--no-default-browser-check',
   '--disable-dev-shm-usage',
@@ -87,4 +101,4 @@ function watchPage(page, browser) {
   return record;
 }
 
-module.exports = { launchBrowser, watchPage, PageRecord, PHONE, DESKTOP, CHROMIUM };
+module.exports = { launchBrowser, watchPage, PageRecord, PHONE, DESKTOP, CHROMIUM, AS_ROOT, onPath };

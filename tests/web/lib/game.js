@@ -61,6 +61,24 @@ async function acceptConsent(page, { timeoutMs = 45000 } = {}) {
   await waitFor(page, 'the consent dialog to close', (s) => !button(s, 'Accept', { interactable: false }));
 }
 
+function captionLevel(shot) {
+  const found = /(\d+)\s*$/.exec(text(shot, 'Caption') || '');
+  return found ? Number(found[1]) : 0;
+}
+
+// The field shows `number`, the loading screen has gone (it takes the touches while it fades), no
+// popup asks for a press, and the mower is there.
+function levelUp(number) {
+  return (shot) =>
+    captionLevel(shot) === number &&
+    text(shot, 'Loading') === undefined &&
+    !button(shot, 'Continue', { interactable: false }) &&
+    !button(shot, 'Close', { interactable: false }) &&
+    shot.player
+      ? shot
+      : null;
+}
+
 // The middle of the canvas in page pixels: where a swipe on the field starts.
 async function canvasCentre(page) {
   const box = await (await page.$(CANVAS)).boundingBox();
@@ -93,5 +111,5 @@ async function waitForRunToEnd(page, from, { still = 4, timeoutMs = 15000 } = {}
 
 module.exports = {
   CANVAS, snapshot, describe, waitFor, button, text, centre, tapButton, acceptConsent, canvasCentre, canvasPixels,
-  waitForRunToEnd,
+  waitForRunToEnd, captionLevel, levelUp,
 };
