@@ -117,7 +117,9 @@ void StartBackgroundWorkers() {
   std::lock_guard guard(pool.lock);
   ++pool.services;
   JoinEnded(pool);
-  if (pool.threads > 0) return;
+  // A worker an ended world left behind may be busy with a transfer waiting out its name lookup
+  // for seconds: the new service's work needs one that is free.
+  if (pool.idle > 0 || pool.threads >= kMostThreads) return;
   ++pool.threads;
   StartWorker(pool);
 }

@@ -22,7 +22,8 @@ inline constexpr int kMostBackgroundThreads = 16;
 void RunInBackground(std::function<void()> job);
 // Hands over work that RunInBackground could not; the web service calls it every frame.
 void FlushBackgroundWork();
-// A web service begins (starting the first worker) or ends; outside any frame.
+// A web service begins (starting a worker unless one is idle: one left by an ended world may be
+// stuck in a lookup) or ends; outside any frame.
 void StartBackgroundWorkers();
 void StopBackgroundWorkers();
 // Worker threads alive now (any thread).

@@ -80,6 +80,25 @@ TEST(WebRequestNeverBlocks, OtherRequestsCompleteWhileALookupHangs) {
   EXPECT_NE(second->error(), "Request aborted");
 }
 
+// A world that ends during a hung lookup leaves its worker behind, busy until the lookup is over
+// (tests run world after world in one process): the next world's requests do not wait for it.
+TEST(WebRequestNeverBlocks, TheNextWorldIsServedWhileAnEndedWorldsLookupHangs) {
+  Testing::SlowResolver resolver;
+  Testing::TestHttpServer server;
+  server.Routes().Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("1", "text/plain"); });
+  server.Start();
+  {
+    Testing::TestWorld ended;
+    Hanging(ended, resolver);
+  }
+  Testing::TestWorld t;
+  auto ok = WebRequest::Get(server.Url("/ok"));
+  ok->SendWebRequest();
+  ASSERT_TRUE(Testing::StepNetworkUntil(t, [&] { return ok->IsDone(); }));
+  EXPECT_EQ(ok->result(), WebRequestResult::Success) << ok->error();
+  EXPECT_EQ(resolver.Waiting(), 1);  // served beside the hung lookup, not after it
+}
+
 // A request right after another to the same host (the analytics upload at quit) asks no name
 // server again: a lost answer would hold its lookup up for seconds.
 TEST(WebRequestNeverBlocks, ANameLookedUpIsRememberedForTheNextRequests) {
