@@ -3,6 +3,7 @@
 // threads; their time limits follow the world's clock; and everything has ended after the world.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -34,6 +35,15 @@ int ThreadsBeforeAny() {
   int withOurs = -1;
   std::thread([&] { withOurs = ProcessThreads(); }).join();
   return withOurs - 1;
+}
+
+// The process's threads once it is back to at most `threads`, or after a few seconds of real time
+// what it has then: a worker the pool no longer counts may still be on its way out.
+int ThreadsOnceDownTo(int threads) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  int now = ProcessThreads();
+  for (; now > threads && std::chrono::steady_clock::now() < until; now = ProcessThreads()) std::this_thread::yield();
+  return now;
 }
 
 TEST(WebRequestBounds, RequestsToAHostThatNeverAnswersStayBoundedAndAllEnd) {
@@ -72,6 +82,8 @@ TEST(WebRequestBounds, RequestsToAHostThatNeverAnswersStayBoundedAndAllEnd) {
   }
   for (auto& request : requests) EXPECT_TRUE(request->IsDone());
   EXPECT_TRUE(Engine::Web::AwaitBackgroundThreadsEnded(std::chrono::seconds(10)));
+  // Nothing the requests started is left, counted by the pool or not (libcurl's own threads).
+  EXPECT_LE(ThreadsOnceDownTo(threadsBefore), threadsBefore);
 }
 
 TEST(WebRequestBounds, ARetryWaitsUntilTheAttemptBeforeItHasReallyEnded) {
