@@ -88,7 +88,7 @@ namespace {
                       std::error_code(error, std::generic_category()));
 }
 
-const char* KindOf(mode_t mode) {
+const char* FileKind(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISCHR(mode)) return "a character device";
   if (S_ISBLK(mode)) return "a block device";
@@ -113,7 +113,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
   struct stat info {};
   if (::fstat(fd, &info) != 0) FailRead(path, "cannot read", errno);
   if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode))
-    throw FileReadError(path.string() + " is " + KindOf(info.st_mode) + ", not a file to read",
+    throw FileReadError(path.string() + " is " + FileKind(info.st_mode) + ", not a file to read",
                         std::make_error_code(std::errc::invalid_argument));
   auto tooLarge = [&] {
     return FileReadError(path.string() + " is larger than " + std::to_string(maxBytes) + " bytes",

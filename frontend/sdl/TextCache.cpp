@@ -38,7 +38,7 @@ std::string Unusable(const std::vector<std::uint8_t>& bytes) {
 constexpr std::size_t kMaxFontBytes = std::size_t{64} << 20;
 
 // Why the file cannot be read, or empty with its bytes read.
-std::string ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
+std::string ReadFont(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
   try {
     std::optional<std::string> text = Engine::ReadWholeFile(file, kMaxFontBytes);
     if (!text) return "no such file";
@@ -71,7 +71,7 @@ bool TextCache::Choose(const std::vector<std::filesystem::path>& fontDirs, const
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) continue;
     std::vector<std::uint8_t> bytes;
-    std::string why = ReadAll(file, bytes);
+    std::string why = ReadFont(file, bytes);
     if (why.empty()) why = Unusable(bytes);
     if (why.empty()) {
       chosen = {file, std::move(bytes)};
