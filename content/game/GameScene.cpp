@@ -84,7 +84,6 @@ GameUi BuildGameUi() {
   shadow.anchoredPosition = top.anchoredPosition + Vector2{4, -6};
   Ui::MakeText(root, "CaptionShadow", shadow, "", 96, P::TextLight.WithAlpha(0.5f), TextAlign::MiddleCenter, true);
   UI::Text* caption = Ui::MakeText(root, "Caption", top, "", 96, P::TextDark, TextAlign::MiddleCenter, true);
-  caption->announce = true;  // screen readers hear each new level
   UI::Text* progress = Ui::MakeText(root, "Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -232}, {0, 70}}, "", 50,
                                     P::TextDark, TextAlign::MiddleCenter, true);
   progress->raycastTarget = false;

@@ -38,7 +38,6 @@ GameObject* BuildWinPopup(GameObject* parent) {
   Engine::UI::Text* title = Ui::MakeText(w, "Title", Ui::Centered({0, 320}, {800, 130}), "", 92, Palette::TextDark,
                                          Engine::TextAlign::MiddleCenter, true);
   title->gameObject().AddComponent<LocalizeText>()->Id = "win_title";
-  title->announce = true;  // screen readers hear the win
   MakeLawnPicture(w, Ui::Centered({0, 70}, {688, 206}));
   Engine::UI::Text* body = Ui::MakeText(w, "Text", Ui::Centered({0, -110}, {800, 120}), "", 52, Palette::TextDark);
   body->gameObject().AddComponent<LocalizeText>()->Id = "win_text";

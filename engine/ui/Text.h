@@ -15,8 +15,6 @@ class Text : public Graphic {
   Text() { color = Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1); }
 
   std::string text;
-  // Screen readers hear it whenever it changes (a level's caption, a win).
-  bool announce = false;
   int fontSize = 14;
   TextAnchor alignment = TextAnchor::UpperLeft;
   FontStyle fontStyle = FontStyle::Normal;

@@ -44,10 +44,6 @@ class WebFrontEnd final : public IVideoFrontEnd {
   std::unique_ptr<State> state;
 };
 
-// Brings the page's hidden layer for screen readers up to date with the open window and the
-// announced texts (frontend/web/AccessibleView.h); touches the page only when something changed.
-void MirrorForScreenReaders(Engine::World& world);
-
 // Hands the frame loop to the browser (one Step per animation frame) and returns; `done` runs
 // once if the world asks to quit. Never returns into a blocking loop. The world and the front
 // end the loop steps must outlive it.

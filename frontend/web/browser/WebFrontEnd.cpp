@@ -141,7 +141,6 @@ void WebFrontEnd::BeginFrame(Engine::World& world) {
 
 void WebFrontEnd::EndFrame(Engine::World& world) {
   CollectFrame(world, state->frame);
-  MirrorForScreenReaders(world);
   state->presented = false;
   if (!state->CanDraw() || !state->NeedsDraw()) return;
   state->Draw();
