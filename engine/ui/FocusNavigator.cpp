@@ -87,6 +87,12 @@ std::vector<Selectable*> FocusNavigator::Reachable() const {
   return list;
 }
 
+GameObject* FocusNavigator::TopScope() const {
+  for (auto e = scopes.rbegin(); e != scopes.rend(); ++e)
+    if (e->scope) return &e->scope->gameObject();
+  return nullptr;
+}
+
 void FocusNavigator::Process(const Input& input) {
   if (MousePressed(input)) visible = false;
   TakeFocusForScope();

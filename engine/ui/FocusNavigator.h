@@ -42,6 +42,8 @@ class FocusNavigator {
   bool ConsumesDirections() const;
   // The widgets the focus may go to now, in reading order.
   std::vector<Selectable*> Reachable() const;
+  // The root of the newest modal window that shows, or null.
+  GameObject* TopScope() const;
 
   // One frame: the keys of this frame move or press the focus.
   void Process(const Input& input);

@@ -15,6 +15,8 @@ struct CanvasLayout {
   double cssWidth = 1, cssHeight = 1;     // the canvas on the page
   int canvasWidth = 1, canvasHeight = 1;  // its backing store, in device pixels
   PixelRect viewport;                     // the field, in backing pixels from the top-left
+
+  bool operator==(const CanvasLayout&) const = default;
 };
 
 // cssWidth × cssHeight at devicePixelRatio (≤ 0 or not finite counts as 1), the field aspect

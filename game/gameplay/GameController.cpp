@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/World.h"
+#include "engine/ui/Announcer.h"
 #include "game/gameplay/PlayerObject.h"
 #include "game/gameplay/SwipeDetector.h"
 #include "game/localisation/Localizator.h"
@@ -66,6 +67,8 @@ void GameController::CreateNewLevel() {
 void GameController::RefreshLevel() {
   captionNumber = static_cast<std::uint64_t>(SavedLevelIndex()) + 1;
   ShowCaption();
+  // The caption is only pixels: a screen reader hears the new level.
+  if (!showsError && levelText && !levelText->text.empty()) Engine::UI::Announce(gameObject().world(), levelText->text);
 }
 
 void GameController::ShowCaption() {
@@ -102,6 +105,7 @@ void GameController::StepPassHandler() {
   Game::Scripts::AnalyticsScripts::Analytics::LevelPassed();
   Game::Scripts::Tools::AutoSaver::SaveNow();
   LevelWonEvent.Raise();
+  Engine::UI::Announce(gameObject().world(), Kestrova::Localizator::Translate("win_title"));
   ShowWinPopup();
 }
 

@@ -11,6 +11,7 @@
 #include "frontend/host/ScreenChange.h"
 #include "frontend/web/WebInput.h"
 #include "frontend/web/browser/PageEvents.h"
+#include "frontend/web/browser/PageMirror.h"
 #include "frontend/web/browser/WebCanvas.h"
 
 namespace Frontend {
@@ -107,6 +108,7 @@ struct WebFrontEnd::State {
   CanvasLayout layout;
   WebInput input;
   PageEvents events;
+  PageMirror mirror;
   std::unique_ptr<WebCanvas> canvas;
   Engine::RenderFrame frame;
   bool firstFrameMarked = false;
@@ -137,12 +139,16 @@ void WebFrontEnd::BeginFrame(Engine::World& world) {
   state->input.SetLayout(layout);
   world.App().screenWidth = layout.viewport.width;
   world.App().screenHeight = layout.viewport.height;
+  state->mirror.BeforeFrame(world);
 }
 
 void WebFrontEnd::EndFrame(Engine::World& world) {
   CollectFrame(world, state->frame);
   state->presented = false;
-  if (!state->CanDraw() || !state->NeedsDraw()) return;
+  bool canDraw = state->CanDraw();  // first: a restored context must be drawn again
+  bool changed = state->NeedsDraw();
+  state->mirror.AfterFrame(world, state->layout, changed);  // the UI can only have changed with the picture
+  if (!canDraw || !changed) return;
   state->Draw();
   state->presented = true;
   lawnslide_note_drawn();
