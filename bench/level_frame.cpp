@@ -3,6 +3,7 @@
 // pays), and the world's frame with the render snapshot a window draws from.
 #include <benchmark/benchmark.h>
 
+#include "bench/Garden.h"
 #include "content/level/LevelContent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFrame.h"
@@ -14,17 +15,6 @@
 namespace {
 
 using namespace GameLogic::LevelLogic;
-
-// A garden of columns x rows: a hedge round a lawn with a rock on every fifth cell.
-DataBase::LevelGrid Garden(int columns, int rows) {
-  DataBase::LevelGrid grid(columns, rows, Enums::TypeLevelItem::Resource);
-  for (int c = 0; c < columns; ++c)
-    for (int r = 0; r < rows; ++r)
-      if (c == 0 || r == 0 || c == columns - 1 || r == rows - 1 || (c * 7 + r * 3) % 5 == 0)
-        grid(c, r) = Enums::TypeLevelItem::Barrier;
-  grid(1, 1) = Enums::TypeLevelItem::StartPosition;
-  return grid;
-}
 
 // A level of the benchmark's size built and settled, seen by a camera from above.
 struct LevelOnScreen {
@@ -41,7 +31,7 @@ struct LevelOnScreen {
     eye->transform().SetEulerAngles({55, 0, 0});
     eye->AddComponent<Engine::Camera>()->orthographic = false;
     LevelGenerator(controller->centerOfLevel.Get())
-        .MakeNewLevel(Garden(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+        .MakeNewLevel(Bench::Garden(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     t.Step(60);  // whatever starts with the level has settled
   }
   Testing::TestWorld t;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "bench/Garden.h"
 #include "content/level/LevelContent.h"
 #include "game/level/DataBase/LevelsDataBase.h"
 #include "game/level/LevelController.h"
@@ -76,23 +77,12 @@ void BM_WarmRebuild12x16(benchmark::State& state) {
 }
 BENCHMARK(BM_WarmRebuild12x16)->Unit(benchmark::kMicrosecond);
 
-// A square-ish garden of about `cells` cells: a hedge round a lawn with a rock on every fifth cell.
-LevelGrid Garden(int columns, int rows) {
-  LevelGrid grid(columns, rows, Enums::TypeLevelItem::Resource);
-  for (int c = 0; c < columns; ++c)
-    for (int r = 0; r < rows; ++r)
-      if (c == 0 || r == 0 || c == columns - 1 || r == rows - 1 || (c * 7 + r * 3) % 5 == 0)
-        grid(c, r) = Enums::TypeLevelItem::Barrier;
-  grid(1, 1) = Enums::TypeLevelItem::StartPosition;
-  return grid;
-}
-
 // Warm rebuilds of 64 to 9,900 cells (100x99, the largest the level checks accept): the time per
 // cell must stay flat.
 void BM_WarmRebuildGrowth(benchmark::State& state) {
   ContentWorld w;
   const int columns = static_cast<int>(state.range(0)), rows = static_cast<int>(state.range(1));
-  const LevelGrid grid = Garden(columns, rows);
+  const LevelGrid grid = Bench::Garden(columns, rows);
   LevelGenerator generator(w.controller->centerOfLevel.Get());
   generator.MakeNewLevel(grid);
   generator.MakeNewLevel(grid);
