@@ -40,7 +40,7 @@ void BuildSaveFailureNotice(GameObject* root) {
                                     .pivot = {0.5f, 0},
                                     .anchoredPosition = {0, 40},
                                     .sizeDelta = {-80, 110}},
-                                   P::AccentDark.WithAlpha(0.92f));
+                                   P::AccentDark);  // opaque: its white text keeps 4.7:1 over any field
   auto* notice = root->AddComponent<Game::Scripts::Tools::SaveFailureNotice>();
   notice->strip = &strip->gameObject();
   notice->text = Ui::MakeText(&strip->gameObject(), "Text", Ui::Fill(12), "", 40, P::TextLight);
