@@ -62,7 +62,7 @@ class WebDriverPage {
   constructor(client, session) {
     this.client = client;
     this.path = `/session/${session}`;
-    this.pressed = false;
+    this.earlier = []; // what pages before a reload or a navigation said
     this.touchscreen = { touchStart: (x, y) => this.press(x, y) };
   }
 
@@ -77,18 +77,25 @@ class WebDriverPage {
     return answer.value;
   }
 
+  // What the page said so far; a reload or a navigation would take it with the page.
+  async keepProblems() {
+    this.earlier.push(...(await this.evaluate(() => window.lawnslideProblems || [])));
+  }
+
   async goto(url) {
+    await this.keepProblems();
     await this.call('POST', '/url', { url });
     await this.evaluate(watchProblems);
   }
 
   async reload() {
+    await this.keepProblems();
     await this.call('POST', '/refresh', {});
     await this.evaluate(watchProblems);
   }
 
-  problems() {
-    return this.evaluate(() => window.lawnslideProblems || []);
+  async problems() {
+    return [...this.earlier, ...(await this.evaluate(() => window.lawnslideProblems || []))];
   }
 
   pointer(steps) {
