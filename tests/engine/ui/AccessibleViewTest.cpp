@@ -8,6 +8,10 @@ using namespace UiTesting;
 
 namespace {
 
+// The fixture opens Engine and Engine::UI; in a unity batch after a file that includes
+// engine/text/, a bare Text would also name the Engine::Text namespace.
+using Engine::UI::Text;
+
 // A HUD with a gear under a modal window: title, body, a row "Sound" with its switch, and
 // Accept (waiting) beside Decline.
 class AccessibleViewTest : public UiFixture {
