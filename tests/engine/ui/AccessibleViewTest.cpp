@@ -42,9 +42,9 @@ class AccessibleViewTest : public UiFixture {
     if (!label.empty()) Label(&button->gameObject(), "Label", {0, 0}, label);
     return button;
   }
-  Engine::UI::Text* Label(GameObject* parent, const std::string& name, Vector2 at, const std::string& text) {
+  Text* Label(GameObject* parent, const std::string& name, Vector2 at, const std::string& text) {
     GameObject* go = MakeRect(name, parent, at, {300, 100});
-    auto* label = go->AddComponent<Engine::UI::Text>();
+    auto* label = go->AddComponent<Text>();
     label->text = text;
     label->raycastTarget = false;
     return label;
